@@ -1,0 +1,39 @@
+# make run   - install what is missing, build, generate the content pack and start the game
+# make test  - the same set-up, then every test
+# make bench - the benchmarks
+BUILD ?= build
+BUILD_TYPE ?= Release
+CMAKE_FLAGS ?=
+JOBS ?= $(shell nproc)
+
+PACKAGES = cmake g++ make pkg-config \
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev \
+  libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev \
+  libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra ffmpeg \
+  libgtest-dev libgmock-dev libbenchmark-dev
+
+.PHONY: deps build run test bench clean
+
+deps:
+	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	if [ -n "$$missing" ]; then \
+	  sudo=""; [ "$$(id -u)" = 0 ] || sudo=sudo; \
+	  echo "Installing:$$missing"; \
+	  $$sudo apt-get update && $$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
+	fi
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	cd $(BUILD)/data && ../kestranes
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	$(BUILD)/kestranes_bench
+
+clean:
+	rm -rf $(BUILD)
