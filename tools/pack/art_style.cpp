@@ -1,0 +1,95 @@
+#include "tools/pack/art_style.h"
+
+#include <cmath>
+
+namespace art {
+
+Canvas::Canvas(int width, int height)
+    : m_width(width), m_height(height), m_surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+      m_cr(cairo_create(m_surface))
+{
+}
+
+Canvas::~Canvas()
+{
+    cairo_destroy(m_cr);
+    cairo_surface_destroy(m_surface);
+}
+
+namespace {
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length)
+{
+    auto* out = static_cast<std::vector<uint8_t>*>(closure);
+    out->insert(out->end(), data, data + length);
+    return CAIRO_STATUS_SUCCESS;
+}
+} // namespace
+
+PackFile Canvas::toPng(const std::string& name) const
+{
+    cairo_surface_flush(m_surface);
+    PackFile file{name, {}};
+    cairo_surface_write_to_png_stream(m_surface, appendBytes, &file.data);
+    return file;
+}
+
+void setColour(cairo_t* cr, Rgb c, double alpha)
+{
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+}
+
+void fillShaded(cairo_t* cr, Rgb top, Rgb bottom, double y0, double y1, double outlineWidth)
+{
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, y0, 0, y1);
+    cairo_pattern_add_color_stop_rgb(gradient, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(gradient, 1, bottom.r, bottom.g, bottom.b);
+    cairo_set_source(cr, gradient);
+    if (outlineWidth > 0) {
+        cairo_fill_preserve(cr);
+        setColour(cr, palette::outline);
+        cairo_set_line_width(cr, outlineWidth);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+    } else {
+        cairo_fill(cr);
+    }
+    cairo_pattern_destroy(gradient);
+}
+
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius)
+{
+    const double r = std::min(radius, std::min(w, h) / 2);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
+void drawText(cairo_t* cr, const std::string& utf8, double x, double y, double size, Rgb fill, Align align, bool bold,
+              double outlineWidth)
+{
+    cairo_save(cr);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, utf8.c_str(), &extents);
+    double startX = x;
+    if (align == Align::Centre) startX = x - extents.x_advance / 2;
+    if (align == Align::Right) startX = x - extents.x_advance;
+    cairo_move_to(cr, startX, y);
+    cairo_text_path(cr, utf8.c_str());
+    if (outlineWidth > 0) {
+        setColour(cr, palette::outline);
+        cairo_set_line_width(cr, outlineWidth);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(cr);
+    }
+    setColour(cr, fill);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+} // namespace art

@@ -1,0 +1,69 @@
+// The look of the content pack's pictures: one palette, outlined flat shapes with soft
+// shading, text from the DejaVu faces, and PNG encoding of a finished canvas.
+#pragma once
+#include "tools/pack/pack_file.h"
+
+#include <cairo.h>
+
+#include <memory>
+#include <string>
+
+namespace art {
+
+struct Rgb {
+    double r, g, b;
+};
+
+// The palette every picture draws from.
+namespace palette {
+constexpr Rgb meadow{0.42, 0.68, 0.30};      // buildable ground
+constexpr Rgb meadowDark{0.30, 0.53, 0.22};
+constexpr Rgb sand{0.86, 0.74, 0.50};        // enemy paths
+constexpr Rgb sandDark{0.72, 0.59, 0.37};
+constexpr Rgb slate{0.45, 0.50, 0.56};       // special ground
+constexpr Rgb slateDark{0.33, 0.37, 0.43};
+constexpr Rgb nightSky{0.07, 0.11, 0.26};    // menu sky
+constexpr Rgb nightSkyLight{0.16, 0.25, 0.48};
+constexpr Rgb outline{0.10, 0.09, 0.12};
+constexpr Rgb gold{0.98, 0.78, 0.22};
+constexpr Rgb cream{0.97, 0.94, 0.85};
+constexpr Rgb panel{0.20, 0.17, 0.24};
+constexpr Rgb panelLight{0.33, 0.29, 0.40};
+constexpr Rgb highlight{1.00, 0.92, 0.55};
+constexpr Rgb danger{0.84, 0.20, 0.18};
+} // namespace palette
+
+// An ARGB canvas with its drawing context; transparent when made.
+class Canvas {
+public:
+    Canvas(int width, int height);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    cairo_t* cr() const { return m_cr; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    // The finished picture as PNG bytes under the given name.
+    PackFile toPng(const std::string& name) const;
+
+private:
+    int m_width;
+    int m_height;
+    cairo_surface_t* m_surface;
+    cairo_t* m_cr;
+};
+
+void setColour(cairo_t* cr, Rgb c, double alpha = 1.0);
+// Fills the current path with a vertical gradient from `top` to `bottom`, strokes it in the
+// outline colour with the given width, and clears the path.
+void fillShaded(cairo_t* cr, Rgb top, Rgb bottom, double y0, double y1, double outlineWidth = 2.0);
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);
+
+enum class Align { Left, Centre, Right };
+// Draws one line of text in a DejaVu face with its baseline at y, outlined for legibility
+// when outlineWidth > 0. Text is UTF-8.
+void drawText(cairo_t* cr, const std::string& utf8, double x, double y, double size, Rgb fill, Align align = Align::Left,
+              bool bold = true, double outlineWidth = 0.0);
+
+} // namespace art
