@@ -1,0 +1,22 @@
+// The pictures of the content pack, drawn by code.
+#pragma once
+#include "tools/pack/pack_file.h"
+
+#include <array>
+#include <vector>
+
+namespace art {
+
+// One level's 14 x 9 cell codes, column-major (index column * 9 + row): 0 free ground,
+// -1 path, -3 entry or exit, -4 and -6 special ground. Index 0 is the tutorial.
+using LevelGrid = std::array<int, 14 * 9>;
+
+} // namespace art
+
+// Kestrane and enemy sheets, shots and effects, playfields and their scenery, the in-level
+// atlases (LB, hud-01, mouse in both languages) and the small character strips.
+void paintLevelPictures(const std::vector<art::LevelGrid>& levels, std::vector<PackFile>& out);
+
+// Menu, screen, help, encyclopedia, shop, trophy and story pictures with their language
+// variants, and the publisher picture (named by its disk path "branding\publisher.png").
+void paintMenuPictures(std::vector<PackFile>& out);
