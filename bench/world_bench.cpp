@@ -1,0 +1,52 @@
+// Speed of the game world's hot paths: path search and the particle update.
+#include <benchmark/benchmark.h>
+
+#include "world/level_tables.h"
+#include "world/path_search.h"
+
+namespace {
+
+// A serpentine: every odd column is a wall with one gap, alternately at the
+// bottom and the top, so a route must sweep the whole grid and the greedy
+// estimate keeps pulling the search into dead ends beside the walls.
+void buildSerpentine()
+{
+    for (int c = 0; c < kGridColumns; ++c) {
+        for (int r = 0; r < kGridRows; ++r) {
+            const bool wall = c % 2 == 1 && r != ((c / 2) % 2 == 0 ? kGridRows - 1 : 0);
+            g_levelGrid[gridIndex(c, r)] = wall ? kCellFree : kCellPath;
+        }
+    }
+}
+
+void BM_PathSearchWorstGrid(benchmark::State& state)
+{
+    buildSerpentine();
+    g_pathMoverType = 0;
+    for (auto _ : state) {
+        g_pathFound = 0;
+        benchmark::DoNotOptimize(gameFindPath(0, 0, 13, 8));
+    }
+    state.counters["cells"] = g_pathLength;
+}
+BENCHMARK(BM_PathSearchWorstGrid);
+
+// The searches of one placement check: three entry points to two exits.
+void BM_PlacementCheckSearches(benchmark::State& state)
+{
+    buildSerpentine();
+    g_pathMoverType = 0;
+    const GridCell entries[] = {{0, 0}, {0, 4}, {0, 8}};
+    const GridCell exits[] = {{13, 8}, {12, 4}};
+    for (auto _ : state) {
+        g_pathFound = 0;
+        for (const GridCell& e : entries) {
+            for (const GridCell& x : exits) {
+                benchmark::DoNotOptimize(gameFindPath(e.x, e.y, x.x, x.y));
+            }
+        }
+    }
+}
+BENCHMARK(BM_PlacementCheckSearches);
+
+} // namespace
