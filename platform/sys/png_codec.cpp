@@ -1,0 +1,93 @@
+#include "platform/sys/png_codec.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <limits>
+#include <memory>
+
+namespace {
+
+// Larger pictures than any the game uses are refused rather than allocated.
+constexpr int kMaxSide = 16384;
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+bool copyRows(const SDL_Surface& surface, ArgbImage& out)
+{
+    out.width = surface.w;
+    out.height = surface.h;
+    out.pixels.resize(static_cast<size_t>(surface.w) * static_cast<size_t>(surface.h));
+    const auto* row = static_cast<const uint8_t*>(surface.pixels);
+    for (int y = 0; y < surface.h; ++y, row += surface.pitch)
+        std::memcpy(&out.pixels[static_cast<size_t>(y) * static_cast<size_t>(surface.w)], row,
+                    static_cast<size_t>(surface.w) * 4);
+    return true;
+}
+
+SurfacePtr wrapImage(const ArgbImage& image)
+{
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height))
+        return nullptr;
+    return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(image.pixels.data()), image.width,
+                                                         image.height, 32, image.width * 4,
+                                                         SDL_PIXELFORMAT_ARGB8888));
+}
+
+} // namespace
+
+bool sysDecodePng(const uint8_t* data, size_t size, ArgbImage& out)
+{
+    if (!data || size == 0 || size > static_cast<size_t>(std::numeric_limits<int>::max())) return false;
+    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+    if (!rw) return false;
+    SurfacePtr decoded(IMG_LoadTyped_RW(rw, 1, "PNG"));
+    if (!decoded || decoded->w <= 0 || decoded->h <= 0 || decoded->w > kMaxSide || decoded->h > kMaxSide) return false;
+    SurfacePtr argb(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!argb) return false;
+    if (SDL_MUSTLOCK(argb.get())) SDL_LockSurface(argb.get());
+    copyRows(*argb, out);
+    if (SDL_MUSTLOCK(argb.get())) SDL_UnlockSurface(argb.get());
+    return true;
+}
+
+bool sysEncodePng(const ArgbImage& image, std::vector<uint8_t>& out)
+{
+    SurfacePtr surface = wrapImage(image);
+    if (!surface) return false;
+    // A growing memory stream: SDL's memory streams are fixed, so write through a dynamic one.
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return false;
+    out.clear();
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1)->size());
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* self, const void* ptr, size_t size, size_t num) -> size_t {
+        auto* bytes = static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1);
+        const auto* p = static_cast<const uint8_t*>(ptr);
+        bytes->insert(bytes->end(), p, p + size * num);
+        return num;
+    };
+    rw->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return IMG_SavePNG_RW(surface.get(), rw, 1) == 0 && !out.empty();
+}
+
+bool sysWritePngFile(const std::string& path, const ArgbImage& image)
+{
+    SurfacePtr surface = wrapImage(image);
+    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}

@@ -1,0 +1,50 @@
+#include "platform/sys/renderer_recording.h"
+
+#include <algorithm>
+
+std::unique_ptr<RenderTexture> RecordingRenderer::createTexture(int width, int height, const uint32_t* argb)
+{
+    if (width <= 0 || height <= 0 || !argb) return nullptr;
+    auto image = std::make_shared<RecordedImage>();
+    image->width = width;
+    image->height = height;
+    image->argb.assign(argb, argb + static_cast<size_t>(width) * static_cast<size_t>(height));
+    image->opaque = std::all_of(image->argb.begin(), image->argb.end(), [](uint32_t p) { return (p >> 24) == 0xFFu; });
+    return std::make_unique<RecordedTexture>(std::move(image));
+}
+
+void RecordingRenderer::beginFrame()
+{
+    m_current = RecordedFrame{};
+}
+
+void RecordingRenderer::clear(Color colour)
+{
+    m_current.clearColour = colour;
+    m_current.draws.clear();
+}
+
+void RecordingRenderer::drawQuad(const RenderTexture& texture, const Rect& source, const Affine2D& transform,
+                                 Color colour)
+{
+    const auto& recorded = static_cast<const RecordedTexture&>(texture);
+    m_current.draws.push_back(DrawCall{&texture, recorded.image(), source, transform, colour});
+}
+
+void RecordingRenderer::present()
+{
+    m_presented = std::move(m_current);
+    m_current = RecordedFrame{};
+    ++m_presentCount;
+}
+
+Renderer::ResetResult RecordingRenderer::reset()
+{
+    ++m_resetCount;
+    if (m_failingResets > 0) {
+        --m_failingResets;
+        return ResetResult::Failed;
+    }
+    m_state = DeviceState::Usable;
+    return ResetResult::Done;
+}

@@ -1,0 +1,157 @@
+#include "platform/sys/renderer_sdl.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+namespace {
+
+bool g_resetPending = false;
+bool g_texturesLostPending = false;
+
+class SdlTexture : public RenderTexture {
+public:
+    SdlTexture(SDL_Texture* handle, int width, int height, bool opaque)
+        : RenderTexture(width, height, opaque), m_handle(handle)
+    {
+    }
+    ~SdlTexture() override { SDL_DestroyTexture(m_handle); }
+    SDL_Texture* handle() const { return m_handle; }
+
+private:
+    SDL_Texture* m_handle;
+};
+
+// D3D-style pixel coverage: the pixel whose left edge is x is covered by a quad edge at e when x >= e.
+int coverStart(float edge)
+{
+    return static_cast<int>(std::ceil(edge));
+}
+
+bool allOpaque(const uint32_t* argb, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+        if ((argb[i] >> 24) != 0xFFu) return false;
+    return true;
+}
+
+class SdlRenderer : public Renderer {
+public:
+    SdlRenderer(SDL_Renderer* renderer, bool owns) : m_renderer(renderer), m_owns(owns) {}
+    ~SdlRenderer() override
+    {
+        if (m_owns) SDL_DestroyRenderer(m_renderer);
+    }
+
+    std::unique_ptr<RenderTexture> createTexture(int width, int height, const uint32_t* argb) override
+    {
+        if (width <= 0 || height <= 0 || !argb) return nullptr;
+        SDL_Texture* handle =
+            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+        if (!handle) return nullptr;
+        if (SDL_UpdateTexture(handle, nullptr, argb, width * 4) != 0) {
+            SDL_DestroyTexture(handle);
+            return nullptr;
+        }
+        SDL_SetTextureScaleMode(handle, SDL_ScaleModeNearest);
+        const bool opaque = allOpaque(argb, static_cast<size_t>(width) * static_cast<size_t>(height));
+        return std::make_unique<SdlTexture>(handle, width, height, opaque);
+    }
+
+    void beginFrame() override {}
+
+    void clear(Color colour) override
+    {
+        SDL_SetRenderDrawColor(m_renderer, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF, colour >> 24);
+        SDL_RenderClear(m_renderer);
+    }
+
+    void drawQuad(const RenderTexture& texture, const Rect& source, const Affine2D& m, Color colour) override
+    {
+        SDL_Texture* handle = static_cast<const SdlTexture&>(texture).handle();
+        const Uint8 a = colour >> 24;
+        SDL_SetTextureBlendMode(handle, texture.opaque() && a == 0xFF ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        if (m.m12 == 0.0f && m.m21 == 0.0f && m.m11 > 0.0f && m.m22 > 0.0f)
+            copyAxisAligned(handle, source, m, colour);
+        else
+            drawGeometry(texture, handle, source, m, colour);
+    }
+
+    void present() override { SDL_RenderPresent(m_renderer); }
+
+    DeviceState deviceState() override { return g_resetPending ? DeviceState::NeedsReset : DeviceState::Usable; }
+
+    ResetResult reset() override
+    {
+        const bool lost = g_texturesLostPending;
+        g_resetPending = false;
+        g_texturesLostPending = false;
+        return lost ? ResetResult::TexturesLost : ResetResult::Done;
+    }
+
+private:
+    // An unrotated sprite: a plain copy, stretched only when scaled, modulated only when coloured.
+    void copyAxisAligned(SDL_Texture* handle, const Rect& s, const Affine2D& m, Color colour)
+    {
+        const int w = s.right - s.left;
+        const int h = s.bottom - s.top;
+        const int x0 = coverStart(m.dx);
+        const int y0 = coverStart(m.dy);
+        const int x1 = coverStart(m.dx + m.m11 * static_cast<float>(w));
+        const int y1 = coverStart(m.dy + m.m22 * static_cast<float>(h));
+        if (x1 <= x0 || y1 <= y0) return;
+        SDL_SetTextureColorMod(handle, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF);
+        SDL_SetTextureAlphaMod(handle, colour >> 24);
+        const SDL_Rect src{s.left, s.top, w, h};
+        const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+        SDL_RenderCopy(m_renderer, handle, &src, &dst);
+    }
+
+    // A turned or mirrored sprite: two textured triangles. The corners are moved by half a
+    // pixel so that pixel centres sample as at D3D's integer pixel centres, and by a hair
+    // along the texture axes so that a centre on a texel edge takes the texel after it.
+    void drawGeometry(const RenderTexture& texture, SDL_Texture* handle, const Rect& s, const Affine2D& m,
+                      Color colour)
+    {
+        constexpr float kNudge = 1.0f / 128.0f;
+        Affine2D shifted = m;
+        shifted.dx += 0.5f - (m.m11 + m.m21) * kNudge;
+        shifted.dy += 0.5f - (m.m12 + m.m22) * kNudge;
+        const float w = static_cast<float>(s.right - s.left);
+        const float h = static_cast<float>(s.bottom - s.top);
+        const float tw = static_cast<float>(texture.width());
+        const float th = static_cast<float>(texture.height());
+        const SDL_Color tint{static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8),
+                             static_cast<Uint8>(colour), static_cast<Uint8>(colour >> 24)};
+        const Vec2 corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+        SDL_Vertex vertices[4];
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 p = shifted.apply(corners[i]);
+            vertices[i].position = {p.x, p.y};
+            vertices[i].color = tint;
+            vertices[i].tex_coord = {(static_cast<float>(s.left) + corners[i].x) / tw,
+                                     (static_cast<float>(s.top) + corners[i].y) / th};
+        }
+        static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_SetTextureColorMod(handle, 0xFF, 0xFF, 0xFF);
+        SDL_SetTextureAlphaMod(handle, 0xFF);
+        SDL_RenderGeometry(m_renderer, handle, vertices, 4, kIndices, 6);
+    }
+
+    SDL_Renderer* m_renderer;
+    bool m_owns;
+};
+
+} // namespace
+
+std::unique_ptr<Renderer> sysMakeSdlRenderer(SDL_Renderer* renderer, bool owns)
+{
+    if (!renderer) return nullptr;
+    return std::make_unique<SdlRenderer>(renderer, owns);
+}
+
+void sdlNoteRenderReset(bool texturesLost)
+{
+    g_resetPending = true;
+    g_texturesLostPending = g_texturesLostPending || texturesLost;
+}

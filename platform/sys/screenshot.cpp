@@ -1,0 +1,83 @@
+#include "platform/sys/screenshot.h"
+
+#include "platform/sys/renderer_sdl.h"
+
+#include <SDL.h>
+
+#include <cstring>
+#include <unordered_map>
+
+namespace {
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 768;
+} // namespace
+
+struct SoftwareCanvas::Impl {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    std::unique_ptr<Renderer> renderer;
+};
+
+SoftwareCanvas::SoftwareCanvas(int width, int height) : m_impl(std::make_unique<Impl>())
+{
+    m_impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!m_impl->surface) return;
+    m_impl->sdl = SDL_CreateSoftwareRenderer(m_impl->surface);
+    m_impl->renderer = sysMakeSdlRenderer(m_impl->sdl, true);
+}
+
+SoftwareCanvas::~SoftwareCanvas()
+{
+    m_impl->renderer.reset();
+    SDL_FreeSurface(m_impl->surface);
+}
+
+bool SoftwareCanvas::valid() const
+{
+    return m_impl->renderer != nullptr;
+}
+
+Renderer& SoftwareCanvas::renderer()
+{
+    return *m_impl->renderer;
+}
+
+ArgbImage SoftwareCanvas::pixels() const
+{
+    ArgbImage image;
+    const SDL_Surface* s = m_impl->surface;
+    if (!s || !m_impl->sdl) return image;
+    SDL_RenderFlush(m_impl->sdl);
+    image.width = s->w;
+    image.height = s->h;
+    image.pixels.resize(static_cast<size_t>(s->w) * static_cast<size_t>(s->h));
+    const auto* row = static_cast<const uint8_t*>(s->pixels);
+    for (int y = 0; y < s->h; ++y, row += s->pitch)
+        std::memcpy(&image.pixels[static_cast<size_t>(y) * static_cast<size_t>(s->w)], row,
+                    static_cast<size_t>(s->w) * 4);
+    return image;
+}
+
+bool sysRasteriseFrame(const RecordedFrame& frame, int width, int height, ArgbImage& out)
+{
+    SoftwareCanvas canvas(width, height);
+    if (!canvas.valid()) return false;
+    Renderer& renderer = canvas.renderer();
+    std::unordered_map<const RecordedImage*, std::unique_ptr<RenderTexture>> uploaded;
+    renderer.beginFrame();
+    renderer.clear(frame.clearColour);
+    for (const DrawCall& call : frame.draws) {
+        if (!call.image) continue;
+        auto& texture = uploaded[call.image.get()];
+        if (!texture) texture = renderer.createTexture(call.image->width, call.image->height, call.image->argb.data());
+        if (texture) renderer.drawQuad(*texture, call.source, call.transform, call.colour);
+    }
+    out = canvas.pixels();
+    return true;
+}
+
+bool sysSaveScreenshot(const RecordedFrame& frame, const std::string& path)
+{
+    ArgbImage image;
+    return sysRasteriseFrame(frame, kScreenWidth, kScreenHeight, image) && sysWritePngFile(path, image);
+}

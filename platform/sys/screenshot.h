@@ -1,0 +1,34 @@
+// Rasterising with SDL's software renderer into memory: screenshots of recorded
+// frames, and real pixels for tests.
+#pragma once
+#include "platform/sys/png_codec.h"
+#include "platform/sys/renderer.h"
+#include "platform/sys/renderer_recording.h"
+
+#include <memory>
+#include <string>
+
+// A software renderer drawing into a width × height ARGB surface of its own.
+class SoftwareCanvas {
+public:
+    SoftwareCanvas(int width, int height);
+    ~SoftwareCanvas();
+    SoftwareCanvas(const SoftwareCanvas&) = delete;
+    SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
+
+    // False when SDL could not make the surface or the renderer.
+    bool valid() const;
+    // The renderer drawing to the surface (valid canvases only).
+    Renderer& renderer();
+    // The surface's pixels as they stand.
+    ArgbImage pixels() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+// Draws a recorded frame through the software renderer into a picture of the logical screen.
+bool sysRasteriseFrame(const RecordedFrame& frame, int width, int height, ArgbImage& out);
+// The same, written to a PNG file.
+bool sysSaveScreenshot(const RecordedFrame& frame, const std::string& path);

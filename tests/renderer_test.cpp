@@ -1,0 +1,153 @@
+#include "platform/sys/renderer_recording.h"
+#include "platform/sys/screenshot.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+std::vector<uint32_t> solid(int w, int h, uint32_t argb)
+{
+    return std::vector<uint32_t>(static_cast<size_t>(w) * static_cast<size_t>(h), argb);
+}
+
+uint32_t at(const ArgbImage& image, int x, int y)
+{
+    return image.pixels[static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)];
+}
+
+Affine2D translation(float x, float y)
+{
+    Affine2D m;
+    m.dx = x;
+    m.dy = y;
+    return m;
+}
+
+} // namespace
+
+TEST(RecordingRenderer, KeepsTheDrawsOfAFrameInCallOrderUntilPresented)
+{
+    RecordingRenderer r;
+    const auto pixels = solid(2, 2, 0xFFFFFFFF);
+    auto a = r.createTexture(2, 2, pixels.data());
+    auto b = r.createTexture(2, 2, pixels.data());
+    r.beginFrame();
+    r.clear(0xFF000000);
+    r.drawQuad(*a, {0, 0, 2, 2}, translation(1, 2), 0xFFFFFFFF);
+    r.drawQuad(*b, {0, 0, 1, 1}, translation(3, 4), 0x80FFFFFF);
+    ASSERT_EQ(r.current().draws.size(), 2u);
+    EXPECT_EQ(r.presentCount(), 0);
+    r.present();
+    ASSERT_EQ(r.presented().draws.size(), 2u);
+    EXPECT_EQ(r.presented().draws[0].texture, a.get());
+    EXPECT_EQ(r.presented().draws[1].texture, b.get());
+    EXPECT_EQ(r.presented().draws[1].source, (Rect{0, 0, 1, 1}));
+    EXPECT_EQ(r.presented().draws[1].colour, 0x80FFFFFFu);
+    EXPECT_TRUE(r.current().draws.empty());
+    EXPECT_EQ(r.presentCount(), 1);
+}
+
+TEST(RecordingRenderer, ClearDropsWhatWasDrawnBefore)
+{
+    RecordingRenderer r;
+    const auto pixels = solid(1, 1, 0xFFFFFFFF);
+    auto t = r.createTexture(1, 1, pixels.data());
+    r.beginFrame();
+    r.drawQuad(*t, {0, 0, 1, 1}, translation(0, 0), 0xFFFFFFFF);
+    r.clear(0xFF102030);
+    EXPECT_TRUE(r.current().draws.empty());
+    EXPECT_EQ(r.current().clearColour, 0xFF102030u);
+}
+
+TEST(RecordingRenderer, RefusesEmptyOrMissingPixels)
+{
+    RecordingRenderer r;
+    const auto pixels = solid(1, 1, 0xFFFFFFFF);
+    EXPECT_EQ(r.createTexture(0, 1, pixels.data()), nullptr);
+    EXPECT_EQ(r.createTexture(1, -1, pixels.data()), nullptr);
+    EXPECT_EQ(r.createTexture(1, 1, nullptr), nullptr);
+}
+
+TEST(RecordingRenderer, TellsOpaquePicturesFromTranslucentOnes)
+{
+    RecordingRenderer r;
+    auto opaque = r.createTexture(1, 2, solid(1, 2, 0xFF123456).data());
+    std::vector<uint32_t> mixed{0xFF123456, 0x7F123456};
+    auto translucent = r.createTexture(1, 2, mixed.data());
+    EXPECT_TRUE(opaque->opaque());
+    EXPECT_FALSE(translucent->opaque());
+}
+
+TEST(RecordingRenderer, ResetsAfterTheFailuresItWasToldOf)
+{
+    RecordingRenderer r;
+    r.setDeviceState(DeviceState::NeedsReset);
+    r.failNextResets(2);
+    EXPECT_EQ(r.reset(), Renderer::ResetResult::Failed);
+    EXPECT_EQ(r.reset(), Renderer::ResetResult::Failed);
+    EXPECT_EQ(r.deviceState(), DeviceState::NeedsReset);
+    EXPECT_EQ(r.reset(), Renderer::ResetResult::Done);
+    EXPECT_EQ(r.deviceState(), DeviceState::Usable);
+    EXPECT_EQ(r.resetCount(), 3);
+}
+
+TEST(SoftwareCanvas, CopiesAnUnrotatedQuadPixelForPixel)
+{
+    SoftwareCanvas canvas(16, 16);
+    ASSERT_TRUE(canvas.valid());
+    std::vector<uint32_t> pixels{0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
+    auto t = canvas.renderer().createTexture(2, 2, pixels.data());
+    ASSERT_NE(t, nullptr);
+    canvas.renderer().clear(0xFF000000);
+    canvas.renderer().drawQuad(*t, {0, 0, 2, 2}, translation(5, 7), 0xFFFFFFFF);
+    const ArgbImage out = canvas.pixels();
+    EXPECT_EQ(at(out, 5, 7), 0xFFFF0000u);
+    EXPECT_EQ(at(out, 6, 7), 0xFF00FF00u);
+    EXPECT_EQ(at(out, 5, 8), 0xFF0000FFu);
+    EXPECT_EQ(at(out, 6, 8), 0xFFFFFFFFu);
+    EXPECT_EQ(at(out, 4, 7), 0xFF000000u);
+    EXPECT_EQ(at(out, 7, 8), 0xFF000000u);
+    EXPECT_EQ(at(out, 5, 9), 0xFF000000u);
+}
+
+TEST(SoftwareCanvas, BlendsByTheModulatedAlpha)
+{
+    SoftwareCanvas canvas(4, 4);
+    ASSERT_TRUE(canvas.valid());
+    auto t = canvas.renderer().createTexture(1, 1, solid(1, 1, 0xFFFFFFFF).data());
+    canvas.renderer().clear(0xFF000000);
+    canvas.renderer().drawQuad(*t, {0, 0, 1, 1}, translation(1, 1), 0x80FFFFFF);
+    const uint32_t p = at(canvas.pixels(), 1, 1);
+    EXPECT_NEAR(static_cast<int>((p >> 16) & 0xFF), 128, 2);
+    EXPECT_NEAR(static_cast<int>(p & 0xFF), 128, 2);
+}
+
+TEST(Screenshot, RasterisesARecordedFrameAsTheSoftwareRendererDrawsIt)
+{
+    RecordingRenderer recorder;
+    std::vector<uint32_t> pixels{0xFFFF0000, 0x00000000, 0xFF0000FF, 0x80FFFFFF};
+    auto t = recorder.createTexture(2, 2, pixels.data());
+    recorder.beginFrame();
+    recorder.clear(0xFF204060);
+    recorder.drawQuad(*t, {0, 0, 2, 2}, translation(10, 20), 0xFFFFFFFF);
+    recorder.present();
+    t.reset(); // the frame keeps the pixels it drew with
+
+    ArgbImage shot;
+    ASSERT_TRUE(sysRasteriseFrame(recorder.presented(), 1024, 768, shot));
+    ASSERT_EQ(shot.width, 1024);
+    ASSERT_EQ(shot.height, 768);
+    EXPECT_EQ(at(shot, 0, 0), 0xFF204060u);
+    EXPECT_EQ(at(shot, 10, 20), 0xFFFF0000u);
+    EXPECT_EQ(at(shot, 11, 20), 0xFF204060u); // fully transparent texel
+    EXPECT_EQ(at(shot, 10, 21), 0xFF0000FFu);
+
+    const auto path = std::filesystem::temp_directory_path() / "kestranes_screenshot_test.png";
+    ASSERT_TRUE(sysSaveScreenshot(recorder.presented(), path.string()));
+    EXPECT_GT(std::filesystem::file_size(path), 0u);
+    std::filesystem::remove(path);
+}
