@@ -1,0 +1,236 @@
+// Level-file reader: validates everything before it stores anything.
+#include "world/level_file.h"
+
+#include <cstdio>
+#include <initializer_list>
+#include <vector>
+
+#include "platform/gob.h"
+#include "world/game_state.h"
+#include "world/level_tables.h"
+#include "world/profiles.h"
+
+namespace {
+
+// Rows of the file.
+constexpr int kGridRowsEnd = 9;
+constexpr int kGapRow = 11;
+constexpr int kValuesRow = 15;
+constexpr int kTypeRow = 16;
+constexpr int kCountRow = 20;
+constexpr int kStarRow = 24;
+constexpr int kHpScaleRow = 28;
+constexpr int kSpeedRow = 32;
+
+// Markers in the grid rows.
+constexpr int kMarkerA = 43;
+constexpr int kMarkerB = 44;
+constexpr int kMarkerC = 45;
+constexpr int kMarkerAB = 46;
+constexpr int kMarkerBC = 47;
+constexpr int kMarkerD = 49;
+constexpr int kMarkerE = 55;
+
+constexpr int kRandomLowType = 26;   // a random type 1..8 per enemy
+constexpr int kRandomHighType = 25;  // a random type 10..17 per enemy
+
+// Columns of the waves: wave w uses columns w and w + 39, so 1..78.
+constexpr int kFirstWaveColumn = 1;
+constexpr int kLastWaveColumn = 78;
+
+class LevelBytes {
+public:
+    explicit LevelBytes(const uint8_t* data) : m_data(data) {}
+    // v = the byte as a signed 8-bit number minus the level-code base.
+    int32_t value(int row, int column) const
+    {
+        return static_cast<int8_t>(m_data[row * kLevelFileRowBytes + column]) - g_levelCodeBase;
+    }
+
+private:
+    const uint8_t* m_data;
+};
+
+bool isEnemyType(int32_t v) { return v >= 1 && v <= kEnemyTypes; }
+bool isWaveType(int32_t v) { return v == 0 || isEnemyType(v) || v == kRandomLowType || v == kRandomHighType; }
+
+// The round count in force after the casual cut.
+int32_t effectiveRoundCount(const LevelBytes& bytes)
+{
+    if (g_difficulty == 1 && g_currentLevel == 0) {
+        return 15;
+    }
+    if (g_difficulty == 1 && g_currentLevel == 1) {
+        return 20;
+    }
+    return bytes.value(kValuesRow, 1) * 5;
+}
+
+bool wavesPlayable(const LevelBytes& bytes)
+{
+    for (int p = 0; p < kEntryPoints; ++p) {
+        for (int c = kFirstWaveColumn; c <= kLastWaveColumn; ++c) {
+            const int32_t type = bytes.value(kTypeRow + p, c);
+            if (!isWaveType(type)) {
+                return false;
+            }
+            if (type == 0) {
+                continue;
+            }
+            const int32_t count = bytes.value(kCountRow + p, c);
+            const int32_t hpScale = bytes.value(kHpScaleRow + p, c);
+            const int32_t speed = bytes.value(kSpeedRow + p, c);
+            if (count < 0 || bytes.value(kGapRow + p, c) < 0 || hpScale < 0 || hpScale > kMaxHpScale) {
+                return false;
+            }
+            if (count > 0 && (speed < 1 || speed > kMaxEnemySpeed)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool hasMarker(const LevelBytes& bytes, std::initializer_list<int> markers)
+{
+    for (int r = 0; r < kGridRowsEnd; ++r) {
+        for (int c = 0; c < kGridColumns; ++c) {
+            for (int m : markers) {
+                if (bytes.value(r, c) == m) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+bool levelPlayable(const LevelBytes& bytes)
+{
+    const int32_t startRound = bytes.value(kValuesRow, 0);
+    return startRound >= 0 && effectiveRoundCount(bytes) - startRound + 1 <= kMaxWavesPerLevel &&
+           wavesPlayable(bytes) && hasMarker(bytes, {kMarkerA, kMarkerAB}) && hasMarker(bytes, {kMarkerD});
+}
+
+void storeGridCell(int column, int row, int32_t v)
+{
+    const int cell = gridIndex(column, row);
+    g_levelGrid[cell] = v;
+    g_cellKestraneType[cell] = -1;
+    const GridCell here{column, row};
+    if (v == kMarkerA || v == kMarkerAB) {
+        g_spawnCells[0] = here;
+        g_levelGrid[cell] = kCellEndpoint;
+    }
+    if (v == kMarkerB || v == kMarkerAB || v == kMarkerBC) {
+        g_spawnCells[1] = here;
+        g_levelGrid[cell] = kCellEndpoint;
+        if (g_entryCount != 3) {
+            g_entryCount = 2;
+        }
+    }
+    if (v == kMarkerC || v == kMarkerBC) {
+        g_spawnCells[2] = here;
+        g_levelGrid[cell] = kCellEndpoint;
+        g_entryCount = 3;
+    }
+    if (v == kMarkerD) {
+        g_exitCells[0] = here;
+        g_levelGrid[cell] = kCellEndpoint;
+    }
+    if (v == kMarkerE) {
+        g_exitCells[1] = here;
+        g_levelGrid[cell] = kCellEndpoint;
+    }
+}
+
+void storeWaveRows(const LevelBytes& bytes)
+{
+    for (int p = 0; p < kEntryPoints; ++p) {
+        for (int c = 0; c < kLevelFileValues; ++c) {
+            g_waveSpawnGap[p][c] = bytes.value(kGapRow + p, c);
+            g_waveEnemyType[p][c] = bytes.value(kTypeRow + p, c);
+            g_waveEnemyCount[p][c] = bytes.value(kCountRow + p, c);
+            g_waveStarFlag[p][c] = bytes.value(kStarRow + p, c);
+            g_waveHpScale[p][c] = bytes.value(kHpScaleRow + p, c);
+            g_waveSpeed[p][c] = bytes.value(kSpeedRow + p, c);
+            if (isEnemyType(g_waveEnemyType[p][c])) {
+                g_enemySeen[g_waveEnemyType[p][c]] = 1;
+            }
+        }
+    }
+}
+
+void storeStartValues(const LevelBytes& bytes)
+{
+    g_round = bytes.value(kValuesRow, 0);
+    g_roundCount = bytes.value(kValuesRow, 1) * 5;
+    g_lives = bytes.value(kValuesRow, 2) * 5;
+    g_levelGoldTens = bytes.value(kValuesRow, 3) * 10;
+    g_levelGoldUnits = bytes.value(kValuesRow, 4);
+    for (int i = 0; i < 4; ++i) {
+        g_weaponUnlocked[i] = bytes.value(kValuesRow, 10 + i);
+    }
+}
+
+// Casual mode shortens the first two levels and empties the first groups of the cut waves.
+void applyCasualCut()
+{
+    if (g_difficulty != 1 || (g_currentLevel != 0 && g_currentLevel != 1)) {
+        return;
+    }
+    g_roundCount = g_currentLevel == 0 ? 15 : 20;
+    const int firstCut = g_currentLevel == 0 ? 16 : 21;
+    for (auto& row : g_waveEnemyType) {
+        for (int c = firstCut; c <= 37; ++c) {
+            row[c] = 0;
+        }
+    }
+}
+
+} // namespace
+
+bool gameLoadLevelData(const uint8_t* data, size_t size)
+{
+    if (!data || size < kLevelFileBytes) {
+        return false;
+    }
+    const LevelBytes bytes(data);
+    if (!levelPlayable(bytes)) {
+        return false;
+    }
+    for (int r = 0; r < kGridRowsEnd; ++r) {
+        for (int c = 0; c < kGridColumns; ++c) {
+            storeGridCell(c, r, bytes.value(r, c));
+        }
+    }
+    storeStartValues(bytes);
+    storeWaveRows(bytes);
+    applyCasualCut();
+    g_money = g_levelGoldTens + g_levelGoldUnits;
+    gameComputeStartMoney();
+    g_startLives = g_lives;
+    return true;
+}
+
+bool gameLoadLevel(int level)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "level\\lv%du.dat", level + 1);
+    std::vector<uint8_t> bytes;
+    if (!gobReadEntry(name, bytes)) {
+        return false;
+    }
+    return gameLoadLevelData(bytes.data(), bytes.size());
+}
+
+void gameComputeStartMoney()
+{
+    g_money = g_levelGoldTens + g_levelGoldUnits;
+    if (g_difficulty == 1) {
+        g_money += g_currentLevel + 1 < 6 ? 40 : 60;
+    }
+    if (profileSlotValid(g_saveSlot)) {
+        g_money += 15 * g_profileProgress[g_saveSlot - 1][kProgressStartGold];
+    }
+}
