@@ -1,0 +1,11 @@
+#include "tools/pack/art.h"
+#include "tools/pack/art_menu_parts.h"
+
+void paintMenuPictures(std::vector<PackFile>& out)
+{
+    using namespace art::menu;
+    for (Language language : {Language::German, Language::English}) {
+        out.push_back(paintMenuAtlas(language));
+        out.push_back(paintLevelAtlas(language));
+    }
+}

@@ -1,0 +1,77 @@
+// Shapes, panels, buttons and lettering shared by the menu pictures of the content pack.
+#pragma once
+#include "tools/pack/art_style.h"
+
+#include <functional>
+#include <string>
+
+namespace art::menu {
+
+enum class Language { German, English };
+
+// Words baked into the language variants of the menu atlases and the main-menu background.
+struct Words {
+    const char* play;
+    const char* briefingTitle;
+    const char* mapTitle;
+    const char* go;
+    const char* map;
+    const char* back;
+    const char* newTrophy;
+    const char* buy;
+    const char* create;
+    const char* remove;
+    const char* menu;
+    const char* helpTab;
+    const char* defenceTab;
+    const char* enemiesTab;
+};
+const Words& words(Language language);
+
+Rgb mix(Rgb a, Rgb b, double t);
+Rgb lighter(Rgb c, double t);
+Rgb darker(Rgb c, double t);
+
+// Runs `paint`, which draws in screen coordinates, so that screen point (screenX, screenY) lands on
+// atlas point (atlasX, atlasY); the result is clipped to the w x h atlas rectangle.
+void paintShifted(cairo_t* cr, double atlasX, double atlasY, double w, double h, double screenX, double screenY,
+                  const std::function<void()>& paint);
+// Clips `paint` to a rectangle of the canvas.
+void paintClipped(cairo_t* cr, double x, double y, double w, double h, const std::function<void()>& paint);
+
+// A soft radial halo, strongest in the middle.
+void glow(cairo_t* cr, double cx, double cy, double radius, Rgb colour, double alpha);
+// A dark, blurred-looking drop shadow of a rounded rectangle.
+void softShadow(cairo_t* cr, double x, double y, double w, double h, double radius);
+
+// Light paper panel with a dark outline and an inner rim: the surface that brown texts stand on.
+void parchment(cairo_t* cr, double x, double y, double w, double h, double radius);
+// Wooden plank board with grain lines.
+void woodBoard(cairo_t* cr, double x, double y, double w, double h, double radius);
+
+// A round button face: shaded disc with rim and highlight; lit faces are brighter and glow.
+void roundButton(cairo_t* cr, double cx, double cy, double radius, Rgb base, bool lit);
+// A rounded rectangular button face.
+void pillButton(cairo_t* cr, double x, double y, double w, double h, Rgb base, bool lit);
+
+// Paths (not filled): a five-pointed star, an arrow pointing left or right, a tick, a cross.
+void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, double turn = 0.0);
+void arrowPath(cairo_t* cr, double cx, double cy, double size, bool right);
+void tickPath(cairo_t* cr, double x, double y, double w, double h);
+void crossPath(cairo_t* cr, double cx, double cy, double size, double thickness);
+
+// A gold star with outline; unlit stars are grey.
+void goldStar(cairo_t* cr, double cx, double cy, double radius, bool lit = true);
+// A light icon glyph (white with outline) filled from the current path.
+void fillIcon(cairo_t* cr, Rgb colour = palette::cream, double outlineWidth = 3.0);
+
+// Width of a line of DejaVu text at a size.
+double textWidth(cairo_t* cr, const std::string& utf8, double size, bool bold = true);
+// One line of text that shrinks until it fits maxWidth.
+void fittedText(cairo_t* cr, const std::string& utf8, double x, double y, double maxWidth, double size, Rgb fill,
+                Align align = Align::Centre, double outlineWidth = 0.0);
+
+// The game's title lettering, centred on (cx, baseline).
+void titleLogo(cairo_t* cr, double cx, double baseline, double size);
+
+} // namespace art::menu
