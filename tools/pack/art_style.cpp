@@ -33,9 +33,92 @@ PackFile Canvas::toPng(const std::string& name) const
     return file;
 }
 
+Rgb mix(Rgb a, Rgb b, double t)
+{
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
+
+Rgb lighter(Rgb c, double t)
+{
+    return mix(c, {1, 1, 1}, t);
+}
+
+Rgb darker(Rgb c, double t)
+{
+    return mix(c, {0, 0, 0}, t);
+}
+
 void setColour(cairo_t* cr, Rgb c, double alpha)
 {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+}
+
+void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry)
+{
+    if (rx <= 0 || ry <= 0) return;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+}
+
+namespace {
+void strokeOutline(cairo_t* cr, double outlineWidth, double alpha)
+{
+    setColour(cr, palette::outline, alpha);
+    cairo_set_line_width(cr, outlineWidth);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+} // namespace
+
+void fillFlat(cairo_t* cr, Rgb c, double outlineWidth, double alpha)
+{
+    setColour(cr, c, alpha);
+    if (outlineWidth > 0) {
+        cairo_fill_preserve(cr);
+        strokeOutline(cr, outlineWidth, alpha);
+    } else {
+        cairo_fill(cr);
+    }
+}
+
+void fillRound(cairo_t* cr, Rgb c, double cx, double cy, double radius, double outlineWidth)
+{
+    cairo_pattern_t* gradient =
+        cairo_pattern_create_radial(cx - radius * 0.35, cy - radius * 0.4, radius * 0.1, cx, cy, radius * 1.15);
+    const Rgb light = lighter(c, 0.35);
+    const Rgb dark = darker(c, 0.25);
+    cairo_pattern_add_color_stop_rgb(gradient, 0, light.r, light.g, light.b);
+    cairo_pattern_add_color_stop_rgb(gradient, 0.6, c.r, c.g, c.b);
+    cairo_pattern_add_color_stop_rgb(gradient, 1, dark.r, dark.g, dark.b);
+    cairo_set_source(cr, gradient);
+    if (outlineWidth > 0) {
+        cairo_fill_preserve(cr);
+        strokeOutline(cr, outlineWidth, 1.0);
+    } else {
+        cairo_fill(cr);
+    }
+    cairo_pattern_destroy(gradient);
+}
+
+void groundShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha)
+{
+    cairo_pattern_t* gradient = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(gradient, 0, 0, 0, 0, alpha);
+    cairo_pattern_add_color_stop_rgba(gradient, 1, 0, 0, 0, 0);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_set_source(cr, gradient);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_pattern_destroy(gradient);
 }
 
 void fillShaded(cairo_t* cr, Rgb top, Rgb bottom, double y0, double y1, double outlineWidth)

@@ -54,7 +54,20 @@ private:
     cairo_t* m_cr;
 };
 
+// `a` moved towards `b` by t (0 gives a, 1 gives b).
+Rgb mix(Rgb a, Rgb b, double t);
+Rgb lighter(Rgb c, double t = 0.3);
+Rgb darker(Rgb c, double t = 0.3);
+
 void setColour(cairo_t* cr, Rgb c, double alpha = 1.0);
+// Adds an ellipse to the current path as a closed sub-path.
+void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
+// Fills the current path flat, strokes it in the outline colour when outlineWidth > 0, and clears the path.
+void fillFlat(cairo_t* cr, Rgb c, double outlineWidth = 2.0, double alpha = 1.0);
+// Fills the current path with a radial gradient lit from the upper left, outlines it and clears the path.
+void fillRound(cairo_t* cr, Rgb c, double cx, double cy, double radius, double outlineWidth = 2.0);
+// The soft dark ellipse that grounds a figure.
+void groundShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.3);
 // Fills the current path with a vertical gradient from `top` to `bottom`, strokes it in the
 // outline colour with the given width, and clears the path.
 void fillShaded(cairo_t* cr, Rgb top, Rgb bottom, double y0, double y1, double outlineWidth = 2.0);

@@ -1,0 +1,346 @@
+#include "tools/pack/art.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// A decoded picture as straight ARGB pixels.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels; // premultiplied, as cairo keeps them
+
+    uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    int alpha(int x, int y) const { return at(x, y) >> 24; }
+};
+
+struct PngReader {
+    const std::vector<uint8_t>* data;
+    size_t offset;
+};
+
+cairo_status_t readBytes(void* closure, unsigned char* out, unsigned int length)
+{
+    auto* reader = static_cast<PngReader*>(closure);
+    if (reader->offset + length > reader->data->size()) return CAIRO_STATUS_READ_ERROR;
+    std::memcpy(out, reader->data->data() + reader->offset, length);
+    reader->offset += length;
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// Decodes PNG bytes; an undecodable file gives an empty image.
+Image decode(const std::vector<uint8_t>& png)
+{
+    PngReader reader{&png, 0};
+    cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(readBytes, &reader);
+    Image image;
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+        cairo_surface_t* argb =
+            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(surface),
+                                       cairo_image_surface_get_height(surface));
+        cairo_t* cr = cairo_create(argb);
+        cairo_set_source_surface(cr, surface, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(argb);
+        image.width = cairo_image_surface_get_width(argb);
+        image.height = cairo_image_surface_get_height(argb);
+        const int stride = cairo_image_surface_get_stride(argb);
+        const unsigned char* bytes = cairo_image_surface_get_data(argb);
+        image.pixels.resize(static_cast<size_t>(image.width) * image.height);
+        for (int y = 0; y < image.height; ++y)
+            std::memcpy(&image.pixels[static_cast<size_t>(y) * image.width], bytes + static_cast<size_t>(y) * stride,
+                        static_cast<size_t>(image.width) * 4);
+        cairo_surface_destroy(argb);
+    }
+    cairo_surface_destroy(surface);
+    return image;
+}
+
+struct Box {
+    int left, top, right, bottom;
+};
+
+// Pixels of the box with any coverage.
+int coveredPixels(const Image& image, Box box)
+{
+    int count = 0;
+    for (int y = std::max(0, box.top); y < std::min(image.height, box.bottom); ++y)
+        for (int x = std::max(0, box.left); x < std::min(image.width, box.right); ++x)
+            if (image.alpha(x, y) > 0) ++count;
+    return count;
+}
+
+// Mean absolute difference of two equally sized boxes, over the four channels, 0..255.
+double difference(const Image& a, Box boxA, const Image& b, Box boxB)
+{
+    double sum = 0;
+    const int w = boxA.right - boxA.left, h = boxA.bottom - boxA.top;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = a.at(boxA.left + x, boxA.top + y);
+            const uint32_t q = b.at(boxB.left + x, boxB.top + y);
+            for (int shift = 0; shift < 32; shift += 8)
+                sum += std::abs(static_cast<int>((p >> shift) & 0xff) - static_cast<int>((q >> shift) & 0xff));
+        }
+    return sum / (4.0 * w * h);
+}
+
+Box cell(int column, int row)
+{
+    return {102 * column, 102 * row, 102 * column + 102, 102 * row + 102};
+}
+
+// Hand-made playfields: a winding sand path from the left edge to the right edge, and special
+// ground in some levels.
+std::vector<art::LevelGrid> testLevels()
+{
+    std::vector<art::LevelGrid> levels;
+    for (int n = 0; n < 21; ++n) {
+        art::LevelGrid grid{};
+        int row = n % 9;
+        for (int c = 0; c < 14; ++c) {
+            grid[c * 9 + row] = -1;
+            if (c % 4 == 3) {
+                const int next = (row + 3 + n) % 9;
+                for (int r = std::min(row, next); r <= std::max(row, next); ++r) grid[c * 9 + r] = -1;
+                row = next;
+            }
+        }
+        grid[0 * 9 + n % 9] = -3;
+        grid[13 * 9 + row] = -3;
+        if (n >= 10) grid[6 * 9 + (row + 4) % 9] = n % 2 ? -4 : -6;
+        levels.push_back(grid);
+    }
+    return levels;
+}
+
+std::string kestraneSheet(int type, int level)
+{
+    static const char* const kSuffix[4] = {"_A", "_b", "_c", "_d"};
+    char name[16];
+    std::snprintf(name, sizeof name, "W%d%s.png", type, kSuffix[level]);
+    return name;
+}
+
+// A picture's cell laid on the scene as the game draws sprites: scaled about its top-left corner.
+void blit(cairo_t* cr, const PackFile& file, Box source, double x, double y, double scale)
+{
+    PngReader reader{&file.data, 0};
+    cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(readBytes, &reader);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, scale, scale);
+    cairo_rectangle(cr, 0, 0, source.right - source.left, source.bottom - source.top);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, surface, -source.left, -source.top);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(surface);
+}
+
+class LevelPictures : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_files = new std::vector<PackFile>;
+        paintLevelPictures(testLevels(), *s_files);
+        const std::filesystem::path preview = std::filesystem::path(KESTRANES_TEST_DATA).parent_path() / "art-preview";
+        std::filesystem::create_directories(preview);
+        for (const PackFile& file : *s_files) {
+            std::ofstream(preview / file.name, std::ios::binary)
+                .write(reinterpret_cast<const char*>(file.data.data()), static_cast<std::streamsize>(file.data.size()));
+        }
+        writeScene(preview / "scene-level.png");
+    }
+    // A level as the game shows it: playfield, Kestranes of every type and level, enemies of
+    // every type at their own scales. Written beside the pictures for a look.
+    static void writeScene(const std::filesystem::path& path)
+    {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1024, 768);
+        cairo_t* cr = cairo_create(surface);
+        if (const PackFile* map = find("Map1.png")) {
+            blit(cr, *map, {0, 0, 1024, 768}, 0, 0, 1);
+        } else {
+            cairo_set_source_rgb(cr, 0.42, 0.68, 0.30);
+            cairo_paint(cr);
+        }
+        for (int type = 1; type <= 7; ++type)
+            for (int level = 0; level < 4; ++level) {
+                const double x = 66.0 * (type - 1), y = 66.0 * level;
+                if (type <= 4)
+                    blit(cr, *find(kestraneSheet(type, level)), cell(type - 1, level % 4), x + 56, y + 46, 0.8);
+                else
+                    blit(cr, *find(kestraneSheet(type, level)), cell(level, 0), x + 46, y + 36, 1.0);
+            }
+        static const struct { const char* sheet; int type; double scale; int offset; } kEnemies[] = {
+            {"E1_A1.png", 1, 0.6, 0},  {"E2_A1.png", 2, 0.6, 0},   {"E3_A1.png", 3, 0.6, 0},  {"E4_A1.png", 4, 0.9, 16},
+            {"E5_A1.png", 5, 0.9, 16}, {"E6_A1.png", 6, 0.9, 16},  {"E7_A1.png", 7, 0.9, 16}, {"E8_A1.png", 8, 0.6, 0},
+            {"E2_A1.png", 9, 0.6, 0},  {"E2_A1.png", 10, 0.9, 16}, {"E2_A2.png", 11, 1.0, 21}, {"E12_A1.png", 12, 0.6, 0},
+            {"E3_A1.png", 13, 1.0, 21}, {"E14_A1.png", 14, 0.9, 16}, {"E15_A1.png", 15, 0.9, 16}, {"E16_A1.png", 16, 0.9, 16},
+            {"E17_A1.png", 17, 1.1, 26}, {"E18_A1.png", 18, 0.9, 16},
+        };
+        int i = 0;
+        for (const auto& e : kEnemies) {
+            const double x = 66.0 * (i % 9 + 4), y = 66.0 * (4 + i / 9);
+            blit(cr, *find(e.sheet), cell(i % 10, (i / 2) % 4), x + 66 - e.offset, y + 66 - e.offset, e.scale);
+            blit(cr, *find(e.sheet), cell(4, 4), x + 66 - e.offset, 66.0 * 7 + 66 - e.offset + 66 * (i / 9), e.scale);
+            ++i;
+        }
+        cairo_destroy(cr);
+        cairo_surface_write_to_png(surface, path.c_str());
+        cairo_surface_destroy(surface);
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete s_files;
+        s_files = nullptr;
+    }
+
+    static const PackFile* find(const std::string& name)
+    {
+        for (const PackFile& file : *s_files)
+            if (file.name == name) return &file;
+        return nullptr;
+    }
+
+    static const Image& image(const std::string& name)
+    {
+        static std::map<std::string, Image> decoded;
+        auto it = decoded.find(name);
+        if (it == decoded.end()) {
+            const PackFile* file = find(name);
+            it = decoded.emplace(name, file ? decode(file->data) : Image{}).first;
+        }
+        return it->second;
+    }
+
+    static std::vector<PackFile>* s_files;
+};
+
+std::vector<PackFile>* LevelPictures::s_files = nullptr;
+
+TEST_F(LevelPictures, NoPictureIsPaintedTwice)
+{
+    std::map<std::string, int> seen;
+    for (const PackFile& file : *s_files) EXPECT_EQ(++seen[file.name], 1) << file.name;
+}
+
+TEST_F(LevelPictures, PaintingIsDeterministic)
+{
+    std::vector<PackFile> again;
+    paintLevelPictures(testLevels(), again);
+    ASSERT_EQ(again.size(), s_files->size());
+    for (size_t i = 0; i < again.size(); ++i) {
+        EXPECT_EQ(again[i].name, (*s_files)[i].name);
+        EXPECT_TRUE(again[i].data == (*s_files)[i].data) << again[i].name;
+    }
+}
+
+TEST_F(LevelPictures, KestraneSheetsHaveEveryCellTheGameCuts)
+{
+    for (int type = 1; type <= 7; ++type)
+        for (int level = 0; level < 4; ++level) {
+            const std::string name = kestraneSheet(type, level);
+            const Image& sheet = image(name);
+            const int columns = type <= 4 ? 8 : 6;
+            const int rows = type <= 4 ? 4 : (type == 5 ? 3 : 2);
+            ASSERT_GE(sheet.width, 102 * columns) << name;
+            ASSERT_GE(sheet.height, 102 * rows) << name;
+            for (int r = 0; r < rows; ++r)
+                for (int c = 0; c < columns; ++c) {
+                    const Box b = cell(c, r);
+                    EXPECT_GT(coveredPixels(sheet, b), 1500) << name << " cell " << c << "," << r;
+                    EXPECT_EQ(sheet.alpha(b.left + 1, b.top + 1), 0) << name << " corner of cell " << c << "," << r;
+                }
+        }
+}
+
+TEST_F(LevelPictures, KestraneTypesLookDifferentAndLevelsAddParts)
+{
+    for (int type = 1; type <= 7; ++type) {
+        for (int other = type + 1; other <= 7; ++other)
+            EXPECT_GT(difference(image(kestraneSheet(type, 0)), cell(0, 0), image(kestraneSheet(other, 0)), cell(0, 0)), 8)
+                << type << " against " << other;
+        for (int level = 1; level < 4; ++level) {
+            const Image& lower = image(kestraneSheet(type, level - 1));
+            const Image& upper = image(kestraneSheet(type, level));
+            EXPECT_GT(difference(lower, cell(0, 0), upper, cell(0, 0)), 0.5) << type << " level " << level;
+            EXPECT_GE(coveredPixels(upper, cell(0, 0)), coveredPixels(lower, cell(0, 0))) << type << " level " << level;
+        }
+    }
+}
+
+TEST_F(LevelPictures, AimedKestranesTurnWithTheirTarget)
+{
+    for (int type = 1; type <= 4; ++type) {
+        const Image& sheet = image(kestraneSheet(type, 0));
+        // Aiming right, down, left and up.
+        const Box aims[4] = {cell(1, 0), cell(0, 1), cell(0, 2), cell(0, 3)};
+        for (int i = 0; i < 4; ++i)
+            for (int j = i + 1; j < 4; ++j)
+                EXPECT_GT(difference(sheet, aims[i], sheet, aims[j]), 1.0) << "type " << type << " aims " << i << "," << j;
+    }
+}
+
+struct EnemySheetCase {
+    const char* name;
+    int rows;
+};
+
+constexpr EnemySheetCase kEnemySheets[] = {
+    {"E1_A1.png", 5},  {"E2_A1.png", 6},  {"E2_A2.png", 6},  {"E3_A1.png", 5},  {"E4_A1.png", 5},
+    {"E5_A1.png", 5},  {"E6_A1.png", 5},  {"E7_A1.png", 5},  {"E8_A1.png", 7},  {"E12_A1.png", 5},
+    {"E14_A1.png", 5}, {"E15_A1.png", 7}, {"E16_A1.png", 6}, {"E17_A1.png", 5}, {"E18_A1.png", 6},
+};
+
+TEST_F(LevelPictures, EnemySheetsHaveEveryRowTheirStatesReach)
+{
+    for (const EnemySheetCase& c : kEnemySheets) {
+        const Image& sheet = image(c.name);
+        ASSERT_GE(sheet.width, 1020) << c.name;
+        ASSERT_GE(sheet.height, 102 * c.rows) << c.name;
+        for (int r = 0; r < c.rows; ++r)
+            for (int f = 0; f < 10; ++f) {
+                const Box b = cell(f, r);
+                EXPECT_GT(coveredPixels(sheet, b), 400) << c.name << " frame " << f << " row " << r;
+                EXPECT_EQ(sheet.alpha(b.left + 1, b.top + 1), 0) << c.name << " frame " << f << " row " << r;
+            }
+    }
+}
+
+TEST_F(LevelPictures, EnemiesWalkAndFaceTheirDirection)
+{
+    for (const EnemySheetCase& c : kEnemySheets) {
+        const Image& sheet = image(c.name);
+        for (int r = 0; r < 4; ++r) {
+            EXPECT_GT(difference(sheet, cell(0, r), sheet, cell(2, r)), 0.6) << c.name << " row " << r << " stands still";
+            for (int other = r + 1; other < 4; ++other)
+                EXPECT_GT(difference(sheet, cell(0, r), sheet, cell(0, other)), 0.6)
+                    << c.name << " rows " << r << " and " << other << " face alike";
+        }
+    }
+}
+
+TEST_F(LevelPictures, EnemyTypesWithOwnSheetsLookDifferent)
+{
+    for (const EnemySheetCase& a : kEnemySheets)
+        for (const EnemySheetCase& b : kEnemySheets)
+            if (std::strcmp(a.name, b.name) < 0) {
+                EXPECT_GT(difference(image(a.name), cell(0, 0), image(b.name), cell(0, 0)), 4) << a.name << " " << b.name;
+            }
+}
+
+} // namespace

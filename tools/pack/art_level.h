@@ -1,0 +1,10 @@
+// The families of in-level pictures that paintLevelPictures gathers.
+#pragma once
+#include "tools/pack/art.h"
+
+namespace art {
+
+// "W1_A.png" ... "W7_d.png" and the enemy sheets "E1_A1.png" ... "E18_A1.png", "E2_A2.png".
+void paintUnitSheets(std::vector<PackFile>& out);
+
+} // namespace art

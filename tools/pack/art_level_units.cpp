@@ -1,0 +1,71 @@
+#include "tools/pack/art_level.h"
+#include "tools/pack/art_style.h"
+#include "tools/pack/art_units.h"
+
+#include <cstdio>
+
+namespace art {
+
+namespace {
+
+constexpr int kCell = 102;
+
+// Types 1..4 turn to 32 aims in 8 x 4 cells; types 5..7 play their frames six to a row. The game
+// draws the first four types at 0.8 and places each sheet so that a cell's ground point lands
+// on the centre of the unit's grid cell.
+void paintKestraneSheet(int type, int level, std::vector<PackFile>& out)
+{
+    static const char* const kLevelSuffix[4] = {"_A", "_b", "_c", "_d"};
+    const bool aimed = type <= 4;
+    const int columns = aimed ? 8 : 6;
+    const int rows = aimed ? 4 : (type == 5 ? 3 : 2);
+    Canvas canvas(columns * kCell, rows * kCell);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            if (aimed)
+                drawKestrane(canvas.cr(), type, level, c + 8 * r, c * kCell + 53.75, r * kCell + 66.25, 1.25);
+            else
+                drawKestrane(canvas.cr(), type, level, c + 6 * r, c * kCell + 53, r * kCell + 63, 1.0);
+        }
+    char name[16];
+    std::snprintf(name, sizeof name, "W%d%s.png", type, kLevelSuffix[level]);
+    out.push_back(canvas.toPng(name));
+}
+
+struct EnemySheet {
+    const char* name;
+    int type;         // the look drawn; types sharing a sheet differ by the game's scale
+    int rows;         // 5: walking and dying; 6: changing or splitting; 7: rising
+    double cellScale; // figure size in the cell, so the game's own scale gives a readable size
+};
+
+constexpr EnemySheet kEnemySheets[] = {
+    {"E1_A1.png", 1, 5, 0.92},  {"E2_A1.png", 2, 6, 0.92},  {"E2_A2.png", 11, 6, 0.75},
+    {"E3_A1.png", 3, 5, 0.92},  {"E4_A1.png", 4, 5, 0.72},  {"E5_A1.png", 5, 5, 0.72},
+    {"E6_A1.png", 6, 5, 0.72},  {"E7_A1.png", 7, 5, 0.72},  {"E8_A1.png", 8, 7, 0.92},
+    {"E12_A1.png", 12, 5, 0.92}, {"E14_A1.png", 14, 5, 0.72}, {"E15_A1.png", 15, 7, 0.72},
+    {"E16_A1.png", 16, 6, 0.72}, {"E17_A1.png", 17, 5, 0.73}, {"E18_A1.png", 18, 6, 0.72},
+};
+
+void paintEnemySheet(const EnemySheet& sheet, std::vector<PackFile>& out)
+{
+    static constexpr EnemyPose kRowPose[7] = {EnemyPose::WalkDown, EnemyPose::WalkUp,  EnemyPose::WalkRight,
+                                              EnemyPose::WalkLeft, EnemyPose::Dying,   EnemyPose::Changing,
+                                              EnemyPose::Rising};
+    Canvas canvas(10 * kCell, sheet.rows * kCell);
+    for (int r = 0; r < sheet.rows; ++r)
+        for (int f = 0; f < 10; ++f)
+            drawEnemy(canvas.cr(), sheet.type, kRowPose[r], f, f * kCell + 51, r * kCell + 49, sheet.cellScale);
+    out.push_back(canvas.toPng(sheet.name));
+}
+
+} // namespace
+
+void paintUnitSheets(std::vector<PackFile>& out)
+{
+    for (int type = 1; type <= 7; ++type)
+        for (int level = 0; level < 4; ++level) paintKestraneSheet(type, level, out);
+    for (const EnemySheet& sheet : kEnemySheets) paintEnemySheet(sheet, out);
+}
+
+} // namespace art
