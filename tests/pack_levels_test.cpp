@@ -1,0 +1,222 @@
+#include "tools/pack/level_source.h"
+#include "tools/pack/level_validator.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+using levels::LevelFile;
+
+const std::vector<LevelFile>& campaign()
+{
+    static const std::vector<LevelFile> loaded = [] {
+        std::vector<LevelFile> out;
+        std::string error;
+        EXPECT_TRUE(levels::loadLevelSources(KESTRANES_SOURCE_DIR "/content", out, error)) << error;
+        return out;
+    }();
+    return loaded;
+}
+
+// A small playable level: a straight road from A to D with a lane of special ground beside it.
+const char* kSmallLevel = R"(rounds 5
+start-round 1
+lives 15
+gold 50
+grid
+..............
+..............
+..............
+A++++++++++++D
+~~~~~~~~~~~~~~
+..............
+..............
+..............
+..............
+wave 1
+  A: 3 x 1
+wave 2
+  A: 3 x 2
+wave 3
+  A: 3 x 3
+wave 4
+  A: 3 x 4
+wave 5
+  A: 3 x 5
+)";
+
+LevelFile parsed(const std::string& text)
+{
+    LevelFile level;
+    std::string error;
+    EXPECT_TRUE(levels::parseLevel(text, level, error)) << error;
+    return level;
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+} // namespace
+
+TEST(PackLevels, EveryLevelPassesTheValidator)
+{
+    ASSERT_EQ(campaign().size(), 21u);
+    for (int n = 0; n < 21; ++n) {
+        const auto problems = levels::validateLevel(campaign()[n], levels::levelIndexOfNumber(n));
+        std::string all;
+        for (const auto& p : problems) all += p + "\n";
+        EXPECT_TRUE(problems.empty()) << "level file " << n << ":\n" << all;
+    }
+}
+
+TEST(PackLevels, CompiledFileHasTheGameLayoutAndDecodesBack)
+{
+    const LevelFile& first = campaign()[1];
+    const auto bytes = first.encode();
+    ASSERT_EQ(bytes.size(), static_cast<size_t>(levels::kFileSize));
+    LevelFile back;
+    ASSERT_TRUE(LevelFile::decode(bytes, back));
+    EXPECT_EQ(back.encode(), bytes);
+    // The grid row starts with the entry marker 'k' at (0, 4) of the first campaign level.
+    EXPECT_EQ(bytes[4 * levels::kBytesPerRow + 0], 'k');
+    EXPECT_FALSE(LevelFile::decode(std::vector<uint8_t>(bytes.begin(), bytes.end() - 1), back));
+}
+
+TEST(PackLevels, ParserStoresStartValuesAndGroups)
+{
+    const LevelFile level = parsed(replaced(kSmallLevel, "  A: 3 x 2", "  A: 4 x 2 gap 3 hp 5 speed 6 star / 2 x 12 speed 3"));
+    using namespace levels;
+    EXPECT_EQ(level.at(row::startValues, column::roundsByFive), 1);
+    EXPECT_EQ(level.at(row::startValues, column::livesByFive), 3);
+    EXPECT_EQ(level.at(row::startValues, column::goldTens), 5);
+    EXPECT_EQ(level.at(row::enemyType, 2), 2);
+    EXPECT_EQ(level.at(row::enemyCount, 2), 4);
+    EXPECT_EQ(level.at(row::spawnGap, 2), 3);
+    EXPECT_EQ(level.at(row::hpScale, 2), 5);
+    EXPECT_EQ(level.at(row::speed, 2), 6);
+    EXPECT_EQ(level.at(row::starFlag, 2), 1);
+    EXPECT_EQ(level.at(row::enemyType, 2 + kSecondGroupOffset), 12);
+    EXPECT_EQ(level.at(row::speed, 2 + kSecondGroupOffset), 3);
+    EXPECT_EQ(level.cell(0, 3), code::entryA);
+    EXPECT_EQ(levelGrid(level)[0 * kRows + 3], code::gate);
+    EXPECT_TRUE(validateLevel(level, 5).empty());
+}
+
+TEST(PackLevels, ParserRefusesMalformedText)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"gold 50", "gold fifty"},
+        {"rounds 5", "rounds 7"},
+        {"A++++++++++++D", "A+++++++++++D"},
+        {"A++++++++++++D", "A+++++x++++++D"},
+        {"  A: 3 x 1", "  A: 3 of 1"},
+        {"  A: 3 x 1", "  A: 3 x 1 fast"},
+        {"wave 1", "wave 40"},
+    };
+    for (const auto& [from, to] : cases) {
+        LevelFile level;
+        std::string error;
+        EXPECT_FALSE(levels::parseLevel(replaced(kSmallLevel, from, to), level, error)) << to;
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(PackLevels, ValidatorRefusesUnplayableLevels)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"A++++++++++++D", "A+++++.++++++D"},                  // no road to the exit
+        {"~~~~~~~~~~~~~~", "~~~~~~..~~~~~~"},                  // the flyer lane is cut
+        {"  A: 3 x 3", "  A: 3 x 3 speed 4"},                   // 4 does not divide 66
+        {"  A: 3 x 3", "  B: 3 x 3"},                           // no entry point B on the grid
+        {"grid\n..............", "grid\n......E......."}, // second exit on row 0
+        {"  A: 3 x 5", "  A: 3 x 19"},                          // unknown enemy type
+        {"  A: 3 x 5", "  A: 3 x 5 hp 27"},                     // hit points beyond the scale
+        {"  A: 3 x 5", "  A: -2 x 5"},                          // negative count
+        {"rounds 5", "rounds 40"},                              // more waves than the rows hold
+        {"  A: 3 x 3", "  A: 3 x 0"},                           // enemies without a type
+        {"A++++++++++++D", "A++++++++++++."},                   // no exit D
+    };
+    ASSERT_TRUE(levels::validateLevel(parsed(kSmallLevel), 5).empty());
+    for (const auto& [from, to] : cases)
+        EXPECT_FALSE(levels::validateLevel(parsed(replaced(kSmallLevel, from, to)), 5).empty()) << to;
+}
+
+TEST(PackLevels, ValidatorFollowsEachMoverType)
+{
+    // Without the lane, griffins (4), bats (14) and the demon's bats have no way out; skeletons walk the road.
+    const std::string noLane = replaced(kSmallLevel, "~~~~~~~~~~~~~~", "..............");
+    for (const auto& [group, playable] :
+         std::vector<std::pair<std::string, bool>>{{"3 x 4", false}, {"3 x 14", false}, {"3 x 18", false},
+                                                   {"3 x 17", true}, {"3 x 15", true}, {"3 x low", false},
+                                                   {"3 x high", false}, {"3 x 16", true}}) {
+        const LevelFile level = parsed(replaced(noLane, "3 x 5", group));
+        EXPECT_EQ(levels::validateLevel(level, 5).empty(), playable) << group;
+    }
+    // Stone can be built over, and a Kestrane on stone closes it to griffins.
+    const std::string stoneLane = replaced(kSmallLevel, "~~~~~~~~~~~~~~", "::::::::::::::");
+    EXPECT_FALSE(levels::validateLevel(parsed(replaced(stoneLane, "3 x 5", "3 x 4")), 5).empty());
+    EXPECT_TRUE(levels::validateLevel(parsed(replaced(stoneLane, "3 x 5", "3 x 14")), 5).empty());
+}
+
+TEST(PackLevels, CampaignShowsEveryEnemyAndTheLaterFeatures)
+{
+    std::set<int> types;
+    bool secondExit = false, threeEntries = false, flyerGround = false, stone = false;
+    for (int n = 1; n < 21; ++n) {
+        const LevelFile& level = campaign()[n];
+        for (int t : levels::firstSpawnOrder(level, n - 1)) types.insert(t);
+        for (int c = 0; c < levels::kColumns; ++c)
+            for (int r = 0; r < levels::kRows; ++r) {
+                const int v = level.cell(c, r);
+                secondExit = secondExit || v == levels::code::exitE;
+                threeEntries = threeEntries || v == levels::code::entryC || v == levels::code::entriesBC;
+                flyerGround = flyerGround || v == levels::code::flyerGround;
+                stone = stone || v == levels::code::stone;
+            }
+    }
+    for (int t = 1; t <= 18; ++t) EXPECT_TRUE(types.count(t)) << "enemy type " << t;
+    EXPECT_TRUE(secondExit);
+    EXPECT_TRUE(threeEntries);
+    EXPECT_TRUE(flyerGround);
+    EXPECT_TRUE(stone);
+}
+
+TEST(PackLevels, DifficultyRisesOverTheCampaign)
+{
+    // Each chapter of five levels sends more hit points than the one before.
+    long previous = 0;
+    for (int chapter = 0; chapter < 4; ++chapter) {
+        long total = 0;
+        for (int n = 1 + 5 * chapter; n <= 5 + 5 * chapter; ++n) total += levels::totalHitPoints(campaign()[n], n - 1);
+        EXPECT_GT(total, previous) << "chapter " << chapter;
+        previous = total;
+    }
+}
+
+TEST(PackLevels, TutorialLevelsSpawnTheTypesTheirLessonsExplain)
+{
+    const auto isSubsequence = [](const std::vector<int>& order, const std::vector<int>& wanted) {
+        auto at = order.begin();
+        for (int t : wanted) {
+            at = std::find(at, order.end(), t);
+            if (at == order.end()) return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(isSubsequence(levels::firstSpawnOrder(campaign()[0], -1), {8, 4, 2, 14}));
+    EXPECT_TRUE(isSubsequence(levels::firstSpawnOrder(campaign()[1], 0), {3, 5, 12}));
+    // The panel lesson comes after the third wave, before the grubs of hint 4 arrive.
+    const LevelFile& tutorial = campaign()[0];
+    for (int w = 1; w <= 3; ++w)
+        for (int col : {w, w + levels::kSecondGroupOffset})
+            EXPECT_NE(tutorial.at(levels::row::enemyType, col), 2) << "wave " << w;
+    // The second campaign level points at the fourth build button.
+    EXPECT_EQ(campaign()[2].at(levels::row::startValues, levels::column::firstKestraneFlag), 1);
+}

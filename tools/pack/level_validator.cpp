@@ -1,0 +1,284 @@
+#include "tools/pack/level_validator.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+
+namespace levels {
+
+namespace {
+
+constexpr int kMaxWaves = 39;
+constexpr int kEnemyTypes = 18;
+constexpr int kMaxHpScale = 26;
+constexpr int kCellPixels = 66;
+constexpr int kFlyer = 4;       // walks special ground only
+constexpr int kNightFlyer = 14; // walks special ground and stone
+constexpr int kDemon = 18;      // turns into a type-14 enemy where it falls
+
+struct Cell {
+    int c = 0, r = 0;
+    bool operator==(const Cell&) const = default;
+};
+
+struct Layout {
+    std::vector<Cell> entries; // entry points 1..entryCount
+    std::vector<Cell> exits;
+};
+
+// Whether an enemy of this type may walk onto a cell of this code. Stone can be built on, and a
+// Kestrane on stone closes it to type 4, so type 4 is given only ground that stays open to it.
+bool walkable(int type, int v)
+{
+    if (v == code::gate) return true;
+    if (v == code::path) return type != kFlyer && type != kNightFlyer;
+    if (v == code::stone) return type != kFlyer;
+    if (v == code::flyerGround) return type == kFlyer || type == kNightFlyer || type == 15 || type == 17;
+    return false;
+}
+
+using Reach = std::array<bool, kColumns * kRows>;
+
+bool isExit(const std::vector<Cell>& exits, Cell c)
+{
+    return std::find(exits.begin(), exits.end(), c) != exits.end();
+}
+
+// Cells an enemy of this type reaches from `start` (the start cell itself always counts); it
+// leaves the grid at the first exit it steps on.
+Reach reachable(const art::LevelGrid& grid, const std::vector<Cell>& exits, Cell start, int type)
+{
+    Reach seen{};
+    std::vector<Cell> todo{start};
+    seen[start.c * kRows + start.r] = true;
+    while (!todo.empty()) {
+        const Cell at = todo.back();
+        todo.pop_back();
+        if (!(at == start) && isExit(exits, at)) continue;
+        for (const Cell step : {Cell{at.c - 1, at.r}, Cell{at.c, at.r - 1}, Cell{at.c + 1, at.r}, Cell{at.c, at.r + 1}}) {
+            if (step.c < 0 || step.c >= kColumns || step.r < 0 || step.r >= kRows) continue;
+            const int index = step.c * kRows + step.r;
+            if (seen[index] || !walkable(type, grid[index])) continue;
+            seen[index] = true;
+            todo.push_back(step);
+        }
+    }
+    return seen;
+}
+
+bool reachesAll(const Reach& reach, const std::vector<Cell>& exits)
+{
+    return std::all_of(exits.begin(), exits.end(), [&](Cell e) { return reach[e.c * kRows + e.r]; });
+}
+
+bool reachesAny(const Reach& reach, const std::vector<Cell>& exits)
+{
+    return std::any_of(exits.begin(), exits.end(), [&](Cell e) { return reach[e.c * kRows + e.r]; });
+}
+
+std::string cellName(Cell c)
+{
+    return "(" + std::to_string(c.c) + ", " + std::to_string(c.r) + ")";
+}
+
+// Reads the markers; reports markers that are missing, repeated or misplaced.
+Layout readLayout(const LevelFile& level, std::vector<std::string>& problems)
+{
+    std::array<std::vector<Cell>, 5> found; // A, B, C, D, E
+    for (int c = 0; c < kColumns; ++c)
+        for (int r = 0; r < kRows; ++r) {
+            const int v = level.cell(c, r);
+            const Cell at{c, r};
+            if (v == code::entryA || v == code::entriesAB) found[0].push_back(at);
+            if (v == code::entryB || v == code::entriesAB || v == code::entriesBC) found[1].push_back(at);
+            if (v == code::entryC || v == code::entriesBC) found[2].push_back(at);
+            if (v == code::exitD) found[3].push_back(at);
+            if (v == code::exitE) found[4].push_back(at);
+            const bool plain = v == code::freeGround || v == code::path || v == code::gate || v == code::flyerGround ||
+                               v == code::stone;
+            const bool marker = v == code::entryA || v == code::entryB || v == code::entryC || v == code::entriesAB ||
+                                v == code::entriesBC || v == code::exitD || v == code::exitE;
+            if (!plain && !marker) problems.push_back("cell " + cellName(at) + " holds the unknown code " + std::to_string(v));
+        }
+    const char* names = "ABCDE";
+    for (int m = 0; m < 5; ++m)
+        if (found[m].size() > 1) problems.push_back(std::string("marker ") + names[m] + " appears more than once");
+    if (found[0].empty()) problems.push_back("the level has no entry point A");
+    if (found[3].empty()) problems.push_back("the level has no exit D");
+    if (!found[2].empty() && found[1].empty()) problems.push_back("entry point C needs an entry point B");
+    Layout layout;
+    for (int m = 0; m < 3; ++m)
+        if (!found[m].empty()) layout.entries.push_back(found[m].front());
+    if (!found[3].empty()) layout.exits.push_back(found[3].front());
+    if (!found[4].empty()) {
+        const Cell e = found[4].front();
+        if (e.c == 0 || e.r == 0)
+            problems.push_back("the second exit " + cellName(e) + " lies on row 0 or column 0, where the game ignores it");
+        else
+            layout.exits.push_back(e);
+    }
+    return layout;
+}
+
+void checkStartValues(const LevelFile& level, int levelIndex, std::vector<std::string>& problems)
+{
+    const int startRound = level.at(row::startValues, column::startRound);
+    if (startRound < 0) problems.push_back("the start round is below 0");
+    if (level.at(row::startValues, column::roundsByFive) < 1) problems.push_back("the level has no rounds");
+    for (const bool casual : {false, true}) {
+        const int waves = wavesToPlay(level, levelIndex, casual);
+        if (waves < 1 || waves > kMaxWaves)
+            problems.push_back("the level plays " + std::to_string(waves) + " waves; 1.." + std::to_string(kMaxWaves) +
+                               " fit the wave rows");
+    }
+    if (level.at(row::startValues, column::livesByFive) < 1) problems.push_back("the level starts without lives");
+    if (level.at(row::startValues, column::goldTens) < 0) problems.push_back("the base gold is negative");
+    const int units = level.at(row::startValues, column::goldUnits);
+    if (units < 0 || units > 9) problems.push_back("the gold units lie outside 0..9");
+    for (int t = 0; t < 4; ++t) {
+        const int flag = level.at(row::startValues, column::firstKestraneFlag + t);
+        if (flag != 0 && flag != 1) problems.push_back("the flag of Kestrane type " + std::to_string(t + 4) + " is not 0 or 1");
+    }
+}
+
+bool knownType(int type)
+{
+    return (type >= 0 && type <= kEnemyTypes) || type == code::randomHighType || type == code::randomLowType;
+}
+
+void checkWaveValues(const LevelFile& level, int entryCount, std::vector<std::string>& problems)
+{
+    for (int p = 0; p < kEntryPoints; ++p)
+        for (int col = 0; col < kValuesPerRow; ++col) {
+            const std::string where = "entry point " + std::string(1, static_cast<char>('A' + p)) + " column " +
+                                      std::to_string(col) + ": ";
+            const int type = level.at(row::enemyType + p, col);
+            const int count = level.at(row::enemyCount + p, col);
+            const int speed = level.at(row::speed + p, col);
+            const int hp = level.at(row::hpScale + p, col);
+            const int star = level.at(row::starFlag + p, col);
+            if (!knownType(type)) problems.push_back(where + "unknown enemy type " + std::to_string(type));
+            if (count < 0) problems.push_back(where + "negative count");
+            if (level.at(row::spawnGap + p, col) < 0) problems.push_back(where + "negative gap");
+            if (speed < 1 || speed > kCellPixels || kCellPixels % speed != 0)
+                problems.push_back(where + "speed " + std::to_string(speed) + " does not divide 66");
+            if (hp < 0 || hp > kMaxHpScale) problems.push_back(where + "hit-point scale outside 0..26");
+            if (star != 0 && star != 1) problems.push_back(where + "star flag is not 0 or 1");
+            if (count > 0 && type == 0) problems.push_back(where + "enemies without a type");
+            if (count > 0 && p >= entryCount) problems.push_back(where + "waves on an entry point the grid lacks");
+        }
+}
+
+// Enemy types an entry point sends, random codes spelt out.
+std::set<int> typesSentBy(const LevelFile& level, int p)
+{
+    std::set<int> types;
+    for (int col = 0; col < kValuesPerRow; ++col) {
+        const int type = level.at(row::enemyType + p, col);
+        if (level.at(row::enemyCount + p, col) <= 0 || type == 0) continue;
+        if (type == code::randomLowType)
+            for (int t = 1; t <= 8; ++t) types.insert(t);
+        else if (type == code::randomHighType)
+            for (int t = 10; t <= 17; ++t) types.insert(t);
+        else
+            types.insert(type);
+    }
+    return types;
+}
+
+void checkRoutes(const art::LevelGrid& grid, const LevelFile& level, const Layout& layout,
+                 std::vector<std::string>& problems)
+{
+    for (size_t p = 0; p < layout.entries.size(); ++p) {
+        const Cell entry = layout.entries[p];
+        const std::string name = std::string("entry point ") + static_cast<char>('A' + p);
+        // The placement check asks this route of every entry point, whatever it sends.
+        if (!reachesAll(reachable(grid, layout.exits, entry, 0), layout.exits))
+            problems.push_back(name + " has no path to every exit, so no Kestrane could be placed");
+        for (const int type : typesSentBy(level, static_cast<int>(p))) {
+            const Reach reach = reachable(grid, layout.exits, entry, type);
+            if (!reachesAll(reach, layout.exits))
+                problems.push_back(name + " sends enemy type " + std::to_string(type) + " without a route to every exit");
+            if (type != kDemon) continue;
+            for (int i = 0; i < kColumns * kRows; ++i)
+                if (reach[i] && !reachesAny(reachable(grid, layout.exits, Cell{i / kRows, i % kRows}, kNightFlyer),
+                                            layout.exits)) {
+                    problems.push_back(name + ": a type-18 enemy falling at " + cellName({i / kRows, i % kRows}) +
+                                       " leaves a type-14 enemy without a route");
+                    break;
+                }
+        }
+    }
+}
+
+bool groupActive(const LevelFile& level, int p, int col)
+{
+    return level.at(row::enemyType + p, col) != 0 && level.at(row::enemyCount + p, col) > 0;
+}
+
+void checkWavesHaveEnemies(const LevelFile& level, int levelIndex, std::vector<std::string>& problems)
+{
+    for (const bool casual : {false, true}) {
+        const int waves = std::min(wavesToPlay(level, levelIndex, casual), kMaxWaves);
+        const int cutFrom = levelIndex == 0 ? 16 : levelIndex == 1 ? 21 : kValuesPerRow;
+        for (int w = 1; w <= waves; ++w) {
+            bool any = false;
+            for (int p = 0; p < kEntryPoints; ++p)
+                any = any || (groupActive(level, p, w) && !(casual && w >= cutFrom && w <= 37)) ||
+                      groupActive(level, p, w + kSecondGroupOffset);
+            if (!any)
+                problems.push_back(std::string(casual ? "casual " : "") + "wave " + std::to_string(w) + " sends no enemies");
+        }
+    }
+}
+
+} // namespace
+
+int wavesToPlay(const LevelFile& level, int levelIndex, bool casual)
+{
+    int rounds = level.at(row::startValues, column::roundsByFive) * 5;
+    if (casual && levelIndex == 0) rounds = 15;
+    if (casual && levelIndex == 1) rounds = 20;
+    return rounds - level.at(row::startValues, column::startRound) + 1;
+}
+
+std::vector<std::string> validateLevel(const LevelFile& level, int levelIndex)
+{
+    std::vector<std::string> problems;
+    const Layout layout = readLayout(level, problems);
+    checkStartValues(level, levelIndex, problems);
+    checkWaveValues(level, static_cast<int>(layout.entries.size()), problems);
+    if (!problems.empty()) return problems;
+    checkWavesHaveEnemies(level, levelIndex, problems);
+    checkRoutes(levelGrid(level), level, layout, problems);
+    return problems;
+}
+
+std::vector<int> firstSpawnOrder(const LevelFile& level, int levelIndex)
+{
+    std::vector<int> order;
+    const int waves = std::min(wavesToPlay(level, levelIndex, false), kMaxWaves);
+    for (int w = 1; w <= waves; ++w)
+        for (const int col : {w, w + kSecondGroupOffset})
+            for (int p = 0; p < kEntryPoints; ++p) {
+                const int type = level.at(row::enemyType + p, col);
+                if (!groupActive(level, p, col) || type > kEnemyTypes) continue;
+                if (std::find(order.begin(), order.end(), type) == order.end()) order.push_back(type);
+            }
+    return order;
+}
+
+long totalHitPoints(const LevelFile& level, int levelIndex)
+{
+    long total = 0;
+    const int waves = std::min(wavesToPlay(level, levelIndex, false), kMaxWaves);
+    for (int w = 1; w <= waves; ++w)
+        for (const int col : {w, w + kSecondGroupOffset})
+            for (int p = 0; p < kEntryPoints; ++p)
+                if (groupActive(level, p, col))
+                    total += static_cast<long>(level.at(row::enemyCount + p, col)) *
+                             (100 * level.at(row::hpScale + p, col) + 100);
+    return total;
+}
+
+} // namespace levels
