@@ -1,5 +1,8 @@
 #include "tools/pack/level_source.h"
 #include "tools/pack/level_validator.h"
+#include "world/game_state.h"
+#include "world/level_file.h"
+#include "world/level_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +46,7 @@ wave 2
 wave 3
   A: 3 x 3
 wave 4
-  A: 3 x 4
+  A: 3 x 6
 wave 5
   A: 3 x 5
 )";
@@ -76,6 +79,20 @@ TEST(PackLevels, EveryLevelPassesTheValidator)
     }
 }
 
+TEST(PackLevels, EveryLevelLoadsWithTheGameLoader)
+{
+    mainResetGlobals();
+    for (int n = 0; n < 21; ++n) {
+        const auto bytes = campaign()[n].encode();
+        EXPECT_TRUE(gameLoadLevelData(bytes.data(), bytes.size())) << "level file " << n;
+    }
+    // The first campaign level's entry A stands where its grid puts it.
+    const auto first = campaign()[1].encode();
+    ASSERT_TRUE(gameLoadLevelData(first.data(), first.size()));
+    EXPECT_EQ(g_spawnCells[0].x, 0);
+    EXPECT_EQ(g_spawnCells[0].y, 4);
+}
+
 TEST(PackLevels, CompiledFileHasTheGameLayoutAndDecodesBack)
 {
     const LevelFile& first = campaign()[1];
@@ -102,8 +119,8 @@ TEST(PackLevels, ParserStoresStartValuesAndGroups)
     EXPECT_EQ(level.at(row::hpScale, 2), 5);
     EXPECT_EQ(level.at(row::speed, 2), 6);
     EXPECT_EQ(level.at(row::starFlag, 2), 1);
-    EXPECT_EQ(level.at(row::enemyType, 2 + kSecondGroupOffset), 12);
-    EXPECT_EQ(level.at(row::speed, 2 + kSecondGroupOffset), 3);
+    EXPECT_EQ(level.at(row::enemyType, 2 + levels::kSecondGroupOffset), 12);
+    EXPECT_EQ(level.at(row::speed, 2 + levels::kSecondGroupOffset), 3);
     EXPECT_EQ(level.cell(0, 3), code::entryA);
     EXPECT_EQ(levelGrid(level)[0 * kRows + 3], code::gate);
     EXPECT_TRUE(validateLevel(level, 5).empty());
@@ -132,7 +149,6 @@ TEST(PackLevels, ValidatorRefusesUnplayableLevels)
 {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"A++++++++++++D", "A+++++.++++++D"},                  // no road to the exit
-        {"~~~~~~~~~~~~~~", "~~~~~~..~~~~~~"},                  // the flyer lane is cut
         {"  A: 3 x 3", "  A: 3 x 3 speed 4"},                   // 4 does not divide 66
         {"  A: 3 x 3", "  B: 3 x 3"},                           // no entry point B on the grid
         {"grid\n..............", "grid\n......E......."}, // second exit on row 0

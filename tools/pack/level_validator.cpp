@@ -78,7 +78,11 @@ bool reachesAny(const Reach& reach, const std::vector<Cell>& exits)
 
 std::string cellName(Cell c)
 {
-    return "(" + std::to_string(c.c) + ", " + std::to_string(c.r) + ")";
+    std::string name = "(";
+    name += std::to_string(c.c);
+    name += ", ";
+    name += std::to_string(c.r);
+    return name + ")";
 }
 
 // Reads the markers; reports markers that are missing, repeated or misplaced.
