@@ -21,21 +21,6 @@ const Words& words(Language language)
     return language == Language::German ? german : english;
 }
 
-Rgb mix(Rgb a, Rgb b, double t)
-{
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-
-Rgb lighter(Rgb c, double t)
-{
-    return mix(c, {1, 1, 1}, t);
-}
-
-Rgb darker(Rgb c, double t)
-{
-    return mix(c, {0, 0, 0}, t);
-}
-
 void paintShifted(cairo_t* cr, double atlasX, double atlasY, double w, double h, double screenX, double screenY,
                   const std::function<void()>& paint)
 {

@@ -28,10 +28,6 @@ struct Words {
 };
 const Words& words(Language language);
 
-Rgb mix(Rgb a, Rgb b, double t);
-Rgb lighter(Rgb c, double t);
-Rgb darker(Rgb c, double t);
-
 // Runs `paint`, which draws in screen coordinates, so that screen point (screenX, screenY) lands on
 // atlas point (atlasX, atlasY); the result is clipped to the w x h atlas rectangle.
 void paintShifted(cairo_t* cr, double atlasX, double atlasY, double w, double h, double screenX, double screenY,
