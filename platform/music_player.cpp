@@ -1,0 +1,80 @@
+#include "platform/music_player.h"
+
+#include "platform/sys/files.h"
+
+#include <algorithm>
+#include <cmath>
+
+std::unique_ptr<CPlayerMP3> g_musicPlayer;
+float g_musicVolumeScale = 0.0f;
+float g_musicVolumeLog = 0.0f;
+int32_t g_musicVolumeDb = 0;
+
+void CPlayerMP3::release()
+{
+    m_graph.reset();
+    m_fileName.clear();
+    m_state = kNone;
+}
+
+int32_t CPlayerMP3::hrLoad(const char* fileName)
+{
+    release();
+    if (!fileName) return kMusicBackendFailed;
+    m_graph = sysAudio().openMusic(sysResolvePath(fileName));
+    if (!m_graph) return kMusicBackendFailed;
+    m_fileName = fileName;
+    m_state = kStopped;
+    return kMusicOk;
+}
+
+int32_t CPlayerMP3::perform(bool succeeded, State next)
+{
+    if (!succeeded) return kMusicBackendFailed;
+    m_state = next;
+    return kMusicOk;
+}
+
+int32_t CPlayerMP3::hrPlay()
+{
+    if (!canPlay()) return kMusicCannotPlay;
+    return perform(m_graph->run(), kPlaying);
+}
+
+int32_t CPlayerMP3::hrPause()
+{
+    if (!canPause()) return kMusicCannotPause;
+    return perform(m_graph->pause(), kPaused);
+}
+
+int32_t CPlayerMP3::hrStop()
+{
+    if (!canStop()) return kMusicCannotStop;
+    return perform(m_graph->stop(), kStopped);
+}
+
+int32_t CPlayerMP3::hrRewind()
+{
+    if (m_state == kNone) return kMusicCannotRewind;
+    hrStop(); // a stopped track stays stopped
+    return m_graph->seekToStart() ? kMusicOk : kMusicBackendFailed;
+}
+
+int32_t CPlayerMP3::hrSetVolume(int32_t volume)
+{
+    if (m_state == kNone) return kMusicCannotSetVolume;
+    return m_graph->setVolume(std::clamp(volume, kMusicSilence, 0)) ? kMusicOk : kMusicBackendFailed;
+}
+
+bool CPlayerMP3::isComplete()
+{
+    return m_state == kPlaying && m_graph->takeCompletion();
+}
+
+void musicConvertVolume(int volume)
+{
+    g_musicVolumeScale = static_cast<float>(volume) * 0.01f;
+    g_musicVolumeLog = std::log(g_musicVolumeScale);
+    // ln 0 is minus infinity, which has no integer: volume 0 is silence.
+    g_musicVolumeDb = volume <= 0 ? kMusicSilence : static_cast<int32_t>(g_musicVolumeLog * 1000.0f);
+}
