@@ -7,5 +7,8 @@ void paintMenuPictures(std::vector<PackFile>& out)
     for (Language language : {Language::German, Language::English}) {
         out.push_back(paintMenuAtlas(language));
         out.push_back(paintLevelAtlas(language));
+        out.push_back(paintMainMenu(language));
     }
+    out.push_back(paintMainMenuParts());
+    paintScreens(out);
 }

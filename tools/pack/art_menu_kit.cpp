@@ -85,14 +85,14 @@ void woodBoard(cairo_t* cr, double x, double y, double w, double h, double radiu
         cairo_stroke(cr);
     }
     setColour(cr, {1, 1, 1}, 0.18);
-    roundedRect(cr, x + 4, y + 3, w - 8, h * 0.3, radius);
+    roundedRect(cr, x + 4, y + 3, w - 8, std::min(h * 0.3, 12.0), std::min(radius, 6.0));
     cairo_fill(cr);
     cairo_restore(cr);
 }
 
 void roundButton(cairo_t* cr, double cx, double cy, double radius, Rgb base, bool lit)
 {
-    if (lit) glow(cr, cx, cy, radius * 1.5, palette::highlight, 0.95);
+    if (lit) glow(cr, cx, cy, radius * 1.2, palette::highlight, 0.95);
     const Rgb face = lit ? lighter(base, 0.12) : base;
     cairo_arc(cr, cx, cy, radius, 0, 2 * M_PI);
     fillShaded(cr, lighter(face, 0.25), darker(face, 0.3), cy - radius, cy + radius, 3.0);
@@ -231,6 +231,53 @@ void fittedText(cairo_t* cr, const std::string& utf8, double x, double y, double
     const double width = textWidth(cr, utf8, size);
     const double fitted = width > maxWidth ? size * maxWidth / width : size;
     drawText(cr, utf8, x, y, fitted, fill, align, true, outlineWidth);
+}
+
+double Scatter::next()
+{
+    m_state = m_state * 1664525u + 1013904223u;
+    return (m_state >> 8) / 16777216.0;
+}
+
+void pineTree(cairo_t* cr, double x, double baseY, double height, Rgb colour)
+{
+    cairo_rectangle(cr, x - height * 0.05, baseY - height * 0.2, height * 0.1, height * 0.2);
+    setColour(cr, {0.30, 0.20, 0.12});
+    cairo_fill(cr);
+    for (int tier = 0; tier < 3; ++tier) {
+        const double top = baseY - height * (1.0 - tier * 0.22);
+        const double bottom = baseY - height * (0.15 + (2 - tier) * 0.12) + height * 0.1;
+        const double half = height * (0.2 + tier * 0.07);
+        cairo_move_to(cr, x, top);
+        cairo_line_to(cr, x + half, bottom);
+        cairo_line_to(cr, x - half, bottom);
+        cairo_close_path(cr);
+        fillShaded(cr, lighter(colour, 0.12), darker(colour, 0.15), top, bottom, 2.0);
+    }
+}
+
+void bush(cairo_t* cr, double cx, double baseY, double radius, Rgb colour)
+{
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx - radius * 0.55, baseY - radius * 0.55, radius * 0.6, 0, 2 * M_PI);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx + radius * 0.55, baseY - radius * 0.5, radius * 0.55, 0, 2 * M_PI);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, baseY - radius * 0.85, radius * 0.7, 0, 2 * M_PI);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    fillShaded(cr, lighter(colour, 0.15), darker(colour, 0.2), baseY - radius * 1.6, baseY, 2.0);
+}
+
+void hillBand(cairo_t* cr, double w, double baseY, double amplitude, double phase, double bottom, Rgb top, Rgb low)
+{
+    cairo_move_to(cr, -4, bottom);
+    for (double x = -4; x <= w + 4; x += 8) {
+        const double y = baseY - amplitude * (0.6 * std::sin(x / 170.0 + phase) + 0.4 * std::sin(x / 67.0 + phase * 2.3));
+        cairo_line_to(cr, x, y);
+    }
+    cairo_line_to(cr, w + 4, bottom);
+    cairo_close_path(cr);
+    fillShaded(cr, top, low, baseY - amplitude, bottom, 2.5);
 }
 
 void titleLogo(cairo_t* cr, double cx, double baseline, double size)

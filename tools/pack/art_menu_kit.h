@@ -2,6 +2,7 @@
 #pragma once
 #include "tools/pack/art_style.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -66,6 +67,23 @@ double textWidth(cairo_t* cr, const std::string& utf8, double size, bool bold = 
 // One line of text that shrinks until it fits maxWidth.
 void fittedText(cairo_t* cr, const std::string& utf8, double x, double y, double maxWidth, double size, Rgb fill,
                 Align align = Align::Centre, double outlineWidth = 0.0);
+
+// A fixed sequence of numbers in [0, 1) for scattering stars, grass and stones the same way every run.
+class Scatter {
+public:
+    explicit Scatter(uint32_t seed) : m_state(seed) {}
+    double next();
+    double between(double low, double high) { return low + (high - low) * next(); }
+
+private:
+    uint32_t m_state;
+};
+
+// Pine tree and round bush silhouettes of the menu landscapes.
+void pineTree(cairo_t* cr, double x, double baseY, double height, Rgb colour);
+void bush(cairo_t* cr, double cx, double baseY, double radius, Rgb colour);
+// A rolling hill band from the left to the right edge of a w-wide canvas, filled down to `bottom`.
+void hillBand(cairo_t* cr, double w, double baseY, double amplitude, double phase, double bottom, Rgb top, Rgb low);
 
 // The game's title lettering, centred on (cx, baseline).
 void titleLogo(cairo_t* cr, double cx, double baseline, double size);
