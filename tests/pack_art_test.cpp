@@ -344,3 +344,133 @@ TEST_F(LevelPictures, EnemyTypesWithOwnSheetsLookDifferent)
 }
 
 } // namespace
+
+namespace {
+
+// Rectangles the game cuts from the level pictures, with the screen place of each scenery piece.
+struct CutRect {
+    std::string picture;
+    Box box;
+    std::string use;
+};
+
+std::vector<CutRect> cutRects()
+{
+    std::ifstream in(std::string(KESTRANES_SOURCE_DIR) + "/tests/data/level_picture_rects.csv");
+    std::vector<CutRect> rects;
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        std::stringstream fields(line);
+        CutRect rect;
+        std::string value[5];
+        for (std::string& v : value) std::getline(fields, v, ',');
+        std::getline(fields, rect.use);
+        rect.picture = value[0];
+        rect.box = {std::stoi(value[1]), std::stoi(value[2]), std::stoi(value[3]), std::stoi(value[4])};
+        rects.push_back(rect);
+    }
+    return rects;
+}
+
+struct ScreenPiece {
+    Box source;
+    int x, y;
+};
+
+std::vector<ScreenPiece> sceneryPieces(int n)
+{
+    std::vector<ScreenPiece> pieces;
+    const std::string name = "Map" + std::to_string(n) + "_1.png";
+    for (const CutRect& rect : cutRects()) {
+        if (rect.picture != name) continue;
+        std::stringstream at(rect.use.substr(rect.use.find(" at ") + 4));
+        ScreenPiece piece{rect.box, 0, 0};
+        at >> piece.x >> piece.y;
+        pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+struct Mean {
+    double r, g, b;
+};
+
+Mean meanColour(const Image& image, Box box)
+{
+    Mean m{0, 0, 0};
+    int count = 0;
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x) {
+            const uint32_t p = image.at(x, y);
+            m.r += (p >> 16) & 0xff;
+            m.g += (p >> 8) & 0xff;
+            m.b += p & 0xff;
+            ++count;
+        }
+    return {m.r / count, m.g / count, m.b / count};
+}
+
+} // namespace
+
+TEST_F(LevelPictures, PlayfieldsAreOpaqueAndShowTheirCells)
+{
+    const std::vector<art::LevelGrid> levels = testLevels();
+    for (int n = 0; n < 21; ++n) {
+        const Image& map = image("Map" + std::to_string(n) + ".png");
+        ASSERT_EQ(map.width, 1024);
+        ASSERT_EQ(map.height, 768);
+        int seeThrough = 0;
+        for (int y = 0; y < 768; ++y)
+            for (int x = 0; x < 1024; ++x) seeThrough += map.alpha(x, y) != 255;
+        EXPECT_EQ(seeThrough, 0) << n;
+        for (int c = 0; c < 14; ++c)
+            for (int r = 0; r < 9; ++r) {
+                const int code = levels[n][c * 9 + r];
+                const Mean m = meanColour(map, {66 + 66 * c + 18, 66 + 66 * r + 18, 66 + 66 * c + 48, 66 + 66 * r + 48});
+                if (code == 0) {
+                    EXPECT_GT(m.g, m.r + 20) << "meadow at " << n << ":" << c << "," << r;
+                }
+                if (code == -1) {
+                    EXPECT_GT(m.r, m.g) << "sand at " << n << ":" << c << "," << r;
+                }
+                if (code == -4 || code == -6) {
+                    EXPECT_LT(std::abs(m.r - m.g), 25) << "slate at " << n << ":" << c << "," << r;
+                    EXPECT_GE(m.b, m.r) << "slate at " << n << ":" << c << "," << r;
+                }
+            }
+    }
+}
+
+TEST_F(LevelPictures, SceneryPiecesShowWhatThePlayfieldShowsThere)
+{
+    for (int n = 0; n < 21; ++n) {
+        const Image& atlas = image("Map" + std::to_string(n) + "_1.png");
+        const Image& map = image("Map" + std::to_string(n) + ".png");
+        ASSERT_GT(atlas.width, 0) << n;
+        const std::vector<ScreenPiece> pieces = sceneryPieces(n);
+        ASSERT_FALSE(pieces.empty()) << n;
+        for (const ScreenPiece& piece : pieces) {
+            int solid = 0, matching = 0;
+            for (int y = piece.source.top; y < piece.source.bottom; ++y)
+                for (int x = piece.source.left; x < piece.source.right; ++x) {
+                    if (atlas.alpha(x, y) != 255) continue;
+                    ++solid;
+                    matching += atlas.at(x, y) == map.at(piece.x + x - piece.source.left, piece.y + y - piece.source.top);
+                }
+            EXPECT_GT(solid, 0) << n;
+            EXPECT_GE(matching, solid * 99 / 100) << "Map" << n << " piece at " << piece.x << "," << piece.y;
+        }
+        // Outside the pieces the atlas is clear.
+        for (int y = 0; y < atlas.height; y += 3)
+            for (int x = 0; x < atlas.width; x += 3) {
+                bool inPiece = false;
+                for (const ScreenPiece& piece : pieces)
+                    inPiece = inPiece || (x >= piece.source.left && x < piece.source.right && y >= piece.source.top &&
+                                          y < piece.source.bottom);
+                if (!inPiece) {
+                    ASSERT_EQ(atlas.alpha(x, y), 0) << "Map" << n << "_1 at " << x << "," << y;
+                }
+            }
+    }
+}
