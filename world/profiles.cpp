@@ -24,18 +24,15 @@ namespace {
 constexpr int kResetTrophyKeys = 5;
 constexpr int kNameReadBytes = 31;  // at most 30 characters and the terminator
 
-template <typename... Args>
-std::string key(const char* format, Args... args)
+std::string key(const char* format, int a, int b)
 {
     char text[32];
-    std::snprintf(text, sizeof text, format, args...);
+    std::snprintf(text, sizeof text, format, a, b);
     return text;
 }
 
-// "OLD", "OLD2", "OLD3".
-std::string savedLevelKey(int n) { return n == 1 ? std::string("OLD") : key("OLD%d", n); }
+std::string key(const char* format, int n) { return profileKey(format, n); }
 std::string statusKey(int level, int n) { return key("Star%d_%d", level, n); }
-std::string progressKey(int n, int entry) { return key("shop%d_%d", n, entry); }
 
 void clearNameInput() { std::memset(g_nameInput, 0, kNamePadding); }
 
@@ -58,7 +55,7 @@ void readSlot(int n)
     g_saveSlot = n;
     iniWriteInt("APR", n);
     iniWriteInt("PR", n);
-    g_savedGameFlag = iniReadInt(savedLevelKey(n).c_str(), 0);
+    g_savedGameFlag = iniReadInt(profileSavedLevelKey(n).c_str(), 0);
     if (g_savedGameFlag == 1) {
         g_resumeDialogOpen = 0;
     }
@@ -67,7 +64,7 @@ void readSlot(int n)
     }
     g_starComplete[i] = iniReadInt(key("StarKomplett%d", n).c_str(), 0);
     for (int e = 0; e < kProfileKeyedEntries; ++e) {
-        g_profileProgress[i][e] = iniReadInt(progressKey(n, e).c_str(), 0);
+        g_profileProgress[i][e] = iniReadInt(profileProgressKey(n, e).c_str(), 0);
     }
 }
 
@@ -93,9 +90,9 @@ void emptySlotKeys(int n)
         iniWriteInt(key(format, n).c_str(), 0);
     }
     for (int e = 0; e < kProfileKeyedEntries; ++e) {
-        iniWriteInt(progressKey(n, e).c_str(), 0);
+        iniWriteInt(profileProgressKey(n, e).c_str(), 0);
     }
-    iniWriteInt(savedLevelKey(n).c_str(), 0);
+    iniWriteInt(profileSavedLevelKey(n).c_str(), 0);
     iniWriteInt(key("LVPR%d", n).c_str(), -1);
     iniWriteInt(key("StarKomplett%d", n).c_str(), 0);
     for (int level = 0; level < kLevelStatusKeys; ++level) {
@@ -139,6 +136,17 @@ void emptySlot(int n)
 }
 
 } // namespace
+
+std::string profileKey(const char* format, int n)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, format, n);
+    return text;
+}
+
+std::string profileSavedLevelKey(int n) { return n == 1 ? std::string("OLD") : profileKey("OLD%d", n); }
+
+std::string profileProgressKey(int n, int entry) { return key("shop%d_%d", n, entry); }
 
 void profileLoad(int n)
 {

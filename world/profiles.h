@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "world/game_state.h"
 
@@ -48,6 +49,12 @@ extern int32_t g_trophyGrade[kTrophies];   // grades 0..3 of the current profile
 
 // True for a profile slot 1..3.
 constexpr bool profileSlotValid(int p) { return p >= 1 && p <= kProfileSlots; }
+
+// Settings keys of slot n: a format with one %d for the slot ("LVPR%d"), the
+// saved-level flag ("OLD", "OLD2", "OLD3") and progress entry e ("shop2_5").
+std::string profileKey(const char* format, int n);
+std::string profileSavedLevelKey(int n);
+std::string profileProgressKey(int n, int entry);
 
 // Makes slot n (1..3) current for both selectors and reads its keys.
 void profileLoad(int n);
