@@ -1,9 +1,13 @@
 #include "platform/music_player.h"
 
+#include "platform/ini.h"
 #include "platform/sys/files.h"
+#include "platform/utilities.h"
+#include "world/game_state.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 std::unique_ptr<CPlayerMP3> g_musicPlayer;
 float g_musicVolumeScale = 0.0f;
@@ -77,4 +81,26 @@ void musicConvertVolume(int volume)
     g_musicVolumeLog = std::log(g_musicVolumeScale);
     // ln 0 is minus infinity, which has no integer: volume 0 is silence.
     g_musicVolumeDb = volume <= 0 ? kMusicSilence : static_cast<int32_t>(g_musicVolumeLog * 1000.0f);
+}
+
+bool mainStartMusic()
+{
+    constexpr char kMenuTrack[] = "musik\\Intro.mp3";
+    g_playMusic = iniReadInt("PlayMusic", 1);
+    std::snprintf(g_musicPath, sizeof g_musicPath, "%s", kMenuTrack);
+    char firstTrack[1024];
+    iniReadString("MusicFile", firstTrack, g_musicPath, sizeof firstTrack);
+    g_musicVolume = std::clamp(iniReadInt("MusicVolume", 100), 0, 100);
+    musicConvertVolume(g_musicVolume);
+    g_musicPlayer = std::make_unique<CPlayerMP3>();
+    if (g_musicPlayer->hrLoad(firstTrack) != kMusicOk) {
+        mainErrorBox("CPlayerMP3::hrLoad fehlgeschlagen! :(");
+        return true;
+    }
+    g_musicVolumeSlider = g_musicVolume;
+    if (g_playMusic == 1) {
+        g_musicPlayer->hrSetVolume(g_musicVolumeDb);
+        g_musicPlayer->hrPlay();
+    }
+    return true;
 }

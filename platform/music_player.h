@@ -68,3 +68,8 @@ extern int32_t g_musicVolumeDb;
 
 // Converts a volume setting (0..100) into the three globals above.
 void musicConvertVolume(int volume);
+
+// Start-up: reads the music settings, creates g_musicPlayer and starts the track of the setting
+// "MusicFile" (default "musik\Intro.mp3") when music is on. A track that cannot be loaded is
+// reported and the game goes on without music, so this always succeeds.
+bool mainStartMusic();

@@ -1,6 +1,11 @@
 #include "platform/music_player.h"
+
+#include "platform/ini.h"
 #include "platform/sys/audio_recording.h"
+#include "platform/sys/files.h"
+#include "platform/sys/message_box.h"
 #include "tests/generated_media.h"
+#include "world/game_state.h"
 
 #include <gtest/gtest.h>
 
@@ -219,6 +224,91 @@ TEST_F(MusicPlayerTest, TheMainLoopsRestartLoopsTheTrack)
     EXPECT_EQ(track().mode, Mode::Running);
     EXPECT_EQ(track().positionMs, 0);
     EXPECT_FALSE(player.isComplete());
+}
+
+// Start-up's music with settings in a fresh per-user folder.
+class MusicStartTest : public MusicPlayerTest {
+protected:
+    void SetUp() override
+    {
+        MusicPlayerTest::SetUp();
+        sysSetHeadless(true);
+        sysClearRecordedMessages();
+        g_userFolder = m_folder.path() + "\\user\\";
+        ASSERT_TRUE(sysCreateFolder(g_userFolder));
+        mainResetGlobals();
+    }
+    void TearDown() override
+    {
+        g_musicPlayer.reset();
+        g_userFolder.clear();
+        sysClearRecordedMessages();
+        mainResetGlobals();
+        MusicPlayerTest::TearDown();
+    }
+};
+
+TEST_F(MusicStartTest, PlaysTheMenuTrackAtTheSetVolume)
+{
+    struct Case {
+        int32_t stored; // "MusicVolume" in the file; INT32_MIN: not there
+        int32_t volume;
+        int32_t hundredthsDb;
+    };
+    for (Case c : {Case{INT32_MIN, 100, 0}, Case{50, 50, -693}, Case{150, 100, 0}, Case{0, 0, -10000},
+                   Case{-5, 0, -10000}}) {
+        SCOPED_TRACE(c.stored);
+        if (c.stored != INT32_MIN) iniWriteInt("MusicVolume", c.stored);
+        g_musicPlayer.reset();
+        m_audio.tracks.clear();
+        EXPECT_TRUE(mainStartMusic());
+        ASSERT_TRUE(g_musicPlayer);
+        EXPECT_EQ(g_musicPlayer->state(), CPlayerMP3::kPlaying);
+        EXPECT_EQ(g_musicVolume, c.volume);
+        EXPECT_EQ(g_musicVolumeSlider, c.volume);
+        EXPECT_EQ(g_musicVolumeDb, c.hundredthsDb);
+        ASSERT_EQ(m_audio.tracks.size(), 1u);
+        EXPECT_EQ(track().path, "musik/intro.mp3");
+        EXPECT_EQ(track().volume, c.hundredthsDb);
+        EXPECT_EQ(track().mode, Mode::Running);
+        EXPECT_STREQ(g_musicPath, "musik\\Intro.mp3");
+        EXPECT_TRUE(sysRecordedMessages().empty());
+    }
+}
+
+TEST_F(MusicStartTest, TheTrackSettingServesOnlyTheFirstTrack)
+{
+    m_folder.write("musik/hilfe.mp3", std::string("help"));
+    iniWriteString("MusicFile", "Musik\\Hilfe.mp3");
+    mainStartMusic();
+    EXPECT_EQ(track().path, "musik/hilfe.mp3");
+    EXPECT_EQ(g_musicPlayer->fileName(), "Musik\\Hilfe.mp3");
+    EXPECT_STREQ(g_musicPath, "musik\\Intro.mp3");
+}
+
+TEST_F(MusicStartTest, WithMusicOffTheTrackWaitsLoaded)
+{
+    iniWriteInt("PlayMusic", 0);
+    iniWriteInt("MusicVolume", 40);
+    mainStartMusic();
+    EXPECT_EQ(g_playMusic, 0);
+    EXPECT_EQ(g_musicPlayer->state(), CPlayerMP3::kStopped);
+    EXPECT_EQ(g_musicVolumeSlider, 40);
+    EXPECT_TRUE(m_audio.events.empty()) << "neither volume nor play reached the track";
+}
+
+TEST_F(MusicStartTest, AMissingTrackIsReportedAndTheGameGoesOnWithoutMusic)
+{
+    iniWriteString("MusicFile", "musik\\nothing.mp3");
+    iniWriteInt("MusicVolume", 70);
+    EXPECT_TRUE(mainStartMusic());
+    ASSERT_TRUE(g_musicPlayer);
+    EXPECT_EQ(g_musicPlayer->state(), CPlayerMP3::kNone);
+    EXPECT_EQ(g_musicVolumeSlider, 0) << "the slider keeps its start value";
+    ASSERT_EQ(sysRecordedMessages().size(), 1u);
+    EXPECT_EQ(sysRecordedMessages()[0].caption, "Fehler");
+    EXPECT_EQ(sysRecordedMessages()[0].text, "CPlayerMP3::hrLoad fehlgeschlagen! :(");
+    EXPECT_EQ(g_musicPlayer->hrPlay(), kMusicCannotPlay);
 }
 
 TEST(MusicVolume, SettingsConvertToHundredthsOfADecibel)
