@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -26,6 +27,47 @@ private:
 int coverStart(float edge)
 {
     return static_cast<int>(std::ceil(edge));
+}
+
+// The software renderer cuts vertex positions and texel coordinates to whole numbers; a
+// position a rounding error below a whole pixel is put back on it, and texel coordinates
+// are kept a hair above their texel edge so that the cut lands on the intended texel.
+constexpr float kTexelBias = 1.0f / 256.0f;
+
+float onGrid(float v)
+{
+    return std::round(v * 256.0f) / 256.0f;
+}
+
+// D3D samples a pixel at its integer corner, which for a sprite on whole pixels lies on a
+// texel corner and takes the texel after it. Moving the quad by half a pixel less half a
+// texel puts each pixel centre on the middle of that texel, so the same texel shows here.
+Affine2D d3dSampling(const Affine2D& m)
+{
+    Affine2D shifted = m;
+    shifted.dx += 0.5f - (m.m11 + m.m21) * 0.5f;
+    shifted.dy += 0.5f - (m.m12 + m.m22) * 0.5f;
+    return shifted;
+}
+
+// A rotation with positive scales: orthogonal axes and a positive determinant.
+bool isTurnedAndScaled(const Affine2D& m)
+{
+    const float determinant = m.m11 * m.m22 - m.m12 * m.m21;
+    const float skew = m.m11 * m.m21 + m.m12 * m.m22;
+    return determinant > 0.0f && std::fabs(skew) <= 1e-4f * determinant;
+}
+
+// A float quarter turn is a hair off 90°; SDL then resamples the whole picture at an angle.
+double quarterTurnsExact(double degrees)
+{
+    const double quarters = std::round(degrees / 90.0);
+    return std::fabs(degrees - quarters * 90.0) < 1e-3 ? quarters * 90.0 : degrees;
+}
+
+float texCoord(float texel, float size)
+{
+    return std::min(1.0f, (texel + kTexelBias) / size);
 }
 
 bool allOpaque(const uint32_t* argb, size_t count)
@@ -73,6 +115,8 @@ public:
         SDL_SetTextureBlendMode(handle, texture.opaque() && a == 0xFF ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         if (m.m12 == 0.0f && m.m21 == 0.0f && m.m11 > 0.0f && m.m22 > 0.0f)
             copyAxisAligned(handle, source, m, colour);
+        else if (isTurnedAndScaled(m))
+            copyTurned(handle, source, m, colour);
         else
             drawGeometry(texture, handle, source, m, colour);
     }
@@ -90,6 +134,12 @@ public:
     }
 
 private:
+    static void setModulation(SDL_Texture* handle, Color colour)
+    {
+        SDL_SetTextureColorMod(handle, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF);
+        SDL_SetTextureAlphaMod(handle, colour >> 24);
+    }
+
     // An unrotated sprite: a plain copy, stretched only when scaled, modulated only when coloured.
     void copyAxisAligned(SDL_Texture* handle, const Rect& s, const Affine2D& m, Color colour)
     {
@@ -100,23 +150,36 @@ private:
         const int x1 = coverStart(m.dx + m.m11 * static_cast<float>(w));
         const int y1 = coverStart(m.dy + m.m22 * static_cast<float>(h));
         if (x1 <= x0 || y1 <= y0) return;
-        SDL_SetTextureColorMod(handle, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF);
-        SDL_SetTextureAlphaMod(handle, colour >> 24);
+        setModulation(handle, colour);
         const SDL_Rect src{s.left, s.top, w, h};
         const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
         SDL_RenderCopy(m_renderer, handle, &src, &dst);
     }
 
-    // A turned or mirrored sprite: two textured triangles. The corners are moved by half a
-    // pixel so that pixel centres sample as at D3D's integer pixel centres, and by a hair
-    // along the texture axes so that a centre on a texel edge takes the texel after it.
+    // A sprite scaled and turned (not mirrored or sheared): SDL's rotated copy, which the GPU
+    // renderers draw as two textured triangles and the software renderer rotates texel-exactly.
+    void copyTurned(SDL_Texture* handle, const Rect& s, const Affine2D& m, Color colour)
+    {
+        const float sx = std::hypot(m.m11, m.m12);
+        const float sy = std::hypot(m.m21, m.m22);
+        const float w = sx * static_cast<float>(s.right - s.left);
+        const float h = sy * static_cast<float>(s.bottom - s.top);
+        if (w <= 0.0f || h <= 0.0f) return;
+        const Vec2 corner = d3dSampling(m).apply({0.0f, 0.0f});
+        const double turnedDegrees = quarterTurnsExact(std::atan2(-m.m12, m.m11) * (180.0 / 3.14159265358979323846));
+        setModulation(handle, colour);
+        const SDL_Rect src{s.left, s.top, s.right - s.left, s.bottom - s.top};
+        const SDL_FRect dst{onGrid(corner.x), onGrid(corner.y), w, h};
+        const SDL_FPoint pivot{0.0f, 0.0f};
+        // SDL turns clockwise on screen; a positive sprite rotation turns counter-clockwise.
+        SDL_RenderCopyExF(m_renderer, handle, &src, &dst, -turnedDegrees, &pivot, SDL_FLIP_NONE);
+    }
+
+    // Anything else (a mirrored or sheared quad): two textured triangles.
     void drawGeometry(const RenderTexture& texture, SDL_Texture* handle, const Rect& s, const Affine2D& m,
                       Color colour)
     {
-        constexpr float kNudge = 1.0f / 128.0f;
-        Affine2D shifted = m;
-        shifted.dx += 0.5f - (m.m11 + m.m21) * kNudge;
-        shifted.dy += 0.5f - (m.m12 + m.m22) * kNudge;
+        const Affine2D shifted = d3dSampling(m);
         const float w = static_cast<float>(s.right - s.left);
         const float h = static_cast<float>(s.bottom - s.top);
         const float tw = static_cast<float>(texture.width());
@@ -127,14 +190,13 @@ private:
         SDL_Vertex vertices[4];
         for (int i = 0; i < 4; ++i) {
             const Vec2 p = shifted.apply(corners[i]);
-            vertices[i].position = {p.x, p.y};
+            vertices[i].position = {onGrid(p.x), onGrid(p.y)};
             vertices[i].color = tint;
-            vertices[i].tex_coord = {(static_cast<float>(s.left) + corners[i].x) / tw,
-                                     (static_cast<float>(s.top) + corners[i].y) / th};
+            vertices[i].tex_coord = {texCoord(static_cast<float>(s.left) + corners[i].x, tw),
+                                     texCoord(static_cast<float>(s.top) + corners[i].y, th)};
         }
         static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-        SDL_SetTextureColorMod(handle, 0xFF, 0xFF, 0xFF);
-        SDL_SetTextureAlphaMod(handle, 0xFF);
+        setModulation(handle, 0xFFFFFFFFu);
         SDL_RenderGeometry(m_renderer, handle, vertices, 4, kIndices, 6);
     }
 
