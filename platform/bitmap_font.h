@@ -75,6 +75,8 @@ public:
 
 private:
     const FontGlyph* glyphFor(unsigned char c) const;
+    // The kerning of the pair (*prev, *c) in pixels at `size`; 0 without prev or pair.
+    double kerningAmount(const char* prev, const char* c) const;
 };
 
 extern CBitmapFont* g_pFontBold60;

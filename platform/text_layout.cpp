@@ -27,15 +27,16 @@ double CBitmapFont::charAdvance(const char* c, double scale, const char* prev) c
     const auto code = static_cast<unsigned char>(*c);
     const FontGlyph* g = glyphFor(code);
     if (!g || code == '\n') return 0.0;
-    double kern = 0.0;
-    if (prev) {
-        const auto firsts = kerning.find(static_cast<unsigned char>(*prev));
-        if (firsts != kerning.end()) {
-            const auto pair = firsts->second.find(code);
-            if (pair != firsts->second.end()) kern = pair->second;
-        }
-    }
-    return (g->xadvance + size * letterSpacing + kern) * scale;
+    return (g->xadvance + size * letterSpacing + kerningAmount(prev, c)) * scale;
+}
+
+double CBitmapFont::kerningAmount(const char* prev, const char* c) const
+{
+    if (!prev) return 0.0;
+    const auto firsts = kerning.find(static_cast<unsigned char>(*prev));
+    if (firsts == kerning.end()) return 0.0;
+    const auto pair = firsts->second.find(static_cast<unsigned char>(*c));
+    return pair == firsts->second.end() ? 0.0 : pair->second;
 }
 
 double CBitmapFont::textWidth(std::string_view s, double scale) const
@@ -133,12 +134,17 @@ void CBitmapFont::drawText(std::string_view text, const Rect& box, Color colour,
             for (size_t i = 0; i < line.size(); ++i) {
                 const FontGlyph* g = glyphFor(static_cast<unsigned char>(line[i]));
                 if (!g) continue;
+                // A kerned pair moves the second glyph towards the first; the pen then
+                // goes on by the glyph's advance, so the line keeps its kerned width.
+                const char* prev = i == 0 ? nullptr : &line[i - 1];
+                const double kern = kerningAmount(prev, &line[i]) * scale;
+                x += kern;
                 if (draw && g->page == static_cast<int32_t>(p)) {
                     const Rect source{g->x, g->y, g->x + g->width, g->y + g->height};
                     const Vec2 at{static_cast<float>(x + g->xoffset * scale), static_cast<float>(y + g->yoffset * scale)};
                     drawSprite(pages[p], source, &scaling, nullptr, 0.0f, at, colour);
                 }
-                x += charAdvance(&line[i], scale, i == 0 ? nullptr : &line[i - 1]);
+                x += charAdvance(&line[i], scale, prev) - kern;
             }
             y += lh;
         }
