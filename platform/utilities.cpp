@@ -20,7 +20,7 @@ int randomDraw()
 int randomInt(int a, int b)
 {
     const int r = randomDraw();
-    return r % (b - a) + a;
+    return b == a ? a : r % (b - a) + a;  // an empty range draws too, so sequences stay in step
 }
 
 double randomDouble(double a, double b)

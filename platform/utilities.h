@@ -9,7 +9,7 @@
 void randomSeed(uint32_t seed);
 // One raw draw, 0..32767.
 int randomDraw();
-// A whole number from a to b - 1 (callers pass b > a).
+// A whole number from a to b - 1 (callers pass b > a; b == a gives a).
 int randomInt(int a, int b);
 // A double from a to b, both ends reachable.
 double randomDouble(double a, double b);

@@ -36,6 +36,16 @@ TEST(Random, IntStaysInItsHalfOpenRange)
     }
 }
 
+TEST(Random, EmptyRangeGivesItsStartAndStillDraws)
+{
+    randomSeed(5);
+    EXPECT_EQ(randomInt(4, 4), 4);
+    const int next = randomDraw();
+    randomSeed(5);
+    randomDraw();
+    EXPECT_EQ(randomDraw(), next);
+}
+
 TEST(Random, DoubleReachesBothEnds)
 {
     // Find seeds whose next draw is 0 and 32767 by stepping the generator.
