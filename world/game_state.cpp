@@ -80,6 +80,7 @@ int32_t g_formChangeCountdown{};
 int32_t g_trophyPopup{};
 int32_t g_trophyPopupTimer{};
 int32_t g_speedButtonHover{};
+int32_t g_hintButtonHover{};
 int32_t g_quitConfirmHover{};
 int32_t g_playDialogCloseHover{};
 int32_t g_resumeDialogHoverYes{};
@@ -173,7 +174,7 @@ void resetLevelControls()
 {
     for (int32_t* v : {&g_cellPlaceable, &g_placeRequest, &g_altCursor, &g_hoveredWeapon, &g_mouseOnEnemy,
                        &g_formChangeCountdown, &g_trophyPopup, &g_trophyPopupTimer, &g_speedButtonHover,
-                       &g_quitConfirmHover, &g_playDialogCloseHover, &g_resumeDialogHoverYes,
+                       &g_hintButtonHover, &g_quitConfirmHover, &g_playDialogCloseHover, &g_resumeDialogHoverYes,
                        &g_resumeDialogHoverNo}) {
         *v = 0;
     }

@@ -1,0 +1,114 @@
+#include "game/placement.h"
+
+#include <algorithm>
+
+#include "game/level_routes.h"
+#include "game/simulation_sound.h"
+#include "world/game_state.h"
+#include "world/level_tables.h"
+#include "world/profiles.h"
+
+int32_t g_cursorCellX = 0;
+int32_t g_cursorCellY = 0;
+int32_t g_buildButtonState[10] = {};
+int32_t g_infoPanelOpen = 0;
+
+namespace {
+
+
+int firstFreeUnitSlot()
+{
+    for (int i = 0; i < kWorkingSlots; ++i)
+        if (g_kestraneState[i] == 0)
+            return i;
+    return -1;
+}
+
+bool entryReaches(int entry, int exit)
+{
+    return searchRouteToExit(g_spawnCells[entry].x, g_spawnCells[entry].y, exit, 0);
+}
+
+// Every search runs, also after a refusal.
+bool everyRouteOpen()
+{
+    const int entries = std::clamp(static_cast<int>(g_entryCount), 1, 3);
+    bool open = true;
+    const int exits = secondExitPresent() ? 2 : 1;
+    for (int exit = 0; exit < exits; ++exit)
+        for (int entry = 0; entry < entries; ++entry)
+            open = entryReaches(entry, exit) && open;
+    return open;
+}
+
+int builtCode(int before)
+{
+    if (before == -4)
+        return -20;
+    if (before == -6)
+        return -16;
+    return -2;
+}
+
+void placeUnit(int slot, int column, int row)
+{
+    const int type = g_carryType;
+    g_kestraneState[slot] = 1;
+    g_kestraneX[slot] = 66 * column;
+    g_kestraneY[slot] = 66 * row;
+    g_kestraneType[slot] = type;
+    g_kestraneTarget[slot] = -1;
+    g_kestraneReload[slot] = 5;
+    g_kestraneFrame[slot] = type == 5 ? 13 : 0;
+    g_kestraneLevel[slot] = 0;
+    g_kestraneAttacking[slot] = 0;
+    g_carryType = 0;
+}
+
+void placementCheck(int statisticProfile)
+{
+    const int column = g_cursorCellX;
+    const int row = g_cursorCellY;
+    if (column < 0 || column >= kGridColumns || row < 0 || row >= kGridRows || g_carryType < 1 || g_carryType > 7)
+        return;
+    int32_t& cell = g_levelGrid[gridIndex(column, row)];
+    const int before = cell;
+    cell = -2;
+    const int slot = firstFreeUnitSlot();
+    if (!everyRouteOpen() || slot < 0) {
+        cell = before;
+        g_altCursor = 1;
+        g_pathFound = 0;
+        return;
+    }
+    cell = builtCode(before);
+    g_cellKestraneType[gridIndex(column, row)] = g_carryType;
+    if (g_tutorialStep == 103) {
+        g_tutorialActive = 1;
+        g_tutorialStep = 104;
+        g_levelPhase = 0;
+        profileSaveTutorialFlags(g_currentProfile);
+    }
+    if (profileSlotValid(statisticProfile))
+        ++g_profileProgress[statisticProfile - 1][kProgressUnitsPlaced];
+    simulationSound(30);
+    placeUnit(slot, column, row);
+    std::fill_n(g_buildButtonState, 9, 0);
+    g_infoPanelOpen = 0;
+    g_clickLatch = 1;
+}
+
+}  // namespace
+
+void gamePlacementCheckNow()
+{
+    placementCheck(g_saveSlot);
+}
+
+void gamePlacementRequestStep()
+{
+    if (g_placeRequest != 1)
+        return;
+    placementCheck(g_currentProfile);
+    g_placeRequest = 0;
+}

@@ -1,0 +1,212 @@
+#include "game/shot_flights.h"
+
+#include <cmath>
+
+#include "game/rewards.h"
+#include "game/simulation_sound.h"
+#include "platform/sys/clock.h"
+#include "world/level_tables.h"
+#include "world/motion_path.h"
+
+namespace {
+
+constexpr int kLastShotEntry = 60;
+constexpr int kNoDamage = -1;
+
+// Base damage by enemy type for kinds 1, 2, 7 and the volley.
+constexpr int kBaseDamage[kEnemyTypes][4] = {
+    {16, 20, 50, 200}, {15, 19, 40, 200}, {14, 18, 30, 100}, {13, kNoDamage, 80, 100},
+    {12, kNoDamage, 80, 80}, {11, 17, 70, 200}, {10, 16, 70, kNoDamage}, {9, 14, 70, 80},
+    {8, 12, 50, 80}, {6, 10, 50, 80}, {6, 8, 50, 80}, {6, 6, 40, 80},
+    {4, 4, 30, 180}, {4, 4, 30, 180}, {4, kNoDamage, 50, 180}, {8, 10, 50, 180},
+    {7, 11, 50, 180}, {8, 10, 50, 180},
+};
+
+constexpr int kDotTicks[kEnemyTypes] = {25, 25, 15, 15, 15, 20, 0, 20, 15, 15, 15, 25, 30, 30, 35, 0, 35, 70};
+
+bool validType(int type)
+{
+    return type >= 1 && type <= kEnemyTypes;
+}
+
+bool walking(int e)
+{
+    return g_enemyState[e] == 1;
+}
+
+// A hit the enemy can absorb costs hit points and lights its health bar;
+// otherwise the enemy is killed at the place.
+void hit(int e, int damage, bool survivesAtEqual, KillPlace place)
+{
+    if (damage < 0)
+        return;
+    const bool survives = survivesAtEqual ? g_enemyHp[e] >= damage : g_enemyHp[e] > damage;
+    if (survives) {
+        g_enemyHp[e] -= damage;
+        g_enemyFlash[e] = 255;
+    } else {
+        gameKillEnemy(e, place);
+    }
+}
+
+void landProjectile(int key)
+{
+    g_bombActive[key] = 0;
+    const MotionPath& path = g_bombPaths[key];
+    g_shotImpactX[key] = path.targetX;
+    g_shotImpactY[key] = path.targetY;
+    for (int e = 0; e < kWorkingSlots; ++e) {
+        if (!inImpactArea(g_enemyX[e], g_enemyY[e], path.targetX, path.targetY) || !walking(e) || g_enemyType[e] == 7)
+            continue;
+        g_bombKind[key] = -1;
+        const int type = g_enemyType[e];
+        const bool strict = type == 1 || type == 2 || type == 3 || type == 4 || type == 6;
+        hit(e, shotDamage(6, g_bombLevel[key], type), !strict, KillPlace::VolleyImpact);
+        break;
+    }
+}
+
+void flyProjectiles(uint32_t now)
+{
+    for (int key = 0; key < kBombKeyLimit; ++key) {
+        if (g_bombActive[key] != 1)
+            continue;
+        MotionPath& path = g_bombPaths[key];
+        path.scale = 1.0;
+        motionPathUpdate(path, now, g_lastUpdateTime);
+        if (path.progress >= 1.0)
+            landProjectile(key);
+    }
+}
+
+// Kind-2 shots swell towards the middle of their flight; kind-1 shots fly small.
+double shotScale(int s, double progress)
+{
+    switch (g_kestraneType[s]) {
+    case 1: return 0.7;
+    case 2: return 1.0 + 0.7 * (1.0 - 2.0 * std::fabs(0.5 - progress));
+    default: return 1.0;
+    }
+}
+
+void applyImpact(int s, int e, int x, int y)
+{
+    if (!walking(e) || !inImpactArea(g_enemyX[e], g_enemyY[e], x, y))
+        return;
+    const int type = g_enemyType[e];
+    const int level = g_shotLevel[s];
+    switch (g_shotKind[s]) {
+    case 1:
+        hit(e, shotDamage(1, level, type), true, KillPlace::Kind1Impact);
+        g_shotKind[s] = -1;
+        break;
+    case 2:
+        if (type != 4 && type != 5 && type != 15)
+            hit(e, shotDamage(2, level, type), true, KillPlace::Kind2Impact);
+        break;
+    case 3:
+        if (g_enemySlowTimer[e] == 0 && type != 6)
+            g_enemySlowTimer[e] = 2 * level + 8;
+        break;
+    case 4:
+        if (dotTicksFor(type) > 0)
+            g_enemyDotTicks[e] = dotTicksFor(type);
+        g_shotKind[s] = -1;
+        break;
+    default: break;
+    }
+}
+
+void landShot(int s)
+{
+    g_shotActive[s] = -1;
+    const MotionPath& path = g_shotPaths[s];
+    g_shotImpactX[s] = path.targetX;
+    g_shotImpactY[s] = path.targetY;
+    for (int e = 0; e < kWorkingSlots; ++e)
+        applyImpact(s, e, path.targetX, path.targetY);
+}
+
+void endLongRangeShot(int s)
+{
+    g_shotActive[s] = -1;
+    g_shotHitState[s] = -1;
+}
+
+// Kind 7 climbs above its unit, then strikes down on its one target.
+void longRangeLegEnds(int s)
+{
+    const int target = g_shotTarget[s];
+    if (target < 0 || target >= kWorkingSlots || !walking(target)) {
+        endLongRangeShot(s);
+        return;
+    }
+    const int level = g_shotLevel[s];
+    if (g_shotHitState[s] == 1) {
+        const Rect sprite = level == 3 ? Rect{678, 65, 742, 132} : Rect{432, 93, 496, 127};
+        motionPathInit(g_shotPaths[s], g_shotFlightTargetX[s], g_shotFlightTargetY[s], g_enemyX[target] + 96,
+                       g_enemyY[target] + 96, 650.0, 1.0, &sprite);
+        g_shotEnemyX[s] = g_enemyX[target];
+        g_shotEnemyY[s] = g_enemyY[target];
+        g_shotHitState[s] = 2;
+        return;
+    }
+    const bool striking = g_shotHitState[s] == 2;
+    endLongRangeShot(s);
+    if (striking)
+        hit(target, shotDamage(7, level, g_enemyType[target]), true, KillPlace::Kind7Impact);
+}
+
+void flyShots(uint32_t now)
+{
+    for (int s = 0; s <= kLastShotEntry; ++s) {
+        if (g_shotActive[s] != 1)
+            continue;
+        MotionPath& path = g_shotPaths[s];
+        path.scale = shotScale(s, path.progress);
+        motionPathUpdate(path, now, g_lastUpdateTime);
+        if (path.progress < 1.0)
+            continue;
+        if (g_shotKind[s] == 7)
+            longRangeLegEnds(s);
+        else
+            landShot(s);
+    }
+}
+
+}  // namespace
+
+int shotDamage(int kind, int level, int enemyType)
+{
+    if (!validType(enemyType))
+        return kNoDamage;
+    int column = 0;
+    int factor = 0;
+    switch (kind) {
+    case 1: column = 0; factor = 3; break;
+    case 2: column = 1; factor = 10; break;
+    case 7: column = 2; factor = 30; break;
+    case 6: column = 3; factor = 50; break;
+    default: return kNoDamage;
+    }
+    const int base = kBaseDamage[enemyType - 1][column];
+    return base == kNoDamage ? kNoDamage : factor * level + base;
+}
+
+int dotTicksFor(int enemyType)
+{
+    return validType(enemyType) ? kDotTicks[enemyType - 1] : 0;
+}
+
+bool inImpactArea(int ex, int ey, int x, int y)
+{
+    return ex + 60 <= x && x <= ex + 180 && ey + 60 <= y && y <= ey + 180;
+}
+
+void gameFlightStep()
+{
+    const uint32_t now = sysClock().timerMs();
+    flyProjectiles(now);
+    flyShots(now);
+    g_lastUpdateTime = now;
+}
