@@ -211,7 +211,7 @@ private:
 
 class SdlStream : public PcmStream {
 public:
-    SdlStream(SDL_AudioStream* stream) : m_stream(stream)
+    explicit SdlStream(SDL_AudioStream* stream) : m_stream(stream)
     {
         if (g_musicOwner) g_musicOwner->leaveMixer();
         g_streamHooked = true;

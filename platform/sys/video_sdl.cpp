@@ -10,6 +10,22 @@ namespace {
 constexpr int kWindowWidth = 1024;
 constexpr int kWindowHeight = 768;
 
+// The window an event concerns; 0 for events of no window.
+Uint32 windowOf(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_WINDOWEVENT: return event.window.windowID;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: return event.key.windowID;
+    case SDL_TEXTINPUT: return event.text.windowID;
+    case SDL_MOUSEMOTION: return event.motion.windowID;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: return event.button.windowID;
+    case SDL_MOUSEWHEEL: return event.wheel.windowID;
+    default: return 0;
+    }
+}
+
 class SdlVideoWindow : public VideoWindow {
 public:
     bool create(const std::string& title, bool fullscreen)
@@ -57,18 +73,16 @@ public:
         std::vector<SDL_Event> others;
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
-            if (event.type == SDL_WINDOWEVENT && event.window.windowID == SDL_GetWindowID(m_window)) {
-                if (event.window.event == SDL_WINDOWEVENT_CLOSE) requests.closeVideo = true;
-                continue;
+            const bool closing = event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE;
+            if (windowOf(event) == SDL_GetWindowID(m_window)) {
+                requests.closeVideo = requests.closeVideo || closing;
+                continue; // the video's window answers its own events
             }
             if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP || event.type == SDL_TEXTINPUT) continue;
-            if (event.type == SDL_QUIT ||
-                (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
-                requests.quitGame = true;
-            }
+            requests.quitGame = requests.quitGame || closing || event.type == SDL_QUIT;
             others.push_back(event);
         }
-        // The main window answers its own messages, the quit request among them, in its own pump.
+        // The main window answers its own events, the quit request among them, in its own pump.
         for (SDL_Event& other : others) SDL_PushEvent(&other);
         return requests;
     }
