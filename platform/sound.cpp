@@ -71,12 +71,6 @@ int soundSlotOf(int id)
     return found != kSoundIds.end() && found->id == id ? static_cast<int>(found - kSoundIds.begin()) : -1;
 }
 
-const char* effectFileOfSlot(int slot)
-{
-    const size_t index = static_cast<size_t>(slot);
-    return index < kSoundIds.size() ? kSoundIds[index].name : kUnplayedEffects[index - kSoundIds.size()];
-}
-
 PcmFormat pcmFormatOf(const WaveFormat& format)
 {
     return {format.formatTag, format.channels, format.samplesPerSecond, format.averageBytesPerSecond,
@@ -91,6 +85,13 @@ const char* soundFileOf(int id)
     return slot < 0 ? nullptr : kSoundIds[static_cast<size_t>(slot)].name;
 }
 
+const char* soundFileOfSlot(int slot)
+{
+    if (slot < 0 || slot >= kSoundEffectCount) return nullptr;
+    const size_t index = static_cast<size_t>(slot);
+    return index < kSoundIds.size() ? kSoundIds[index].name : kUnplayedEffects[index - kSoundIds.size()];
+}
+
 bool mainInitSound()
 {
     g_playSound = iniReadInt("PlaySound", g_playSound);
@@ -102,7 +103,7 @@ bool mainInitSound()
     g_soundDeviceOpen = true;
     bool allLoaded = true;
     for (int slot = 0; slot < kSoundEffectCount; ++slot) {
-        g_soundBuffers[slot] = mainLoadWaveSound(effectFileOfSlot(slot));
+        g_soundBuffers[slot] = mainLoadWaveSound(soundFileOfSlot(slot));
         allLoaded = allLoaded && g_soundBuffers[slot];
     }
     if (!allLoaded) {

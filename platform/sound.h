@@ -15,6 +15,9 @@ extern bool g_soundDeviceOpen;
 
 // The archive file of the effect a sound id plays; nullptr for an id that plays nothing.
 const char* soundFileOf(int id);
+// The archive file loaded into buffer slot 0..118 (the ids' files, then three that no id
+// plays); nullptr for any other slot.
+const char* soundFileOfSlot(int slot);
 
 // Opens the sound device and loads all 119 effects. A missing device switches sound off for
 // this run with a message and still succeeds; any effect that fails to load switches sound off,

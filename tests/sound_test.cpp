@@ -46,16 +46,11 @@ Bytes waveFile(const PcmFormat& format, const Bytes& samples)
 
 constexpr PcmFormat kMono16{1, 1, 22050, 44100, 2, 16};
 
-// Every effect file the game loads: the files of all ids, then the three that no id plays.
+// Every effect file the game loads.
 std::vector<std::string> allEffectFiles()
 {
     std::vector<std::string> names;
-    for (int id = -10; id <= 1100; ++id) {
-        if (const char* name = soundFileOf(id)) names.push_back(name);
-    }
-    for (const char* boss : {"sounds\\boss1end.wav", "sounds\\boss2end.wav", "sounds\\boss3end.wav"}) {
-        names.push_back(boss);
-    }
+    for (int slot = 0; slot < kSoundEffectCount; ++slot) names.push_back(soundFileOfSlot(slot));
     return names;
 }
 
@@ -148,9 +143,22 @@ TEST(SoundIds, NameTheirFiles)
         const char* file = soundFileOf(c.id);
         EXPECT_EQ(file ? std::string(file) : "none", c.file ? std::string(c.file) : "none") << c.id;
     }
-    EXPECT_EQ(allEffectFiles().size(), static_cast<size_t>(kSoundEffectCount));
+}
+
+TEST(SoundIds, EveryIdHasASlotOfItsOwnBeforeTheThreeUnplayedEffects)
+{
+    std::set<std::string> played;
+    for (int id = -10; id <= 1100; ++id) {
+        if (const char* name = soundFileOf(id)) played.insert(name);
+    }
+    EXPECT_EQ(played.size(), 116u);
     const std::vector<std::string> names = allEffectFiles();
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "one file per effect";
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.begin() + 116), played);
+    EXPECT_EQ(std::vector<std::string>(names.begin() + 116, names.end()),
+              (std::vector<std::string>{"sounds\\boss1end.wav", "sounds\\boss2end.wav", "sounds\\boss3end.wav"}));
+    EXPECT_EQ(soundFileOfSlot(-1), nullptr);
+    EXPECT_EQ(soundFileOfSlot(kSoundEffectCount), nullptr);
 }
 
 TEST_F(SoundTest, LoadsEveryEffectAndPlaysEachIdsOwn)
