@@ -117,15 +117,16 @@ bool writeValue(const char* key, std::string_view value)
     const std::vector<Line> lines = splitLines(text);
     const Location where = locate(text, lines, key);
     const std::string entry = std::string(key) + "=" + std::string(value);
+    const auto endsWithReturn = [&](const Line& line) { return line.length > 0 && text[line.start + line.length - 1] == '\r'; };
     if (where.keyLine) {
         const Line& line = lines[*where.keyLine];
-        const bool crlf = line.length > 0 && text[line.start + line.length - 1] == '\r';
-        text.replace(line.start, line.length, crlf ? entry + "\r" : entry);
+        text.replace(line.start, line.length, endsWithReturn(line) ? entry + "\r" : entry);
     } else if (where.sectionLine) {
+        // A new key joins the end of the section with the section's own line ends.
         const Line& after = lines[where.lastEntryLine];
         const size_t end = after.start + after.length;
         if (end == text.size()) text += '\n';
-        text.insert(end + 1, entry + "\n");
+        text.insert(end + 1, entry + (endsWithReturn(lines[*where.sectionLine]) ? "\r\n" : "\n"));
     } else {
         if (!text.empty() && !text.ends_with('\n')) text += '\n';
         text.append("[").append(kSection).append("]\n").append(entry).append("\n");

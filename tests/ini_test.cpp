@@ -95,7 +95,8 @@ TEST_F(IniTest, WindowsLineEndsAndBlanksAroundValuesAreTolerated)
     EXPECT_EQ(iniReadInt("PlayMusic", 1), 0);
     EXPECT_EQ(readString("PrName2", "", 30), "Bo Li");
     ASSERT_TRUE(iniWriteInt("PlayMusic", 1));
-    EXPECT_EQ(fileText(), "[Brv]\r\nPlayMusic=1001\r\nPrName2=  Bo Li  \r\n");
+    ASSERT_TRUE(iniWriteInt("PlaySound", 0));
+    EXPECT_EQ(fileText(), "[Brv]\r\nPlayMusic=1001\r\nPrName2=  Bo Li  \r\nPlaySound=1000\r\n");
 }
 
 TEST_F(IniTest, NullKeysReadDefaultsAndWriteNothing)

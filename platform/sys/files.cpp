@@ -44,11 +44,9 @@ std::string sysResolvePath(const std::string& gamePath)
         size_t end = path.find('/', start);
         if (end == std::string::npos) end = path.size();
         const std::string component = path.substr(start, end - start);
-        if (component.empty() || component == ".") {
-            // a doubled or trailing separator adds nothing
-        } else if (component == "..") {
+        if (component == "..") {
             resolved /= component;
-        } else {
+        } else if (!component.empty() && component != ".") {  // doubled separators add nothing
             resolved /= matchComponent(resolved, component);
         }
         start = end + 1;
