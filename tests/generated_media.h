@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include <sys/wait.h>
+
 // A fresh folder that is the current directory while it lives, as the game's data folder is.
 class CurrentTempFolder : public TempFolder {
 public:
