@@ -1,7 +1,9 @@
 // Speed of the game world's hot paths: path search and the particle update.
 #include <benchmark/benchmark.h>
 
+#include "platform/utilities.h"
 #include "world/level_tables.h"
+#include "world/particle_effects.h"
 #include "world/path_search.h"
 
 namespace {
@@ -48,5 +50,33 @@ void BM_PlacementCheckSearches(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PlacementCheckSearches);
+
+// Tops the system up to its 5000 particles with the game's two effects: green wind
+// streams (some of whose streaks emit bubbles) and hit bursts.
+void fillWithEffects(GameParticleSystem& system)
+{
+    const Vec2 at(512, 384);
+    while (system.hasRoom()) {
+        system.spawnWind(&at, 600.0, randomInt(0, 360), 8.0, 4, 0.5, 0.5, 0.2);
+        system.spawnHitBurst(&at, 5, 500);
+        system.update(0.02);
+    }
+}
+
+void BM_ParticleUpdateFullSystem(benchmark::State& state)
+{
+    randomSeed(7);
+    GameParticleSystem system;
+    for (auto _ : state) {
+        if (system.particles.size() < 4900) {
+            state.PauseTiming();
+            fillWithEffects(system);
+            state.ResumeTiming();
+        }
+        system.update(0.001);
+    }
+    state.counters["particles"] = static_cast<double>(system.particles.size());
+}
+BENCHMARK(BM_ParticleUpdateFullSystem);
 
 } // namespace
