@@ -163,7 +163,24 @@ protected:
                 .write(reinterpret_cast<const char*>(file.data.data()), static_cast<std::streamsize>(file.data.size()));
         }
         writeScene(preview / "scene-level.png");
+        for (const char* name : {"blitz.png", "zusatz.png", "LB.png", "hud-01.png", "mouse.png", "mouse_eng.png",
+                                 "feuerwkompl.png", "font.png", "Map5_1.png"})
+            writeOnGrey(*find(name), preview / (std::string("grey-") + name));
     }
+    // An atlas over mid grey, to see its transparent parts.
+    static void writeOnGrey(const PackFile& file, const std::filesystem::path& path)
+    {
+        const Image& picture = image(file.name);
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width, picture.height);
+        cairo_t* cr = cairo_create(surface);
+        cairo_set_source_rgb(cr, 0.5, 0.5, 0.52);
+        cairo_paint(cr);
+        blit(cr, file, {0, 0, picture.width, picture.height}, 0, 0, 1);
+        cairo_destroy(cr);
+        cairo_surface_write_to_png(surface, path.c_str());
+        cairo_surface_destroy(surface);
+    }
+
     // A level as the game shows it: playfield, Kestranes of every type and level, enemies of
     // every type at their own scales. Written beside the pictures for a look.
     static void writeScene(const std::filesystem::path& path)
@@ -198,9 +215,72 @@ protected:
             blit(cr, *find(e.sheet), cell(4, 4), x + 66 - e.offset, 66.0 * 7 + 66 - e.offset + 66 * (i / 9), e.scale);
             ++i;
         }
+        writeInterface(cr);
         cairo_destroy(cr);
         cairo_surface_write_to_png(surface, path.c_str());
         cairo_surface_destroy(surface);
+    }
+
+    // Digits from a strip as the game's strip text lays them.
+    static void digits(cairo_t* cr, const PackFile& strip, const std::string& text, int x, int y, int cellWidth,
+                       int top, int bottom, int step)
+    {
+        for (char ch : text) {
+            const int d = ch - '0';
+            blit(cr, strip, {cellWidth * d, top, cellWidth * d + cellWidth, bottom}, x, y, 1);
+            x += step;
+        }
+    }
+
+    // The level interface over the scene: build bar with prices, HUD, abilities, an info panel,
+    // a warning, the halted sign and the cursor.
+    static void writeInterface(cairo_t* cr)
+    {
+        const PackFile& lb = *find("LB.png");
+        const PackFile& hud = *find("hud-01.png");
+        const PackFile& mouse = *find("mouse_eng.png");
+        static const int kButton[7][4] = {{0, 220, 253, 279},   {94, 321, 355, 380},  {186, 423, 456, 482},
+                                          {278, 518, 551, 577}, {370, 620, 653, 679}, {462, 722, 755, 781},
+                                          {554, 824, 857, 883}};
+        static const char* const kPrice[7] = {"10", "15", "18", "25", "30", "40", "80"};
+        for (int t = 0; t < 7; ++t) {
+            const int lit = t == 2 ? 69 : 0;
+            blit(cr, lb, {kButton[t][0], lit, kButton[t][0] + 91, lit + 69}, kButton[t][1], 687, 1);
+            blit(cr, lb, {69, 170, 99, 200}, kButton[t][2], 693, 0.7);
+            digits(cr, hud, kPrice[t], kButton[t][3], 695, 17, 225, 245, 10);
+        }
+        blit(cr, lb, {67, 168, 100, 203}, 270, 8, 1);
+        digits(cr, lb, "125", 305, 13, 17, 748, 768, 17);
+        blit(cr, lb, {36, 168, 66, 203}, 518, 8, 1);
+        digits(cr, lb, "3", 570, 13, 17, 748, 768, 17);
+        blit(cr, lb, {170, 747, 187, 769}, 590, 13, 1);
+        digits(cr, lb, "12", 607, 13, 17, 748, 768, 17);
+        blit(cr, lb, {4, 168, 33, 203}, 720, 8, 1);
+        digits(cr, lb, "20", 755, 13, 17, 748, 768, 17);
+        blit(cr, lb, {100, 168, 133, 203}, 847, 8, 1);
+        digits(cr, lb, "4570", 885, 13, 17, 748, 768, 17);
+        for (int a = 0; a < 3; ++a) {
+            const int left = 697 + 102 * a, y = 68 + 64 * a;
+            blit(cr, lb, {left, 404, left + 100, 504}, 5, y, 0.5);
+            blit(cr, lb, {921, 149, 971, 174}, 16, y + 45, 0.7);
+            blit(cr, lb, {69, 170, 99, 200}, 4, y + 42, 0.7);
+            digits(cr, hud, a == 1 ? "222" : "66", a == 1 ? 20 : 23, y + 45, 17, 225, 245, 10);
+        }
+        // Info panel of the Kestrane at column 1, row 1.
+        const int x = 66, y = 66;
+        blit(cr, lb, {845, 0, 1023, 76}, x, y - 60, 1);
+        digits(cr, lb, "27", x + 75, y - 20, 17, 748, 768, 17);
+        blit(cr, lb, {400, 150, 511, 272}, x + 150, y + 10, 1);
+        blit(cr, lb, {140, 167, 226, 202}, x + 165, y + 134, 1);
+        digits(cr, lb, "1", x + 203, y + 142, 17, 748, 768, 17);
+        digits(cr, lb, "65", x + 195, y + 100, 17, 748, 768, 17);
+        blit(cr, lb, {264, 150, 378, 272}, x - 70, y + 10, 1);
+        digits(cr, lb, "27", x - 25, y + 100, 17, 748, 768, 17);
+        blit(cr, lb, {0, 405, 380, 580}, 350, 50, 1);
+        blit(cr, *find("E5_A1.png"), {0, 0, 102, 102}, 370, 90, 1);
+        blit(cr, *find("blitz.png"), {843, 0, 1024, 181}, 66 * 9 - 10 - 181, 66 * 5, 1);
+        blit(cr, mouse, {0, 136, 394, 338}, 5, 500, 1);
+        blit(cr, mouse, {831, 79, 884, 133}, 600, 400, 0.5);
     }
 
     static void TearDownTestSuite()
@@ -412,6 +492,19 @@ Mean meanColour(const Image& image, Box box)
 }
 
 } // namespace
+
+TEST_F(LevelPictures, EveryCutRectangleShowsSomething)
+{
+    const std::vector<CutRect> rects = cutRects();
+    ASSERT_GT(rects.size(), 200u);
+    for (const CutRect& rect : rects) {
+        const Image& picture = image(rect.picture);
+        ASSERT_GT(picture.width, 0) << rect.picture << " is missing or does not decode";
+        EXPECT_GE(picture.width, rect.box.right) << rect.picture << " " << rect.use;
+        EXPECT_GE(picture.height, rect.box.bottom) << rect.picture << " " << rect.use;
+        EXPECT_GT(coveredPixels(picture, rect.box), 0) << rect.picture << " " << rect.use;
+    }
+}
 
 TEST_F(LevelPictures, PlayfieldsAreOpaqueAndShowTheirCells)
 {

@@ -4,4 +4,5 @@ void paintLevelPictures(const std::vector<art::LevelGrid>& levels, std::vector<P
 {
     art::paintUnitSheets(out);
     art::paintPlayfields(levels, out);
+    art::paintLevelAtlases(out);
 }

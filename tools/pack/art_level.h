@@ -8,5 +8,8 @@ namespace art {
 void paintUnitSheets(std::vector<PackFile>& out);
 // "Map0.png" ... "Map20.png" from the level grids, each with its scenery atlas "Map0_1.png" ...
 void paintPlayfields(const std::vector<LevelGrid>& levels, std::vector<PackFile>& out);
+// Shots and effects ("blitz.png", "zusatz.png", "feuerwkompl.png"), the level interface atlases
+// ("LB.png", "hud-01.png", "mouse.png" in both languages) and the character strips.
+void paintLevelAtlases(std::vector<PackFile>& out);
 
 } // namespace art

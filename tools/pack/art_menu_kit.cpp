@@ -37,18 +37,6 @@ void paintClipped(cairo_t* cr, double x, double y, double w, double h, const std
     paintShifted(cr, x, y, w, h, x, y, paint);
 }
 
-void glow(cairo_t* cr, double cx, double cy, double radius, Rgb colour, double alpha)
-{
-    cairo_pattern_t* halo = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
-    cairo_pattern_add_color_stop_rgba(halo, 0, colour.r, colour.g, colour.b, alpha);
-    cairo_pattern_add_color_stop_rgba(halo, 0.55, colour.r, colour.g, colour.b, alpha * 0.45);
-    cairo_pattern_add_color_stop_rgba(halo, 1, colour.r, colour.g, colour.b, 0);
-    cairo_set_source(cr, halo);
-    cairo_arc(cr, cx, cy, radius, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(halo);
-}
-
 void softShadow(cairo_t* cr, double x, double y, double w, double h, double radius)
 {
     for (int i = 6; i >= 1; --i) {

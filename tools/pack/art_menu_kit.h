@@ -36,8 +36,6 @@ void paintShifted(cairo_t* cr, double atlasX, double atlasY, double w, double h,
 // Clips `paint` to a rectangle of the canvas.
 void paintClipped(cairo_t* cr, double x, double y, double w, double h, const std::function<void()>& paint);
 
-// A soft radial halo, strongest in the middle.
-void glow(cairo_t* cr, double cx, double cy, double radius, Rgb colour, double alpha);
 // A dark, blurred-looking drop shadow of a rounded rectangle.
 void softShadow(cairo_t* cr, double x, double y, double w, double h, double radius);
 

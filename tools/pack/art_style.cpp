@@ -25,6 +25,29 @@ cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned in
 }
 } // namespace
 
+namespace {
+void strokeOutline(cairo_t* cr, double outlineWidth, double alpha)
+{
+    setColour(cr, palette::outline, alpha);
+    cairo_set_line_width(cr, outlineWidth);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+// Fills the current text path, outlined first when outlineWidth > 0.
+void fillTextPath(cairo_t* cr, Rgb fill, double outlineWidth)
+{
+    if (outlineWidth > 0) {
+        setColour(cr, palette::outline);
+        cairo_set_line_width(cr, outlineWidth);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(cr);
+    }
+    setColour(cr, fill);
+    cairo_fill(cr);
+}
+} // namespace
+
 PackFile Canvas::toPng(const std::string& name) const
 {
     cairo_surface_flush(m_surface);
@@ -65,16 +88,6 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry)
     cairo_restore(cr);
 }
 
-namespace {
-void strokeOutline(cairo_t* cr, double outlineWidth, double alpha)
-{
-    setColour(cr, palette::outline, alpha);
-    cairo_set_line_width(cr, outlineWidth);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
-}
-} // namespace
 
 void fillFlat(cairo_t* cr, Rgb c, double outlineWidth, double alpha)
 {
@@ -129,10 +142,7 @@ void fillShaded(cairo_t* cr, Rgb top, Rgb bottom, double y0, double y1, double o
     cairo_set_source(cr, gradient);
     if (outlineWidth > 0) {
         cairo_fill_preserve(cr);
-        setColour(cr, palette::outline);
-        cairo_set_line_width(cr, outlineWidth);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke(cr);
+        strokeOutline(cr, outlineWidth, 1.0);
     } else {
         cairo_fill(cr);
     }
@@ -164,15 +174,72 @@ void drawText(cairo_t* cr, const std::string& utf8, double x, double y, double s
     if (align == Align::Right) startX = x - extents.x_advance;
     cairo_move_to(cr, startX, y);
     cairo_text_path(cr, utf8.c_str());
-    if (outlineWidth > 0) {
-        setColour(cr, palette::outline);
-        cairo_set_line_width(cr, outlineWidth);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke_preserve(cr);
-    }
-    setColour(cr, fill);
-    cairo_fill(cr);
+    fillTextPath(cr, fill, outlineWidth);
     cairo_restore(cr);
+}
+
+void drawTextFitted(cairo_t* cr, const std::string& utf8, double x, double y, double size, double maxWidth, Rgb fill,
+                    Align align, double outlineWidth)
+{
+    cairo_save(cr);
+    cairo_select_font_face(cr, "DejaVu Sans Condensed", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, utf8.c_str(), &extents);
+    const double inked = extents.width + outlineWidth;
+    const double squeeze = inked > maxWidth && inked > 0 ? maxWidth / inked : 1.0;
+    const double width = inked * squeeze;
+    double left = x;
+    if (align == Align::Centre) left = x - width / 2;
+    if (align == Align::Right) left = x - width;
+    cairo_translate(cr, left, y);
+    cairo_scale(cr, squeeze, 1);
+    cairo_move_to(cr, -extents.x_bearing + outlineWidth / 2, 0);
+    cairo_text_path(cr, utf8.c_str());
+    fillTextPath(cr, fill, outlineWidth);
+    cairo_restore(cr);
+}
+
+void glow(cairo_t* cr, double cx, double cy, double radius, Rgb c, double alpha)
+{
+    cairo_pattern_t* gradient = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
+    cairo_pattern_add_color_stop_rgba(gradient, 0, c.r, c.g, c.b, alpha);
+    cairo_pattern_add_color_stop_rgba(gradient, 0.55, c.r, c.g, c.b, alpha * 0.45);
+    cairo_pattern_add_color_stop_rgba(gradient, 1, c.r, c.g, c.b, 0);
+    cairo_set_source(cr, gradient);
+    cairo_arc(cr, cx, cy, radius, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(gradient);
+}
+
+void disc(cairo_t* cr, double cx, double cy, double radius, Rgb c, double outlineWidth)
+{
+    ellipse(cr, cx, cy, radius, radius);
+    fillRound(cr, c, cx, cy, radius, outlineWidth);
+}
+
+void band(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgb c)
+{
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int pass = 0; pass < 2; ++pass) {
+        cairo_move_to(cr, x0, y0);
+        cairo_line_to(cr, x1, y1);
+        setColour(cr, pass ? c : palette::outline);
+        cairo_set_line_width(cr, pass ? width : width + 3);
+        cairo_stroke(cr);
+    }
+}
+
+void star(cairo_t* cr, double cx, double cy, double radius, Rgb c, double outlineWidth)
+{
+    cairo_new_path(cr);
+    for (int i = 0; i < 10; ++i) {
+        const double a = -M_PI / 2 + i * M_PI / 5;
+        const double r = i % 2 ? radius * 0.45 : radius;
+        cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    cairo_close_path(cr);
+    fillRound(cr, c, cx, cy, radius, outlineWidth);
 }
 
 } // namespace art

@@ -66,6 +66,14 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 void fillFlat(cairo_t* cr, Rgb c, double outlineWidth = 2.0, double alpha = 1.0);
 // Fills the current path with a radial gradient lit from the upper left, outlines it and clears the path.
 void fillRound(cairo_t* cr, Rgb c, double cx, double cy, double radius, double outlineWidth = 2.0);
+// A soft radial halo of colour c, strongest (alpha) in the middle.
+void glow(cairo_t* cr, double cx, double cy, double radius, Rgb c, double alpha);
+// An outlined, shaded disc.
+void disc(cairo_t* cr, double cx, double cy, double radius, Rgb c, double outlineWidth = 2.0);
+// An outlined, shaded five-pointed star.
+void star(cairo_t* cr, double cx, double cy, double radius, Rgb c, double outlineWidth = 1.5);
+// A straight stroke of the given width with a dark outline, round ends.
+void band(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgb c);
 // The soft dark ellipse that grounds a figure.
 void groundShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.3);
 // Fills the current path with a vertical gradient from `top` to `bottom`, strokes it in the
@@ -78,5 +86,10 @@ enum class Align { Left, Centre, Right };
 // when outlineWidth > 0. Text is UTF-8.
 void drawText(cairo_t* cr, const std::string& utf8, double x, double y, double size, Rgb fill, Align align = Align::Left,
               bool bold = true, double outlineWidth = 0.0);
+
+// One short text in condensed bold DejaVu with its baseline at y, squeezed sideways when it is
+// wider than maxWidth, so that digits fit fixed strip cells.
+void drawTextFitted(cairo_t* cr, const std::string& utf8, double x, double y, double size, double maxWidth, Rgb fill,
+                    Align align = Align::Centre, double outlineWidth = 0.0);
 
 } // namespace art

@@ -49,42 +49,6 @@ void strokeLine(cairo_t* cr, double x0, double y0, double x1, double y1, double 
     cairo_stroke(cr);
 }
 
-// A line drawn as an outlined band: a dark stroke under a coloured one.
-void band(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgb c)
-{
-    strokeLine(cr, x0, y0, x1, y1, width + 3, palette::outline);
-    strokeLine(cr, x0, y0, x1, y1, width, c);
-}
-
-void disc(cairo_t* cr, double cx, double cy, double r, Rgb c, double outlineWidth = 2.0)
-{
-    ellipse(cr, cx, cy, r, r);
-    fillRound(cr, c, cx, cy, r, outlineWidth);
-}
-
-void glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha)
-{
-    cairo_pattern_t* gradient = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
-    cairo_pattern_add_color_stop_rgba(gradient, 0, c.r, c.g, c.b, alpha);
-    cairo_pattern_add_color_stop_rgba(gradient, 1, c.r, c.g, c.b, 0);
-    cairo_set_source(cr, gradient);
-    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-    cairo_fill(cr);
-    cairo_pattern_destroy(gradient);
-}
-
-void star(cairo_t* cr, double cx, double cy, double r, Rgb c)
-{
-    cairo_new_path(cr);
-    for (int i = 0; i < 10; ++i) {
-        const double a = -kPi / 2 + i * kPi / 5;
-        const double rr = i % 2 ? r * 0.45 : r;
-        cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
-    }
-    cairo_close_path(cr);
-    fillFlat(cr, c, 1.2);
-}
-
 // A three-pointed gold crown standing on baseY.
 void crown(cairo_t* cr, double cx, double baseY, double halfWidth, double height)
 {
@@ -137,7 +101,7 @@ void drawPedestal(cairo_t* cr, int level, Rgb hue)
 // from level 2 and a gold crown at level 3.
 void drawLevelMarks(cairo_t* cr, int level, Rgb hue, double topY)
 {
-    for (int i = 0; i < level; ++i) star(cr, (i - (level - 1) / 2.0) * 9, 7, 4.2, palette::gold);
+    for (int i = 0; i < level; ++i) star(cr, (i - (level - 1) / 2.0) * 9, 7, 4.2, palette::gold, 1.2);
     if (level >= 2) {
         strokeLine(cr, -22, -2, -22, -40, 4.5, palette::outline);
         strokeLine(cr, -22, -2, -22, -40, 2.2, kWood);
@@ -638,7 +602,7 @@ void drawThief(cairo_t* cr, const Walk& w)
     auto sack = [&] {
         const double sx = -w.fx * 14 - 10 * (std::abs(w.fx) > 0.5 ? 0 : 1), sy = -4 + b - w.fy * 4;
         disc(cr, sx, sy, 11, {0.78, 0.60, 0.30});
-        star(cr, sx, sy + 1, 5, palette::gold);
+        star(cr, sx, sy + 1, 5, palette::gold, 1.2);
     };
     if (w.fy >= 0) sack();
     cairo_move_to(cr, -15, 16 + b);
