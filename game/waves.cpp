@@ -83,8 +83,7 @@ void spawnEnemy(int i, int p, int c)
     g_spawnCountdown = gap != 0 ? 5 * gap : (type + 1) * randomInt(20, 52) + 20;
     const int a = randomInt(0, 2);
     const int b = randomInt(0, 3);
-    if (g_levelPhase == 0 && g_inGame == 1)
-        playSpawnSound(type, a, b);
+    playSpawnSound(type, a, b);
     g_enemyState[i] = 1;
     ++g_enemiesSpawned;
     g_enemyHpScale[i] = g_waveHpScale[p][c];

@@ -5,6 +5,7 @@
 #include "platform/sys/audio_recording.h"
 #include "platform/sys/files.h"
 #include "platform/sys/message_box.h"
+#include "tests/effect_files.h"
 #include "tests/generated_media.h"
 #include "tools/pack/gob_writer.h"
 #include "world/game_state.h"
@@ -19,40 +20,6 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 using Op = RecordingAudio::Op;
-
-void appendLe(Bytes& out, uint32_t value, int size)
-{
-    for (int i = 0; i < size; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
-}
-
-// A WAV file of one "fmt " and one "data" chunk.
-Bytes waveFile(const PcmFormat& format, const Bytes& samples)
-{
-    Bytes out = {'R', 'I', 'F', 'F'};
-    appendLe(out, static_cast<uint32_t>(4 + 8 + 16 + 8 + samples.size()), 4);
-    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    appendLe(out, 16, 4);
-    appendLe(out, format.formatTag, 2);
-    appendLe(out, format.channels, 2);
-    appendLe(out, format.samplesPerSecond, 4);
-    appendLe(out, format.averageBytesPerSecond, 4);
-    appendLe(out, format.blockAlign, 2);
-    appendLe(out, format.bitsPerSample, 2);
-    out.insert(out.end(), {'d', 'a', 't', 'a'});
-    appendLe(out, static_cast<uint32_t>(samples.size()), 4);
-    out.insert(out.end(), samples.begin(), samples.end());
-    return out;
-}
-
-constexpr PcmFormat kMono16{1, 1, 22050, 44100, 2, 16};
-
-// Every effect file the game loads.
-std::vector<std::string> allEffectFiles()
-{
-    std::vector<std::string> names;
-    for (int slot = 0; slot < kSoundEffectCount; ++slot) names.push_back(soundFileOfSlot(slot));
-    return names;
-}
 
 // An archive of all effects, each with samples of its own, and the recording audio.
 class SoundTest : public ::testing::Test {
