@@ -2,6 +2,7 @@
 #include "platform/sys/audio_recording.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/video.h"
+#include "platform/utilities.h"
 #include "tests/generated_media.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,35 @@ TEST_F(VideoDecoderTest, ATruncatedFileEndsEarlyWithoutHarm)
         EXPECT_LT(frames, kFrames) << keep;
     }
     EXPECT_GT(opened, 0) << "a file cut in half still opens";
+}
+
+TEST_F(VideoDecoderTest, DamagedBytesEndTheVideoWithoutHarm)
+{
+    const std::string whole = m_folder.read("Intro.wmv");
+    randomSeed(77);
+    int opened = 0;
+    for (int round = 0; round < 6; ++round) {
+        std::string damaged = whole;
+        for (int i = 0; i < 40; ++i) {
+            const size_t at = static_cast<size_t>(randomInt(0, static_cast<int>(damaged.size())));
+            damaged[at] = static_cast<char>(randomInt(0, 256));
+        }
+        m_folder.write("damaged.wmv", damaged);
+        VideoSystem video;
+        std::unique_ptr<VideoDecoder> decoder = video.openVideo(m_folder / "damaged.wmv");
+        if (!decoder) continue;
+        ++opened;
+        VideoFrame frame;
+        std::vector<int16_t> sound;
+        int frames = 0;
+        while (decoder->nextFrame(frame) && frames < 1000) {
+            ++frames;
+            EXPECT_EQ(frame.pixels.size(), static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height));
+            decoder->takeAudio(sound);
+        }
+        EXPECT_LT(frames, 1000) << "round " << round << " never ended";
+    }
+    EXPECT_GT(opened, 0) << "the damage left no file to decode";
 }
 
 TEST(VideoName, SchemesAreRecognised)

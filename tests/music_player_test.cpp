@@ -392,6 +392,18 @@ TEST_F(MixerMusicTest, PauseHoldsTheTrackUntilItResumes)
     EXPECT_TRUE(waitForCompletion(player));
 }
 
+TEST_F(MixerMusicTest, ACutOrDamagedMp3PlaysToWhereItEnds)
+{
+    std::string bytes = m_folder.read("musik/Intro.mp3");
+    bytes.resize(bytes.size() / 2);
+    for (size_t i = 600; i < bytes.size(); i += 211) bytes[i] = static_cast<char>(bytes[i] ^ 0x5a);
+    m_folder.write("musik/cut.mp3", bytes);
+    CPlayerMP3 player;
+    ASSERT_EQ(player.hrLoad("musik\\cut.mp3"), kMusicOk);
+    ASSERT_EQ(player.hrPlay(), kMusicOk);
+    EXPECT_TRUE(waitForCompletion(player));
+}
+
 TEST_F(MixerMusicTest, AFileThatIsNoMp3IsNotLoaded)
 {
     m_folder.write("musik/broken.mp3", std::string(4096, '\x5a'));
