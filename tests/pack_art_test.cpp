@@ -567,3 +567,78 @@ TEST_F(LevelPictures, SceneryPiecesShowWhatThePlayfieldShowsThere)
             }
     }
 }
+
+TEST_F(LevelPictures, TexelBoxesFindOpaqueWhiteInBothCursorAtlases)
+{
+    for (const char* name : {"mouse.png", "mouse_eng.png"}) {
+        const Image& mouse = image(name);
+        ASSERT_GT(mouse.width, 412) << name;
+        EXPECT_EQ(mouse.at(412, 606), 0xffffffffu) << name;
+    }
+}
+
+TEST_F(LevelPictures, CursorAtlasesDifferOnlyInTheirWords)
+{
+    const Image& german = image("mouse.png");
+    const Image& english = image("mouse_eng.png");
+    ASSERT_EQ(german.width, english.width);
+    ASSERT_EQ(german.height, english.height);
+    for (const CutRect& rect : cutRects()) {
+        if (rect.picture != "mouse.png") continue;
+        const bool worded = rect.use.find("halted") != std::string::npos || rect.use.find("name dialog") != std::string::npos;
+        const double d = difference(german, rect.box, english, rect.box);
+        if (worded) {
+            EXPECT_GT(d, 0.1) << rect.use;
+        } else {
+            EXPECT_EQ(d, 0.0) << rect.use;
+        }
+    }
+}
+
+TEST_F(LevelPictures, DigitStripsFitTheirPenSteps)
+{
+    // Style 3 steps 10 px through 17-px cells, so each digit stays within the cell's first 11 columns.
+    const Image& hud = image("hud-01.png");
+    for (int d = 0; d < 10; ++d) {
+        EXPECT_GT(coveredPixels(hud, {17 * d, 225, 17 * d + 11, 245}), 20) << d;
+        EXPECT_EQ(coveredPixels(hud, {17 * d + 11, 225, 17 * d + 17, 245}), 0) << d;
+    }
+    const Image& lb = image("LB.png");
+    for (int d = 0; d < 10; ++d) EXPECT_GT(coveredPixels(lb, {17 * d, 748, 17 * d + 17, 768}), 20) << d;
+    const Image& font = image("font.png");
+    for (int cell = 0; cell < 37; ++cell) EXPECT_GT(coveredPixels(font, {12 * cell, 0, 12 * cell + 12, 14}), 8) << cell;
+    for (int d = 0; d < 10; ++d)
+        for (int other = d + 1; other < 10; ++other)
+            EXPECT_GT(difference(lb, {17 * d, 748, 17 * d + 17, 768}, lb, {17 * other, 748, 17 * other + 17, 768}), 2)
+                << d << " and " << other << " look alike";
+}
+
+TEST_F(LevelPictures, InfoPanelButtonsShowTheirFacesWhereTheyAreClicked)
+{
+    const Image& lb = image("LB.png");
+    for (int left : {264, 400, 529, 659}) {
+        EXPECT_EQ(coveredPixels(lb, {left, 150, left + 110, 150 + 60}), 0) << left;
+        EXPECT_GT(coveredPixels(lb, {left, 150 + 63, left + 110, 272}), 3000) << left;
+    }
+}
+
+TEST_F(LevelPictures, BuildButtonsLightUp)
+{
+    const Image& lb = image("LB.png");
+    for (int left : {0, 94, 186, 278, 370, 462, 554})
+        EXPECT_GT(difference(lb, {left, 0, left + 90, 69}, lb, {left, 69, left + 90, 138}), 3) << left;
+}
+
+TEST_F(LevelPictures, SharedRowsOfTheLightningAtlasStayClear)
+{
+    // The damage-over-time strip starts inside the last exit-strike row; both leave those rows empty.
+    EXPECT_EQ(coveredPixels(image("blitz.png"), {0, 665, 450, 673}), 0);
+}
+
+TEST_F(LevelPictures, FireworksReachTheLastFrame)
+{
+    const Image& fireworks = image("feuerwkompl.png");
+    ASSERT_GE(fireworks.width, 1077);
+    for (int colour = 0; colour < 3; ++colour)
+        EXPECT_GT(coveredPixels(fireworks, {960, 280 * colour + 140, 1077, 280 * colour + 257}), 0) << colour;
+}

@@ -593,10 +593,10 @@ void paintGameOverBox(cairo_t* cr)
     setColour(cr, palette::outline);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
-    for (int i = 0; i < 3; ++i) star(cr, 850 + i * 40, 170 + (i % 2) * 10, 14, palette::slate);
+    for (int i = 0; i < 3; ++i) star(cr, 850 + i * 40, 200 + (i % 2) * 12, 16, palette::slate);
     // Its one button, back to the menu, with the highlight cut beside the box.
-    disc(cr, 983, 452 - 250, 21, palette::danger);
-    arrowGlyph(cr, 995, 452 - 250, 22, 18, M_PI, kWhite);
+    disc(cr, 983, 298.5, 21, palette::danger);
+    arrowGlyph(cr, 995, 298.5, 22, 18, M_PI, kWhite);
     glow(cr, 566, 297.5, 24, palette::highlight, 0.9);
     ellipse(cr, 566, 297.5, 21, 21);
     setColour(cr, palette::highlight);
@@ -754,11 +754,18 @@ void paintMarks(cairo_t* cr)
 // white texel of the texel boxes lies, with the close button at its lower right.
 void paintBubble(cairo_t* cr)
 {
-    roundedRect(cr, 52, 426, 413, 200, 26);
-    cairo_move_to(cr, 90, 622);
-    cairo_line_to(cr, 70, 640);
-    cairo_line_to(cr, 118, 622);
+    cairo_move_to(cr, 84, 612);
+    cairo_line_to(cr, 58, 640);
+    cairo_line_to(cr, 124, 612);
+    cairo_close_path(cr);
     fillFlat(cr, palette::cream, 3);
+    roundedRect(cr, 52, 426, 413, 200, 26);
+    fillFlat(cr, palette::cream, 3);
+    cairo_move_to(cr, 86, 610);
+    cairo_line_to(cr, 64, 634);
+    cairo_line_to(cr, 121, 610);
+    cairo_close_path(cr);
+    fillFlat(cr, palette::cream, 0);
     roundedRect(cr, 60, 434, 397, 184, 20);
     fillFlat(cr, kWhite, 0);
     disc(cr, 442, 615, 16, palette::danger, 2);
@@ -813,8 +820,9 @@ void paintWordPanels(cairo_t* cr, const CursorWords& words)
     drawText(cr, words.halted, 232, 275, 52, palette::cream, Align::Centre, true, 4);
     // The profile-name dialog.
     panelBox(cr, 398, 141, 423, 198, 24, palette::panel);
-    drawText(cr, words.yourName, 609.5, 190, 30, palette::gold, Align::Centre, true, 3);
-    roundedRect(cr, 494, 212, 264, 62, 12);
+    drawText(cr, words.yourName, 609.5, 200, 30, palette::gold, Align::Centre, true, 3);
+    // The field under the typed name, which the game writes from (502, 267) of this picture.
+    roundedRect(cr, 490, 256, 240, 50, 12);
     fillFlat(cr, darker(palette::panel, 0.45), 2);
 }
 
@@ -840,7 +848,7 @@ PackFile paintFontStrip()
     cairo_t* cr = canvas.cr();
     const std::string cells = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_";
     for (size_t i = 0; i < cells.size(); ++i)
-        drawTextFitted(cr, cells.substr(i, 1), 12 * i + 6, 12, 13, 11, kWhite, Align::Centre, 1.5);
+        drawTextFitted(cr, cells.substr(i, 1), 12 * i + 6, cells[i] == '_' ? 10 : 11.5, 13, 11, kWhite, Align::Centre, 1.5);
     cairo_rectangle(cr, 456, 0, 12, 14);
     setColour(cr, palette::outline, 0.7);
     cairo_fill(cr);
