@@ -5,6 +5,8 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -84,14 +86,22 @@ struct Extent {
     int width, height;
 };
 
-// The largest right and bottom edge of any rectangle the game cuts from each picture.
+// The largest right and bottom edge of any rectangle the game cuts from each picture; the story
+// pictures are laid out as whole screens.
 constexpr Extent kExtents[] = {
-    {"MG.png", 1024, 768},          {"MG_eng.png", 1024, 768},
-    {"IG.png", 1024, 768},          {"IG_eng.png", 1024, 768},
+    {"MG.png", 1024, 768},       {"MG_eng.png", 1024, 768},     {"IG.png", 1024, 768},
+    {"IG_eng.png", 1024, 768},   {"m1.png", 1024, 768},         {"m1_eng.png", 1024, 768},
+    {"UM-HG.png", 1024, 768},    {"splash_lb.png", 1024, 900},  {"MapK.png", 1024, 768},
+    {"m1_sky.png", 1024, 453},   {"mm.png", 1024, 768},         {"intro.png", 955, 634},
+    {"bossende1.png", 955, 632}, {"bossende2.png", 906, 637},   {"hilfe1.png", 1024, 768},
+    {"hilfe2.png", 1024, 768},   {"hilfe3.png", 1024, 768},     {"FiBi.png", 968, 702},
+    {"Shop.png", 960, 750},      {"levcompl.png", 386, 430},    {"newenemy.png", 249, 344},
+    {"newkestrane.png", 249, 344}, {"branding\\publisher.png", 1024, 768},
 };
 
-TEST(MenuArt, PicturesDecodeAtTheSizeTheGameCutsThem)
+TEST(MenuArt, EveryPictureDecodesAtTheSizeTheGameCutsIt)
 {
+    EXPECT_EQ(pictures().size(), std::size(kExtents));
     for (const Extent& e : kExtents) {
         SCOPED_TRACE(e.name);
         auto found = pictures().find(e.name);
@@ -117,24 +127,29 @@ TEST(MenuArt, PaintingTwiceGivesTheSameBytes)
 
 namespace {
 
-Surface pictureSurface(const std::string& name)
+// Each picture decoded once; null when the pack has no such picture.
+cairo_surface_t* pictureSurface(const std::string& name)
 {
+    static std::map<std::string, Surface> decoded;
+    auto cached = decoded.find(name);
+    if (cached != decoded.end()) return cached->second.get();
     auto found = pictures().find(name);
-    return found == pictures().end() ? nullptr : decode(found->second);
+    Surface surface = found == pictures().end() ? nullptr : decode(found->second);
+    return decoded.emplace(name, std::move(surface)).first->second.get();
 }
 
 // Draws the source rectangle (l, t)-(r, b) of a picture at (x, y) as the game's sprites do.
 void sprite(cairo_t* cr, const std::string& picture, double l, double t, double r, double b, double x, double y,
             double alpha = 1.0, double scale = 1.0)
 {
-    Surface src = pictureSurface(picture);
+    cairo_surface_t* src = pictureSurface(picture);
     ASSERT_TRUE(src) << picture;
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, scale, scale);
     cairo_rectangle(cr, 0, 0, r - l, b - t);
     cairo_clip(cr);
-    cairo_set_source_surface(cr, src.get(), -l, -t);
+    cairo_set_source_surface(cr, src, -l, -t);
     cairo_paint_with_alpha(cr, alpha);
     cairo_restore(cr);
 }
@@ -347,5 +362,271 @@ TEST(MenuArtPreview, SubScreensLayOutAsTheGameDrawsThem)
         sprite(cr, "IG.png", 270, 410, 365, 495, 355, 492);
         sprite(cr, "IG_eng.png", 548, 413, 904, 539, 345, 55);
         screen.save("screen_level_end.png");
+    }
+}
+
+namespace {
+void helpTabRow(cairo_t* cr, const std::string& atlas, int current)
+{
+    const double shortTabs[][4] = {{207, 149, 325, 267}, {325, 149, 443, 267}, {443, 149, 561, 267}, {456, 416, 515, 534}};
+    const double tallTabs[][4] = {{207, 267, 325, 412}, {325, 267, 443, 412}, {443, 267, 561, 412}, {515, 416, 575, 561}};
+    const double xs[] = {545, 670, 795, 922};
+    for (int tab = 0; tab < 4; ++tab) {
+        const auto& r = tab == current ? tallTabs[tab] : shortTabs[tab];
+        sprite(cr, atlas, r[0], r[1], r[2], r[3], xs[tab], 0);
+    }
+}
+} // namespace
+
+TEST(MenuArtPreview, HelpScreensLayOutAsTheGameDrawsThem)
+{
+    const char* pages[][8] = {
+        {"hilfe1.png", "The playfield", "Special abilities", "Important:", "Stars", "Coins", "Round", "Lives"},
+        {"hilfe2.png", "Building", "Place a Kestrane:", "Kinds of ground:", "Upgrade menu:", "", "", ""},
+        {"hilfe3.png", "Dangerous monsters", "Especially strong:", "Flying danger:", "Piggy bank:", "Respawn:",
+         "Fast danger:", "Flash resistant:"},
+    };
+    const double positions[][6][2] = {
+        {{52, 198}, {46, 600}, {452, 142}, {560, 142}, {680, 142}, {775, 142}},
+        {{158, 142}, {158, 323}, {635, 142}, {0, 0}, {0, 0}, {0, 0}},
+        {{31, 142}, {31, 345}, {31, 545}, {556, 142}, {556, 345}, {556, 515}},
+    };
+    for (int page = 0; page < 3; ++page) {
+        Screen screen;
+        cairo_t* cr = screen.cr;
+        fullScreen(cr, pages[page][0]);
+        EXPECT_EQ(screen.transparentPixels(), 0) << pages[page][0];
+        helpTabRow(cr, "MG_eng.png", 0);
+        brownCaption(cr, pages[page][1], 34, 70, 41);
+        for (int i = 0; i < 6; ++i)
+            if (*pages[page][2 + i]) caption(cr, pages[page][2 + i], positions[page][i][0], positions[page][i][1], 24, 0, 0, 0);
+        if (page < 2) sprite(cr, "MG.png", 214, 540, 274, 600, 600, 670, 0.75);
+        if (page > 0) sprite(cr, "MG.png", 214, 606, 274, 664, 400, 670, 0.75);
+        screen.save(("screen_help" + std::to_string(page + 1) + ".png").c_str());
+    }
+    Screen screen;
+    cairo_t* cr = screen.cr;
+    menuBackdrop(cr, "UM-HG.png");
+    caption(cr, "Monsters", 75, 65, 59, kBrown[0], kBrown[1], kBrown[2]);
+    for (double y : {279, 419, 559}) sprite(cr, "IG.png", 252, 250, 643, 292, 83, y);
+    for (int n = 0; n < 9; ++n) {
+        const int type = n + 1;
+        const double l = 121.0 * ((type - 1) % 8);
+        const double t = 351 + 117.0 * ((type - 1) / 8);
+        sprite(cr, "FiBi.png", l, t, l + 121, t + 117, 75 + 135 * (n % 3), 179 + 140 * (n / 3));
+    }
+    sprite(cr, "FiBi.png", 363, 351, 484, 468, 535, 290);
+    sprite(cr, "FiBi.png", 363, 351, 484, 468, 535, 535, 1.0, 1.2);
+    sprite(cr, "MG.png", 214, 540, 274, 600, 250, 650, 0.4);
+    helpTabRow(cr, "MG_eng.png", 2);
+    screen.save("screen_enemy_encyclopedia.png");
+}
+
+namespace {
+
+struct Box {
+    int left, top, right, bottom;
+};
+
+// Read access to the pixels of a decoded picture (premultiplied ARGB, as cairo keeps them).
+class Pixels {
+public:
+    explicit Pixels(const std::string& name)
+    {
+        cairo_surface_t* surface = pictureSurface(name);
+        if (!surface) return;
+        cairo_surface_flush(surface);
+        m_width = cairo_image_surface_get_width(surface);
+        m_height = cairo_image_surface_get_height(surface);
+        m_stride = cairo_image_surface_get_stride(surface);
+        m_data = cairo_image_surface_get_data(surface);
+    }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    bool valid() const { return m_data != nullptr; }
+    bool contains(const Box& b) const { return b.left >= 0 && b.top >= 0 && b.right <= m_width && b.bottom <= m_height; }
+    uint32_t at(int x, int y) const { return reinterpret_cast<const uint32_t*>(m_data + y * m_stride)[x]; }
+    // Share of the box's pixels that are at least half opaque.
+    double coverage(const Box& b) const
+    {
+        int shown = 0;
+        for (int y = b.top; y < b.bottom; ++y)
+            for (int x = b.left; x < b.right; ++x) shown += (at(x, y) >> 24) >= 128;
+        return double(shown) / ((b.right - b.left) * (b.bottom - b.top));
+    }
+    bool anyVisible(const Box& b) const
+    {
+        for (int y = b.top; y < b.bottom; ++y)
+            for (int x = b.left; x < b.right; ++x)
+                if (at(x, y) >> 24) return true;
+        return false;
+    }
+    bool sameAs(const Pixels& other, const Box& b) const
+    {
+        for (int y = b.top; y < b.bottom; ++y)
+            for (int x = b.left; x < b.right; ++x)
+                if (at(x, y) != other.at(x, y)) return false;
+        return true;
+    }
+
+private:
+    int m_width = 0, m_height = 0, m_stride = 0;
+    const unsigned char* m_data = nullptr;
+};
+
+struct CutRect {
+    std::string picture;
+    Box box;
+    std::string use;
+};
+
+// Every rectangle the game cuts from the menu pictures, copied from the content inventory.
+std::vector<CutRect> cutRects()
+{
+    std::ifstream in(std::string(KESTRANES_SOURCE_DIR) + "/tests/data/menu_art_rects.csv");
+    std::vector<CutRect> rects;
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        std::vector<std::string> fields;
+        size_t start = 0;
+        for (int i = 0; i < 5; ++i) {
+            const size_t comma = line.find(',', start);
+            fields.push_back(line.substr(start, comma - start));
+            start = comma + 1;
+        }
+        std::string picture = fields[0];
+        if (picture.size() > 1 && picture.front() == '"') picture = picture.substr(1, picture.size() - 2);
+        rects.push_back({picture, {std::stoi(fields[1]), std::stoi(fields[2]), std::stoi(fields[3]), std::stoi(fields[4])},
+                         line.substr(start)});
+    }
+    return rects;
+}
+
+// The archive finds names without regard to case ("um-hg.png" is "UM-HG.png"); the language
+// variants are cut by the same rectangles.
+std::vector<std::string> picturesCutAs(const std::string& name)
+{
+    std::vector<std::string> names;
+    for (const auto& [packName, bytes] : pictures()) {
+        std::string a = packName, b = name;
+        for (char& c : a) c = char(std::tolower(static_cast<unsigned char>(c)));
+        for (char& c : b) c = char(std::tolower(static_cast<unsigned char>(c)));
+        const std::string english = b.substr(0, b.size() - 4) + "_eng.png";
+        if (a == b || a == english) names.push_back(packName);
+    }
+    return names;
+}
+
+} // namespace
+
+TEST(MenuArt, EveryRectangleTheGameCutsShowsArt)
+{
+    const std::vector<CutRect> rects = cutRects();
+    ASSERT_GT(rects.size(), 150u);
+    for (const CutRect& r : rects) {
+        const std::vector<std::string> names = picturesCutAs(r.picture);
+        ASSERT_FALSE(names.empty()) << r.picture;
+        for (const std::string& name : names) {
+            SCOPED_TRACE(name + ": " + r.use);
+            Pixels pixels(name);
+            ASSERT_TRUE(pixels.valid());
+            ASSERT_TRUE(pixels.contains(r.box));
+            EXPECT_GT(pixels.coverage(r.box), 0.04);
+        }
+    }
+}
+
+TEST(MenuArt, FullScreenPicturesAreOpaque)
+{
+    const std::pair<const char*, Box> screens[] = {
+        {"UM-HG.png", {0, 0, 1024, 768}},     {"MapK.png", {0, 0, 1024, 768}},   {"hilfe1.png", {0, 0, 1024, 768}},
+        {"hilfe2.png", {0, 0, 1024, 768}},    {"hilfe3.png", {0, 0, 1024, 768}}, {"splash_lb.png", {0, 0, 1024, 768}},
+        {"m1_sky.png", {0, 0, 1024, 453}},    {"branding\\publisher.png", {0, 0, 1024, 768}},
+    };
+    for (const auto& [name, box] : screens) {
+        Pixels pixels(name);
+        ASSERT_TRUE(pixels.valid()) << name;
+        EXPECT_EQ(pixels.coverage(box), 1.0) << name;
+    }
+}
+
+TEST(MenuArt, StripsThatNeighbouringCutsShareStayClear)
+{
+    struct Clear {
+        const char* picture;
+        Box box;
+        const char* why;
+    };
+    const Clear clear[] = {
+        {"IG.png", {177, 410, 180, 599}, "START and the map buttons share three columns"},
+        {"IG.png", {70, 673, 140, 676}, "the tutorial cuts the idle pause button two rows into the lit one"},
+        {"IG.png", {102, 244, 103, 277}, "the level button and the level-map star share a column"},
+        {"mm.png", {0, 619, 300, 620}, "the play highlight and the pulsing layers share a row"},
+        {"Shop.png", {120, 250, 125, 500}, "items 8 and 9 share five columns"},
+        {"intro.png", {746, 362, 940, 364}, "the third and fourth opening panels share two rows"},
+        {"FiBi.png", {0, 113, 968, 121}, "hint and tutorial cuts reach 4 px across the cell rows"},
+        {"FiBi.png", {0, 347, 968, 355}, "hint cuts start 4 px above the enemy rows"},
+        {"FiBi.png", {0, 464, 968, 472}, "hint cuts are shifted 4 px from the enemy rows"},
+        {"FiBi.png", {0, 581, 968, 589}, "hint cuts end 4 px below the enemy rows"},
+        {"FiBi.png", {604, 0, 606, 117}, "the type-5 hint cut reaches one column into the next cell"},
+        {"FiBi.png", {242, 117, 968, 234}, "no entry uses these cells"},
+        {"FiBi.png", {0, 234, 604, 351}, "no entry uses these cells"},
+        {"FiBi.png", {242, 585, 968, 702}, "no entry uses these cells"},
+    };
+    for (const Clear& c : clear) {
+        for (const std::string& name : picturesCutAs(c.picture)) {
+            Pixels pixels(name);
+            ASSERT_TRUE(pixels.valid()) << name;
+            EXPECT_FALSE(pixels.anyVisible(c.box)) << name << ": " << c.why;
+        }
+    }
+}
+
+TEST(MenuArt, LanguageVariantsDifferInTheirWordsOnly)
+{
+    struct Region {
+        Box box;
+        bool hasWords;
+    };
+    struct Variant {
+        const char* german;
+        const char* english;
+        std::vector<Region> regions;
+    };
+    const Variant variants[] = {
+        {"MG.png", "MG_eng.png",
+         {{{207, 149, 561, 412}, true},  {{290, 548, 494, 765}, true},  {{0, 603, 207, 674}, true},
+          {{0, 0, 1024, 145}, false},    {{12, 335, 200, 529}, false},  {{0, 449, 280, 600}, false},
+          {{525, 625, 1017, 690}, false}, {{568, 690, 1024, 767}, false}, {{0, 674, 95, 768}, false}}},
+        {"IG.png", "IG_eng.png",
+         {{{0, 345, 315, 404}, true},   {{0, 410, 267, 599}, true},    {{548, 413, 904, 539}, true},
+          {{915, 0, 1024, 768}, false}, {{546, 340, 827, 410}, false}, {{270, 410, 540, 595}, false},
+          {{0, 0, 161, 182}, false},    {{0, 603, 140, 743}, false},   {{714, 545, 915, 768}, false}}},
+        {"m1.png", "m1_eng.png",
+         {{{700, 282, 870, 350}, true}, {{0, 0, 690, 768}, false}, {{880, 90, 1024, 768}, false}}},
+    };
+    for (const Variant& v : variants) {
+        Pixels german(v.german);
+        Pixels english(v.english);
+        ASSERT_TRUE(german.valid() && english.valid()) << v.german;
+        for (const Region& r : v.regions) {
+            EXPECT_NE(german.sameAs(english, r.box), r.hasWords)
+                << v.german << " (" << r.box.left << ", " << r.box.top << ")";
+        }
+    }
+}
+
+TEST(MenuArt, NoPictureShowsTheTransparencyKeyColour)
+{
+    for (const auto& entry : pictures()) {
+        const std::string& name = entry.first;
+        Pixels pixels(name);
+        ASSERT_TRUE(pixels.valid()) << name;
+        const Box whole{0, 0, pixels.width(), pixels.height()};
+        bool keyed = false;
+        for (int y = whole.top; y < whole.bottom && !keyed; ++y)
+            for (int x = whole.left; x < whole.right && !keyed; ++x) keyed = pixels.at(x, y) == 0xFF00FF64u;
+        EXPECT_FALSE(keyed) << name;
     }
 }

@@ -11,4 +11,7 @@ void paintMenuPictures(std::vector<PackFile>& out)
     }
     out.push_back(paintMainMenuParts());
     paintScreens(out);
+    paintUnitPictures(out);
+    paintStories(out);
+    paintHelpPages(out);
 }

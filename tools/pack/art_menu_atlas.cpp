@@ -9,10 +9,8 @@ namespace art::menu {
 
 namespace {
 
-constexpr Rgb buttonBlue{0.22, 0.42, 0.78};
-constexpr Rgb buttonGreen{0.28, 0.66, 0.26};
-constexpr Rgb buttonRed{0.80, 0.24, 0.20};
-constexpr Rgb brownText{0.26, 0.11, 0.02};
+using namespace tone;
+
 
 // One character of a strip: white-gold lettering with a dark outline, left-aligned in its cell,
 // squeezed sideways to keep within maxWidth.

@@ -7,12 +7,12 @@ namespace art::menu {
 
 namespace {
 constexpr Words german{
-    "SPIELEN", "Einsatzbesprechung", "Wähle einen Level", "LOS", "KARTE", "ZURÜCK", "Neue Trophäe!",
-    "KAUFEN", "NEU", "LÖSCHEN", "MENÜ", "Hilfe", "Abwehr", "Gegner",
+    "SPIELEN", "Einsatzbesprechung", "Level wählen", "LOS", "KARTE", "ZURÜCK", "Neue Trophäe!",
+    "KAUFEN", "NEU", "LÖSCHEN", "MENÜ", "Hilfe", "Verteidigung", "Monster",
 };
 constexpr Words english{
     "PLAY", "Mission briefing", "Choose a level", "GO", "MAP", "BACK", "New trophy!",
-    "BUY", "NEW", "DELETE", "MENU", "Help", "Defence", "Enemies",
+    "BUY", "NEW", "DELETE", "MENU", "Help", "Defence", "Monsters",
 };
 } // namespace
 
@@ -59,7 +59,7 @@ void parchment(cairo_t* cr, double x, double y, double w, double h, double radiu
 
 void woodBoard(cairo_t* cr, double x, double y, double w, double h, double radius)
 {
-    const Rgb wood{0.55, 0.34, 0.18};
+    using tone::wood;
     roundedRect(cr, x, y, w, h, radius);
     fillShaded(cr, lighter(wood, 0.15), darker(wood, 0.2), y, y + h, 3.0);
     cairo_save(cr);

@@ -10,6 +10,22 @@ namespace art::menu {
 
 enum class Language { German, English };
 
+// The menu pictures' own tones beside the shared palette.
+namespace tone {
+constexpr Rgb buttonBlue{0.22, 0.42, 0.78};
+constexpr Rgb buttonGreen{0.28, 0.66, 0.26};
+constexpr Rgb buttonRed{0.80, 0.24, 0.20};
+constexpr Rgb buttonOrange{0.90, 0.52, 0.16};
+constexpr Rgb ribbonRed{0.72, 0.18, 0.16};
+constexpr Rgb brownText{0.26, 0.11, 0.02};
+constexpr Rgb hillFar{0.16, 0.24, 0.42};
+constexpr Rgb hillMid{0.17, 0.33, 0.36};
+constexpr Rgb hillNear{0.16, 0.34, 0.24};
+constexpr Rgb forest{0.15, 0.36, 0.22};
+constexpr Rgb stone{0.70, 0.67, 0.64};
+constexpr Rgb wood{0.55, 0.34, 0.18};
+} // namespace tone
+
 // Words baked into the language variants of the menu atlases and the main-menu background.
 struct Words {
     const char* play;

@@ -8,10 +8,8 @@ namespace art::menu {
 
 namespace {
 
-constexpr Rgb buttonBlue{0.22, 0.42, 0.78};
-constexpr Rgb buttonGreen{0.28, 0.66, 0.26};
-constexpr Rgb buttonOrange{0.90, 0.52, 0.16};
-constexpr Rgb ribbonRed{0.72, 0.18, 0.16};
+using namespace tone;
+
 
 using IconFn = void (*)(cairo_t*, double, double, double);
 
@@ -150,7 +148,6 @@ void itemFrame(cairo_t* cr)
 
 void shelf(cairo_t* cr)
 {
-    const Rgb wood{0.55, 0.34, 0.18};
     for (double bx : {300.0, 595.0}) {
         cairo_new_sub_path(cr);
         cairo_move_to(cr, bx - 8, 272);
@@ -206,9 +203,9 @@ void medals(cairo_t* cr)
 
 void trophyFrame(cairo_t* cr)
 {
-    const Rgb wood{0.45, 0.27, 0.14};
+    const Rgb frameWood = darker(wood, 0.2);
     roundedRect(cr, 718, 594, 193, 170, 18);
-    fillShaded(cr, lighter(wood, 0.15), darker(wood, 0.25), 594, 764, 3.0);
+    fillShaded(cr, lighter(frameWood, 0.15), darker(frameWood, 0.25), 594, 764, 3.0);
     cairo_new_sub_path(cr);
     cairo_move_to(cr, 752, 740);
     cairo_line_to(cr, 752, 682);
@@ -217,7 +214,7 @@ void trophyFrame(cairo_t* cr)
     cairo_close_path(cr);
     fillShaded(cr, palette::nightSkyLight, palette::nightSky, 619, 740, 2.5);
     roundedRect(cr, 780, 713, 70, 48, 10);
-    fillShaded(cr, darker(wood, 0.1), darker(wood, 0.4), 713, 761, 2.0);
+    fillShaded(cr, darker(frameWood, 0.1), darker(frameWood, 0.4), 713, 761, 2.0);
     roundedRect(cr, 724, 600, 181, 158, 14);
     setColour(cr, palette::gold, 0.7);
     cairo_set_line_width(cr, 2);

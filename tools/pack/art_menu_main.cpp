@@ -9,14 +9,8 @@ namespace art::menu {
 
 namespace {
 
-constexpr Rgb buttonGreen{0.28, 0.66, 0.26};
-constexpr Rgb buttonRed{0.80, 0.24, 0.20};
-constexpr Rgb hillFar{0.16, 0.24, 0.42};
-constexpr Rgb hillMid{0.17, 0.33, 0.36};
-constexpr Rgb hillNear{0.16, 0.34, 0.24};
-constexpr Rgb forest{0.14, 0.34, 0.22};
-constexpr Rgb stone{0.70, 0.67, 0.64};
-constexpr Rgb wood{0.55, 0.34, 0.18};
+using namespace tone;
+
 
 Rgb litIf(bool lit, Rgb c)
 {

@@ -32,10 +32,8 @@ void nightSky(cairo_t* cr, double w, double h)
 
 namespace {
 
-constexpr Rgb buttonBlue{0.22, 0.42, 0.78};
-constexpr Rgb hillFar{0.16, 0.24, 0.42};
-constexpr Rgb hillNear{0.20, 0.36, 0.30};
-constexpr Rgb forest{0.17, 0.38, 0.24};
+using namespace tone;
+
 
 void moon(cairo_t* cr, double cx, double cy, double r)
 {

@@ -1,0 +1,280 @@
+// Pictures that show the Kestranes and the enemies: the encyclopedia cells, the shop items and the
+// two hint cards with their icons.
+#include "tools/pack/art_menu_icons.h"
+#include "tools/pack/art_menu_parts.h"
+#include "tools/pack/art_units.h"
+
+#include <cmath>
+
+namespace art::menu {
+
+namespace {
+
+constexpr double kCellW = 121;
+constexpr double kCellH = 117;
+constexpr Rgb iceBlue{0.55, 0.85, 1.0};
+constexpr Rgb poison{0.55, 0.30, 0.70};
+
+// The sheet cell of a type 1..4 Kestrane that aims down and to the right, towards the viewer.
+int facingViewer()
+{
+    int best = 0;
+    double bestError = 10;
+    for (int cell = 0; cell < 32; ++cell) {
+        const double error = std::abs(std::remainder(kestraneCellAngle(cell % 8, cell / 8) - 0.6, 2 * M_PI));
+        if (error < bestError) {
+            bestError = error;
+            best = cell;
+        }
+    }
+    return best;
+}
+
+// A Kestrane standing on the ground point; its resting pose.
+void kestraneStanding(cairo_t* cr, int type, int level, double cx, double groundY, double scale)
+{
+    const int pose = type <= 4 ? facingViewer() : type == 5 ? 13 : 0;
+    groundShadow(cr, cx, groundY, 34 * scale, 9 * scale);
+    drawKestrane(cr, type, level, pose, cx, groundY, scale);
+}
+
+void enemyPortrait(cairo_t* cr, int type, double cx, double cy, double scale)
+{
+    groundShadow(cr, cx, cy + 38 * scale, 30 * scale, 8 * scale);
+    drawEnemy(cr, type, EnemyPose::WalkDown, 0, cx, cy, scale);
+}
+
+// Every cell keeps a 4-px clear margin at its top and bottom and 2 px at its sides, because the
+// tutorial and the hints cut 121-px squares or cells shifted by 4 px from the same grid.
+void inCell(cairo_t* cr, double x, double y, double w, const std::function<void()>& paint)
+{
+    paintClipped(cr, x + 2, y + 4, w - 4, kCellH - 8, paint);
+}
+
+void abilityFreeze(cairo_t* cr, double cx, double cy, double size)
+{
+    const double r = size / 2;
+    glow(cr, cx, cy, r * 1.1, iceBlue, 0.7);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int pass = 0; pass < 2; ++pass) {
+        setColour(cr, pass == 0 ? palette::outline : Rgb{0.85, 0.96, 1.0});
+        cairo_set_line_width(cr, pass == 0 ? r * 0.2 : r * 0.1);
+        for (int arm = 0; arm < 6; ++arm) {
+            const double a = arm * M_PI / 3;
+            const double dx = std::cos(a);
+            const double dy = std::sin(a);
+            cairo_move_to(cr, cx, cy);
+            cairo_line_to(cr, cx + dx * r * 0.85, cy + dy * r * 0.85);
+            for (double side : {-1.0, 1.0}) {
+                const double b = a + side * 0.6;
+                cairo_move_to(cr, cx + dx * r * 0.5, cy + dy * r * 0.5);
+                cairo_line_to(cr, cx + dx * r * 0.5 + std::cos(b) * r * 0.28, cy + dy * r * 0.5 + std::sin(b) * r * 0.28);
+            }
+        }
+        cairo_stroke(cr);
+    }
+}
+
+void stormCloud(cairo_t* cr, double cx, double cy, double size, Rgb colour)
+{
+    const double r = size / 2;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx - r * 0.45, cy, r * 0.35, 0, 2 * M_PI);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx + r * 0.1, cy - r * 0.15, r * 0.45, 0, 2 * M_PI);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx + r * 0.55, cy + r * 0.05, r * 0.32, 0, 2 * M_PI);
+    cairo_rectangle(cr, cx - r * 0.45, cy, r, r * 0.37);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    fillShaded(cr, lighter(colour, 0.3), darker(colour, 0.2), cy - r * 0.6, cy + r * 0.37, 2.5);
+}
+
+void abilitySmite(cairo_t* cr, double cx, double cy, double size)
+{
+    glow(cr, cx, cy + size * 0.1, size * 0.42, palette::highlight, 0.6);
+    emblemBolt(cr, cx, cy + size * 0.2, size * 0.62);
+    stormCloud(cr, cx, cy - size * 0.22, size * 0.8, palette::slate);
+}
+
+void abilityPoisonRain(cairo_t* cr, double cx, double cy, double size)
+{
+    for (int i = 0; i < 5; ++i) {
+        const double x = cx - size * 0.3 + i * size * 0.15;
+        const double y = cy + size * (0.12 + 0.1 * (i % 2));
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, x, y - size * 0.09);
+        cairo_curve_to(cr, x + size * 0.06, y, x + size * 0.05, y + size * 0.07, x, y + size * 0.07);
+        cairo_curve_to(cr, x - size * 0.05, y + size * 0.07, x - size * 0.06, y, x, y - size * 0.09);
+        fillShaded(cr, {0.70, 0.95, 0.40}, {0.35, 0.65, 0.15}, y - size * 0.09, y + size * 0.07, 2.0);
+    }
+    stormCloud(cr, cx, cy - size * 0.2, size * 0.8, poison);
+}
+
+using Picture = void (*)(cairo_t*, double, double, double);
+constexpr Picture kAbilities[] = {abilityFreeze, abilitySmite, abilityPoisonRain};
+
+PackFile encyclopediaPictures()
+{
+    Canvas canvas(968, 702);
+    cairo_t* cr = canvas.cr();
+    for (int type = 1; type <= 7; ++type) {
+        const double x = kCellW * (type - 1);
+        inCell(cr, x, 0, kCellW, [&] { kestraneStanding(cr, type, 0, x + 60.5, 106, 1.5); });
+    }
+    const double abilityCells[][2] = {{847, 0}, {0, 117}, {121, 117}};
+    for (int i = 0; i < 3; ++i) {
+        const double x = abilityCells[i][0];
+        const double y = abilityCells[i][1];
+        inCell(cr, x, y, kCellW, [&] { kAbilities[i](cr, x + 60.5, y + 58.5, 96); });
+    }
+    // Second pictures: the cannon at its last stage, the acid Kestrane at stages 2 and 3.
+    inCell(cr, 605, 234, kCellW, [&] { kestraneStanding(cr, 2, 3, 665.5, 340, 1.5); });
+    inCell(cr, 726, 234, 2 * kCellW, [&] {
+        kestraneStanding(cr, 4, 2, 787, 340, 1.5);
+        kestraneStanding(cr, 4, 3, 908, 340, 1.5);
+    });
+    for (int type = 1; type <= 18; ++type) {
+        const double x = kCellW * ((type - 1) % 8);
+        const double y = 351 + kCellH * ((type - 1) / 8);
+        inCell(cr, x, y, kCellW, [&] { enemyPortrait(cr, type, x + 60.5, y + 54, 1.3); });
+    }
+    return canvas.toPng("FiBi.png");
+}
+
+// A round shop badge holding a pictogram; lit badges glow with a gold rim.
+void shopBadge(cairo_t* cr, double x, double y, bool lit, const std::function<void(double, double)>& content)
+{
+    paintClipped(cr, x + 5, y, 110, 125, [&] {
+        const double cx = x + 60;
+        const double cy = y + 58;
+        if (lit) glow(cr, cx, cy, 54, palette::highlight, 0.9);
+        cairo_arc(cr, cx, cy, 46, 0, 2 * M_PI);
+        fillShaded(cr, lit ? palette::nightSkyLight : palette::panelLight, lit ? palette::panelLight : palette::panel,
+                   cy - 46, cy + 46, 3.0);
+        cairo_arc(cr, cx, cy, 41, 0, 2 * M_PI);
+        setColour(cr, lit ? palette::highlight : palette::gold, lit ? 1.0 : 0.55);
+        cairo_set_line_width(cr, lit ? 3 : 2);
+        cairo_stroke(cr);
+        content(cx, cy);
+    });
+}
+
+void upArrowBadge(cairo_t* cr, double cx, double cy)
+{
+    cairo_arc(cr, cx, cy, 13, 0, 2 * M_PI);
+    fillShaded(cr, {0.55, 0.90, 0.40}, {0.20, 0.55, 0.18}, cy - 13, cy + 13, 2.0);
+    emblemUpgrade(cr, cx, cy + 1, 20);
+}
+
+void coinPile(cairo_t* cr, double cx, double cy)
+{
+    for (int i = 0; i < 5; ++i) {
+        const double y = cy + 20 - 8.0 * i;
+        ellipse(cr, cx - 8 + (i % 2) * 4, y, 20, 8);
+        fillShaded(cr, palette::highlight, darker(palette::gold, 0.2), y - 8, y + 8, 2.0);
+    }
+    ellipse(cr, cx + 18, cy + 20, 14, 6);
+    fillShaded(cr, palette::highlight, darker(palette::gold, 0.2), cy + 14, cy + 26, 2.0);
+    starPath(cr, cx + 14, cy - 22, 8, 2.5);
+    setColour(cr, {1, 1, 1});
+    cairo_fill(cr);
+}
+
+void shopItem(cairo_t* cr, int item, double cx, double cy)
+{
+    if (item == 0) {
+        coinPile(cr, cx, cy);
+    } else if (item == 1) {
+        emblemPiggy(cr, cx, cy + 2, 64);
+    } else if (item == 2) {
+        kestraneStanding(cr, 1, 3, cx - 14, cy + 30, 0.62);
+        kestraneStanding(cr, 3, 3, cx + 16, cy + 34, 0.62);
+        goldStar(cr, cx, cy - 26, 12);
+        upArrowBadge(cr, cx + 28, cy - 22);
+    } else if (item <= 9) {
+        kestraneStanding(cr, item - 2, 2, cx, cy + 32, 0.9);
+        upArrowBadge(cr, cx + 26, cy - 24);
+    } else {
+        kAbilities[item - 10](cr, cx, cy, 70);
+    }
+}
+
+PackFile shopPictures()
+{
+    struct Cell {
+        double normalX, normalY, litX, litY;
+    };
+    constexpr Cell cells[] = {
+        {0, 0, 120, 0},       {240, 0, 360, 0},     {240, 125, 360, 125}, {480, 0, 600, 0},
+        {480, 125, 600, 125}, {0, 125, 120, 125},   {720, 0, 720, 125},   {840, 0, 840, 125},
+        {0, 250, 0, 375},     {120, 250, 120, 375}, {240, 250, 240, 375}, {360, 250, 360, 375},
+    };
+    Canvas canvas(960, 750);
+    cairo_t* cr = canvas.cr();
+    for (int item = 0; item < 12; ++item) {
+        const Cell& c = cells[item];
+        shopBadge(cr, c.normalX, c.normalY, false, [&](double cx, double cy) { shopItem(cr, item, cx, cy); });
+        shopBadge(cr, c.litX, c.litY, true, [&](double cx, double cy) { shopItem(cr, item, cx, cy); });
+    }
+    // Hint icons: a Kestrane shield for the right card, a warning for a new enemy, and a gold coin
+    // for the piggy bank's hint.
+    shopBadge(cr, 0, 500, false, [&](double cx, double cy) { iconShield(cr, cx, cy, 66); });
+    shopBadge(cr, 0, 625, false, [&](double cx, double cy) {
+        drawText(cr, "!", cx, cy + 26, 76, palette::highlight, Align::Centre, true, 7);
+    });
+    shopBadge(cr, 240, 625, false, [&](double cx, double cy) {
+        cairo_arc(cr, cx, cy, 28, 0, 2 * M_PI);
+        fillShaded(cr, palette::highlight, darker(palette::gold, 0.25), cy - 28, cy + 28, 2.5);
+        drawText(cr, "$", cx, cy + 15, 40, darker(palette::gold, 0.5), Align::Centre, true, 0);
+    });
+    return canvas.toPng("Shop.png");
+}
+
+void cardBase(cairo_t* cr, double titleX, double titleW)
+{
+    parchment(cr, 4, 8, 241, 332, 18);
+    roundedRect(cr, titleX, 32, titleW, 28, 10);
+    fillShaded(cr, lighter(palette::sand, 0.35), palette::sand, 32, 60, 2.0);
+}
+
+PackFile newEnemyCard()
+{
+    Canvas canvas(249, 344);
+    cairo_t* cr = canvas.cr();
+    cardBase(cr, 66, 166);
+    roundedRect(cr, 62, 72, 164, 144, 16);
+    fillShaded(cr, lighter(palette::meadow, 0.35), palette::meadowDark, 72, 216, 3.0);
+    for (int i = 0; i < 3; ++i) {
+        cairo_move_to(cr, 76, 230 + 14.0 * i);
+        cairo_line_to(cr, 222, 230 + 14.0 * i);
+    }
+    setColour(cr, palette::sandDark, 0.35);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    return canvas.toPng("newenemy.png");
+}
+
+PackFile newKestraneCard()
+{
+    Canvas canvas(249, 344);
+    cairo_t* cr = canvas.cr();
+    cardBase(cr, 26, 172);
+    const double slots[][2] = {{53, 130}, {123, 130}, {193, 130}, {123, 210}};
+    for (const auto& s : slots) {
+        ellipse(cr, s[0], s[1] + 20, 36, 12);
+        fillShaded(cr, lighter(palette::meadow, 0.2), palette::meadowDark, s[1] + 8, s[1] + 32, 2.0);
+    }
+    return canvas.toPng("newkestrane.png");
+}
+
+} // namespace
+
+void paintUnitPictures(std::vector<PackFile>& out)
+{
+    out.push_back(encyclopediaPictures());
+    out.push_back(shopPictures());
+    out.push_back(newEnemyCard());
+    out.push_back(newKestraneCard());
+}
+
+} // namespace art::menu
