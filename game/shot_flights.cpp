@@ -7,6 +7,7 @@
 #include "platform/sys/clock.h"
 #include "world/level_tables.h"
 #include "world/motion_path.h"
+#include "world/particle_effects.h"
 
 namespace {
 
@@ -125,6 +126,10 @@ void landShot(int s)
     g_shotImpactY[s] = path.targetY;
     for (int e = 0; e < kWorkingSlots; ++e)
         applyImpact(s, e, path.targetX, path.targetY);
+    if (g_shotKind[s] == 2 && g_particleSystem != nullptr) {
+        const Vec2 at(static_cast<float>(path.targetX - 20), static_cast<float>(path.targetY));
+        g_particleSystem->spawnHitBurst(&at, 5, 500);
+    }
 }
 
 void endLongRangeShot(int s)

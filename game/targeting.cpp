@@ -1,9 +1,12 @@
 #include "game/targeting.h"
 
+#include <numbers>
+
 #include "game/simulation_sound.h"
 #include "platform/utilities.h"
 #include "world/level_tables.h"
 #include "world/motion_path.h"
+#include "world/particle_effects.h"
 
 namespace {
 
@@ -47,6 +50,16 @@ AimedShotLook aimedShotLook(int kind, int level)
     }
 }
 
+// Kind-3 and kind-4 shots have no sprite; a wind stream follows them.
+void addWind(const MotionPath& path, int kind)
+{
+    if (g_particleSystem == nullptr)
+        return;
+    const double degrees = path.angle * 180.0 / std::numbers::pi;
+    g_particleSystem->spawnWind(&path.position, 1.2 * motionPathLength(path), -degrees, 8.0, kind == 3 ? 1 : 4, 0.5,
+                                kind == 3 ? 0.5 : 0.4, 0.2);
+}
+
 void fireAimedShot(int i, int j)
 {
     const int kind = g_kestraneType[i];
@@ -62,6 +75,8 @@ void fireAimedShot(int i, int j)
     const double ey = g_enemyY[j];
     motionPathInit(g_shotPaths[i], screen(kx + 56 + 40.8), screen(ky + 46 + 40.8), screen(ex + 76 + 30.6),
                    screen(ey + 66 + 30.6), 550.0, 1.0, &look.sprite);
+    if (kind == 3 || kind == 4)
+        addWind(g_shotPaths[i], kind);
 }
 
 void fireLongRangeShot(int i, int j)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/shot_flights.h"
+#include "world/particle_effects.h"
 #include "tests/simulation_fixture.h"
 
 namespace {
@@ -154,11 +155,18 @@ INSTANTIATE_TEST_SUITE_P(Types, DotTicksTable,
                                            TicksCase{8, 20}, TicksCase{12, 25}, TicksCase{13, 30},
                                            TicksCase{15, 35}, TicksCase{16, 0}, TicksCase{18, 70}));
 
-TEST_F(FlightsTest, KindTwoShotThatHitsNobodyStillLands)
+TEST_F(FlightsTest, KindTwoShotAddsAHitBurstBesideItsImpactWhetherItHitsOrNot)
 {
+    GameParticleSystem particles;
+    g_particleSystem = &particles;
     shotAt(0, 2, 0, 5, 3);
+    shotAt(1, 1, 0, 8, 3);
     flyOneSecond();
+    g_particleSystem = nullptr;
     EXPECT_EQ(g_shotActive[0], -1);
+    ASSERT_EQ(particles.particles.size(), 1u);
+    EXPECT_FLOAT_EQ(particles.particles[0]->position.x, 66 * 5 + 106 - 20);
+    EXPECT_FLOAT_EQ(particles.particles[0]->position.y, 66 * 3 + 96);
 }
 
 TEST_F(FlightsTest, ShotsInFlightMoveByRealTimeAndLandLater)

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "game/targeting.h"
+#include "world/particle_effects.h"
 #include "tests/simulation_fixture.h"
 
 namespace {
@@ -105,6 +106,29 @@ INSTANTIATE_TEST_SUITE_P(
                       ImmunityCase{5, 5, false}, ImmunityCase{5, 7, false}, ImmunityCase{5, 15, false},
                       ImmunityCase{5, 17, false}, ImmunityCase{5, 1, true}, ImmunityCase{6, 7, false},
                       ImmunityCase{6, 4, true}, ImmunityCase{7, 7, true}, ImmunityCase{7, 15, true}));
+
+TEST_F(TargetingTest, ShotsWithoutASpriteLeaveAWindStreamFromTheirStart)
+{
+    GameParticleSystem particles;
+    g_particleSystem = &particles;
+    putUnit(0, 3, 2, 2);
+    putUnit(1, 4, 6, 2);
+    putUnit(2, 1, 4, 6);
+    putEnemy(0, 1, 3, 2);
+    putEnemy(1, 1, 7, 2);
+    putEnemy(2, 1, 5, 6);
+    for (int i = 0; i < 3; ++i) {
+        g_shotActive[i] = 2;
+        g_kestraneReload[i] = -1;
+    }
+    steps(1);
+    g_particleSystem = nullptr;
+    ASSERT_EQ(particles.particles.size(), 2u);  // none for the kind-1 shot
+    EXPECT_FLOAT_EQ(particles.particles[0]->position.x, g_shotPaths[0].position.x);
+    EXPECT_FLOAT_EQ(particles.particles[0]->position.y, g_shotPaths[0].position.y);
+    EXPECT_DOUBLE_EQ(particles.particles[0]->rotation, -g_shotPaths[0].angle * 180.0 / 3.141592653589793);
+    EXPECT_FLOAT_EQ(particles.particles[1]->position.x, g_shotPaths[1].position.x);
+}
 
 TEST_F(TargetingTest, AimedUnitsIgnoreEnemiesWithDamageOverTime)
 {
