@@ -1,6 +1,9 @@
 #include "game/frame_steps.h"
 
+#include "platform/music_player.h"
+#include "platform/sound.h"
 #include "platform/utilities.h"
+#include "world/fireworks.h"
 #include "world/game_state.h"
 #include "world/level_tables.h"
 
@@ -112,6 +115,44 @@ void stepMenuBackdrop()
     driftCloud(g_cloudPos[2], g_cloudPos[3], -600, -300, 50, 100);
 }
 
+void stepFireworksBursts()
+{
+    bool anyActive = false;
+    for (int r = 0; r < kRockets; ++r) {
+        if (g_rocketState[r] == 1 || g_rocketState[r] == 2) anyActive = true;
+        if (g_rocketState[r] != 2) continue;
+        if (g_rocketFrame[r] < 16)
+            ++g_rocketFrame[r];
+        else
+            g_rocketState[r] = 0;
+    }
+    if (!anyActive && g_fireworksSalvos > 0) {
+        --g_fireworksSalvos;
+        gameLaunchFireworks();
+    }
+}
+
+void stepFireworksRockets()
+{
+    for (int r = 0; r < kRockets; ++r) {
+        if (g_rocketRise[r] > 0 && g_rocketState[r] == 1) {
+            g_rocketRise[r] -= 2;
+            g_rocketY[r] -= 2;
+            if (g_rocketY[r] >= 400) continue;
+            if (g_rocketDriftCount[r] > 0) {
+                --g_rocketDriftCount[r];
+            } else {
+                g_rocketDriftCount[r] = g_rocketDriftPeriod[r];
+                g_rocketX[r] += g_rocketDriftDir[r] == 0 ? 1 : -1;
+            }
+        } else if (g_rocketState[r] == 1) {
+            g_rocketState[r] = 2;
+            g_rocketFrame[r] = 0;
+            soundPlay(362 + randomInt(1, 4));
+        }
+    }
+}
+
 void stepTutorialPulse()
 {
     if (g_tutorialPulseDir == 0 && 0.5 > g_tutorialPulse)
@@ -183,4 +224,12 @@ void stepOneSecond()
     } else {
         g_clockSeconds = 59;
     }
+}
+
+void stepMusicRestart()
+{
+    if (g_playMusic != 1 || !g_musicPlayer || !g_musicPlayer->isComplete()) return;
+    g_musicPlayer->hrStop();
+    g_musicPlayer->hrRewind();
+    g_musicPlayer->hrPlay();
 }

@@ -52,9 +52,15 @@ bool timedStepDue(TimedStep step, uint32_t now);
 void timedStepsRestamp(uint32_t now);
 
 void stepMenuBackdrop();
+// Bursting rockets advance their frame; a new salvo starts when none is in the air.
+void stepFireworksBursts();
+// Rising rockets climb and drift; a rocket whose climb is used up bursts.
+void stepFireworksRockets();
 void stepTutorialPulse();
 void stepHealthBarFade();
 void stepMainMenuButtonFade();
 void stepExitFlash();
 void stepReloadTicks();
 void stepOneSecond();
+// Loops the music: a finished track starts again from its beginning.
+void stepMusicRestart();

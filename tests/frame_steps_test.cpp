@@ -1,6 +1,7 @@
 #include "game/frame_steps.h"
 
 #include "platform/utilities.h"
+#include "world/fireworks.h"
 #include "world/game_state.h"
 #include "world/level_tables.h"
 
@@ -175,6 +176,60 @@ TEST_F(FrameSteps, OneSecondStepSkipsThePopupTimerWhenTheSecondsWrap)
     g_trophyPopupTimer = 0;
     stepOneSecond();
     EXPECT_EQ(g_trophyPopup, 0);
+}
+
+} // namespace
+
+namespace {
+
+class LoopFireworks : public FrameSteps {
+protected:
+    void SetUp() override
+    {
+        FrameSteps::SetUp();
+        for (int r = 0; r < kRockets; ++r) g_rocketState[r] = 0;
+        g_fireworksSalvos = 0;
+        randomSeed(3);
+    }
+};
+
+TEST_F(LoopFireworks, ARocketClimbsDriftsAboveTheLineAndBursts)
+{
+    g_rocketState[0] = 1;
+    g_rocketRise[0] = 6;
+    g_rocketY[0] = 403;
+    g_rocketX[0] = 100;
+    g_rocketDriftDir[0] = 1;
+    g_rocketDriftPeriod[0] = 0;
+    g_rocketDriftCount[0] = 0;
+    stepFireworksRockets();  // y 401: still below the drift line
+    EXPECT_EQ(g_rocketX[0], 100);
+    stepFireworksRockets();  // y 399: drifts left
+    EXPECT_EQ(g_rocketY[0], 399);
+    EXPECT_EQ(g_rocketX[0], 99);
+    stepFireworksRockets();
+    EXPECT_EQ(g_rocketRise[0], 0);
+    EXPECT_EQ(g_rocketState[0], 1);
+    stepFireworksRockets();  // climb used up
+    EXPECT_EQ(g_rocketState[0], 2);
+    EXPECT_EQ(g_rocketFrame[0], 0);
+}
+
+TEST_F(LoopFireworks, ABurstShowsSeventeenFramesAndTheNextSalvoWaitsForIt)
+{
+    g_rocketState[5] = 2;
+    g_rocketFrame[5] = 0;
+    g_fireworksSalvos = 2;
+    for (int frame = 1; frame <= 16; ++frame) {
+        stepFireworksBursts();
+        ASSERT_EQ(g_rocketFrame[5], frame);
+    }
+    stepFireworksBursts();  // frame 16 ends the burst; it was active, so no salvo yet
+    EXPECT_EQ(g_rocketState[5], 0);
+    EXPECT_EQ(g_fireworksSalvos, 2);
+    stepFireworksBursts();  // nothing in the air: the next salvo
+    EXPECT_EQ(g_fireworksSalvos, 1);
+    for (int r = 0; r < kRockets; ++r) EXPECT_EQ(g_rocketState[r], 1) << r;
 }
 
 } // namespace

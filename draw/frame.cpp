@@ -1,0 +1,57 @@
+#include "draw/frame.h"
+
+#include "draw/enemy_draw_order.h"
+#include "draw/idioms.h"
+#include "draw/trophy_awarding.h"
+#include "platform/bitmap_font.h"
+#include "platform/strip_text.h"
+#include "platform/sys/clock.h"
+#include "platform/sys/renderer.h"
+#include "world/game_state.h"
+#include "world/level_tables.h"
+
+uint32_t g_lastFrameTime = 0;
+
+namespace {
+
+constexpr Color kInactiveDim = 0xA0000000u;
+
+// The spawn arrows fade in while the next round counts down.
+void countSpawnArrowFade()
+{
+    if (g_nextRoundCountdown > 0 && g_spawnArrowFade < 254) ++g_spawnArrowFade;
+}
+
+void drawLevel()
+{
+    enemyDrawOrderUpdate();
+    if (g_briefingOpen == 0) {
+        g_numberStyle = 7;
+        countSpawnArrowFade();
+    }
+    if (g_levelPhase == 2) awardTrophies();
+
+}
+
+void drawInactiveOverlay()
+{
+    drawTexelBox(0, 0, 1024, 768, kInactiveDim);
+    drawShadowedKeyedText(g_pFontMonoBold, "TEXT_PAUSE", {512, 384, 512, 384}, kColourWhite, kTextMiddleCentre, 60,
+                          false);
+}
+
+} // namespace
+
+void gameRenderFrame()
+{
+    const uint32_t now = sysClock().timerMs();
+    if (now == g_lastFrameTime) return;
+    g_lastFrameTime = now;
+    Renderer* renderer = sysRenderer();
+    if (!renderer) return;
+    renderer->beginFrame();
+    renderer->clear(kColourBlack);
+    if (g_inGame == 1) drawLevel();
+    if (g_appActive == 0) drawInactiveOverlay();
+    renderer->present();
+}
