@@ -102,6 +102,15 @@ Box cell(int column, int row)
     return {102 * column, 102 * row, 102 * column + 102, 102 * row + 102};
 }
 
+// Covered pixels on the outermost ring of a cell: a figure cut off by its cell's edge.
+int edgePixels(const Image& image, Box b)
+{
+    return coveredPixels(image, {b.left, b.top, b.right, b.top + 1}) +
+           coveredPixels(image, {b.left, b.bottom - 1, b.right, b.bottom}) +
+           coveredPixels(image, {b.left, b.top, b.left + 1, b.bottom}) +
+           coveredPixels(image, {b.right - 1, b.top, b.right, b.bottom});
+}
+
 // Hand-made playfields: a winding sand path from the left edge to the right edge, and special
 // ground in some levels.
 std::vector<art::LevelGrid> testLevels()
@@ -163,10 +172,34 @@ protected:
                 .write(reinterpret_cast<const char*>(file.data.data()), static_cast<std::streamsize>(file.data.size()));
         }
         writeScene(preview / "scene-level.png");
+        writeZoom(preview / "zoom-figures.png");
         for (const char* name : {"blitz.png", "zusatz.png", "LB.png", "hud-01.png", "mouse.png", "mouse_eng.png",
                                  "feuerwkompl.png", "font.png", "Map5_1.png"})
             writeOnGrey(*find(name), preview / (std::string("grey-") + name));
     }
+    // First cells of every Kestrane and enemy sheet, twice their size, on meadow.
+    static void writeZoom(const std::filesystem::path& path)
+    {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8 * 204, 7 * 204);
+        cairo_t* cr = cairo_create(surface);
+        cairo_set_source_rgb(cr, 0.42, 0.68, 0.30);
+        cairo_paint(cr);
+        for (int type = 1; type <= 7; ++type)
+            for (int level = 0; level < 4; ++level)
+                blit(cr, *find(kestraneSheet(type, level)), cell(type <= 4 ? 3 : 0, type <= 4 ? 1 : 0), 204 * level,
+                     204 * (type - 1), 2);
+        int i = 0;
+        for (const char* name : {"E1_A1.png", "E2_A1.png", "E2_A2.png", "E3_A1.png", "E4_A1.png", "E5_A1.png",
+                                 "E6_A1.png", "E7_A1.png", "E8_A1.png", "E12_A1.png", "E14_A1.png", "E15_A1.png",
+                                 "E16_A1.png", "E17_A1.png"}) {
+            blit(cr, *find(name), cell(2, 2), 816 + 204 * (i % 4), 204 * (i / 4), 2);
+            ++i;
+        }
+        cairo_destroy(cr);
+        cairo_surface_write_to_png(surface, path.c_str());
+        cairo_surface_destroy(surface);
+    }
+
     // An atlas over mid grey, to see its transparent parts.
     static void writeOnGrey(const PackFile& file, const std::filesystem::path& path)
     {
@@ -343,7 +376,7 @@ TEST_F(LevelPictures, KestraneSheetsHaveEveryCellTheGameCuts)
                 for (int c = 0; c < columns; ++c) {
                     const Box b = cell(c, r);
                     EXPECT_GT(coveredPixels(sheet, b), 1500) << name << " cell " << c << "," << r;
-                    EXPECT_EQ(sheet.alpha(b.left + 1, b.top + 1), 0) << name << " corner of cell " << c << "," << r;
+                    EXPECT_EQ(edgePixels(sheet, b), 0) << name << " cell " << c << "," << r << " is cut off";
                 }
         }
 }
@@ -396,7 +429,7 @@ TEST_F(LevelPictures, EnemySheetsHaveEveryRowTheirStatesReach)
             for (int f = 0; f < 10; ++f) {
                 const Box b = cell(f, r);
                 EXPECT_GT(coveredPixels(sheet, b), 400) << c.name << " frame " << f << " row " << r;
-                EXPECT_EQ(sheet.alpha(b.left + 1, b.top + 1), 0) << c.name << " frame " << f << " row " << r;
+                EXPECT_EQ(edgePixels(sheet, b), 0) << c.name << " frame " << f << " row " << r << " is cut off";
             }
     }
 }

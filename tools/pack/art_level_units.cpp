@@ -10,6 +10,14 @@ namespace {
 
 constexpr int kCell = 102;
 
+// Keeps a figure inside its sheet cell, so no glow spills into a neighbour; undone by restore.
+void clipToCell(cairo_t* cr, int column, int row)
+{
+    cairo_save(cr);
+    cairo_rectangle(cr, column * kCell, row * kCell, kCell, kCell);
+    cairo_clip(cr);
+}
+
 // Types 1..4 turn to 32 aims in 8 x 4 cells; types 5..7 play their frames six to a row. The game
 // draws the first four types at 0.8 and places each sheet so that a cell's ground point lands
 // on the centre of the unit's grid cell.
@@ -20,12 +28,15 @@ void paintKestraneSheet(int type, int level, std::vector<PackFile>& out)
     const int columns = aimed ? 8 : 6;
     const int rows = aimed ? 4 : (type == 5 ? 3 : 2);
     Canvas canvas(columns * kCell, rows * kCell);
+    cairo_t* cr = canvas.cr();
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
+            clipToCell(cr, c, r);
             if (aimed)
-                drawKestrane(canvas.cr(), type, level, c + 8 * r, c * kCell + 53.75, r * kCell + 66.25, 1.25);
+                drawKestrane(cr, type, level, c + 8 * r, c * kCell + 53.75, r * kCell + 66.25, 1.25);
             else
-                drawKestrane(canvas.cr(), type, level, c + 6 * r, c * kCell + 53, r * kCell + 63, 1.0);
+                drawKestrane(cr, type, level, c + 6 * r, c * kCell + 53, r * kCell + 63, 1.0);
+            cairo_restore(cr);
         }
     char name[16];
     std::snprintf(name, sizeof name, "W%d%s.png", type, kLevelSuffix[level]);
@@ -53,9 +64,13 @@ void paintEnemySheet(const EnemySheet& sheet, std::vector<PackFile>& out)
                                               EnemyPose::WalkLeft, EnemyPose::Dying,   EnemyPose::Changing,
                                               EnemyPose::Rising};
     Canvas canvas(10 * kCell, sheet.rows * kCell);
+    cairo_t* cr = canvas.cr();
     for (int r = 0; r < sheet.rows; ++r)
-        for (int f = 0; f < 10; ++f)
-            drawEnemy(canvas.cr(), sheet.type, kRowPose[r], f, f * kCell + 51, r * kCell + 49, sheet.cellScale);
+        for (int f = 0; f < 10; ++f) {
+            clipToCell(cr, f, r);
+            drawEnemy(cr, sheet.type, kRowPose[r], f, f * kCell + 51, r * kCell + 49, sheet.cellScale);
+            cairo_restore(cr);
+        }
     out.push_back(canvas.toPng(sheet.name));
 }
 

@@ -80,7 +80,7 @@ Aim aimFor(double angle)
 
 void drawPedestal(cairo_t* cr, int level, Rgb hue)
 {
-    if (level >= 3) glow(cr, 0, 2, 36, lighter(hue, 0.5), 0.55);
+    if (level >= 3) glow(cr, 0, -4, 28, lighter(hue, 0.5), 0.55);
     groundShadow(cr, 0, 6, 30, 10, 0.35);
     ellipse(cr, 0, 4, 26, 10);
     fillFlat(cr, darker(kStone, 0.25));
@@ -120,20 +120,20 @@ void drawLevelMarks(cairo_t* cr, int level, Rgb hue, double topY)
 
 void drawCrossbowTower(cairo_t* cr, int level, Aim aim, Rgb hue)
 {
-    roundedRect(cr, -15, -34, 30, 34, 3);
-    fillShaded(cr, lighter(hue, 0.15), darker(hue, 0.2), -34, 0);
-    for (double y : {-24.0, -13.0}) strokeLine(cr, -14, y, 14, y, 1.2, darker(hue, 0.4));
+    roundedRect(cr, -15, -30, 30, 30, 3);
+    fillShaded(cr, lighter(hue, 0.15), darker(hue, 0.2), -30, 0);
+    for (double y : {-21.0, -11.0}) strokeLine(cr, -14, y, 14, y, 1.2, darker(hue, 0.4));
     for (double x : {-15.0, -5.0, 5.0}) {
-        cairo_rectangle(cr, x, -40, 10 - (x > 0 ? 0 : 2), 7);
+        cairo_rectangle(cr, x, -36, 10 - (x > 0 ? 0 : 2), 7);
         fillFlat(cr, lighter(hue, 0.1), 1.5);
     }
-    ellipse(cr, 0, -34, 15, 5);
+    ellipse(cr, 0, -30, 15, 5);
     fillFlat(cr, darker(kWood, 0.1), 1.5);
-    const double px = 0, py = -38;
+    const double px = 0, py = -33;
     const double nx = -aim.dy, ny = aim.dx;
-    const double bowX = px + aim.dx * 12, bowY = py + aim.dy * 12;
-    band(cr, px - aim.dx * 9, py - aim.dy * 9, px + aim.dx * 20, py + aim.dy * 20, 4, kWood);
-    const double arm = level >= 2 ? 16 : 13;
+    const double bowX = px + aim.dx * 9, bowY = py + aim.dy * 9;
+    band(cr, px - aim.dx * 7, py - aim.dy * 7, px + aim.dx * 15, py + aim.dy * 15, 4, kWood);
+    const double arm = level >= 2 ? 13 : 11;
     cairo_move_to(cr, bowX + nx * arm - aim.dx * 5, bowY + ny * arm - aim.dy * 5);
     cairo_curve_to(cr, bowX + nx * arm * 0.5 + aim.dx * 4, bowY + ny * arm * 0.5 + aim.dy * 4,
                    bowX - nx * arm * 0.5 + aim.dx * 4, bowY - ny * arm * 0.5 + aim.dy * 4,
@@ -148,14 +148,14 @@ void drawCrossbowTower(cairo_t* cr, int level, Aim aim, Rgb hue)
                palette::cream);
     strokeLine(cr, bowX - nx * arm - aim.dx * 5, bowY - ny * arm - aim.dy * 5, px - aim.dx * 3, py - aim.dy * 3, 1,
                palette::cream);
-    band(cr, px, py, px + aim.dx * 24, py + aim.dy * 24, 1.6, palette::cream);
+    band(cr, px, py, px + aim.dx * 16, py + aim.dy * 15, 1.6, palette::cream);
 }
 
 void drawCannon(cairo_t* cr, int level, Aim aim, Rgb hue)
 {
     const double px = 0, py = -18;
     auto barrel = [&] {
-        const double len = level >= 2 ? 28 : 24;
+        const double len = level >= 2 ? 25 : 22;
         band(cr, px, py, px + aim.dx * len, py + aim.dy * len, level >= 1 ? 11 : 9, darker(kSteel, 0.2));
         band(cr, px + aim.dx * (len - 3), py + aim.dy * (len - 3), px + aim.dx * len, py + aim.dy * len, 12, hue);
         disc(cr, px + aim.dx * len, py + aim.dy * len, 3, palette::outline, 0);
@@ -175,11 +175,11 @@ void drawCannon(cairo_t* cr, int level, Aim aim, Rgb hue)
 void drawWindFan(cairo_t* cr, int level, Aim aim, Rgb hue)
 {
     band(cr, 0, 0, 0, -22, 6, kWood);
-    const double px = aim.dx * 4, py = -28 + aim.dy * 4;
+    const double px = aim.dx * 3, py = -26 + aim.dy * 3;
     // The nozzle widens towards the aim.
     const double nx = -aim.dy, ny = aim.dx;
     auto nozzle = [&] {
-        const double len = level >= 2 ? 24 : 20;
+        const double len = level >= 2 ? 17 : 14;
         cairo_move_to(cr, px + nx * 9, py + ny * 9);
         cairo_line_to(cr, px + aim.dx * len + nx * 13, py + aim.dy * len + ny * 13);
         cairo_line_to(cr, px + aim.dx * len - nx * 13, py + aim.dy * len - ny * 13);
@@ -204,26 +204,26 @@ void drawWindFan(cairo_t* cr, int level, Aim aim, Rgb hue)
 void drawLightningCoil(cairo_t* cr, int level, Aim aim, Rgb hue)
 {
     cairo_move_to(cr, -13, 0);
-    cairo_line_to(cr, -5, -38);
-    cairo_line_to(cr, 5, -38);
+    cairo_line_to(cr, -5, -30);
+    cairo_line_to(cr, 5, -30);
     cairo_line_to(cr, 13, 0);
     cairo_close_path(cr);
-    fillShaded(cr, lighter(hue, 0.1), darker(hue, 0.3), -38, 0);
+    fillShaded(cr, lighter(hue, 0.1), darker(hue, 0.3), -30, 0);
     for (int i = 0; i < 3 + (level >= 1 ? 1 : 0); ++i) {
-        const double y = -7 - i * 8.5;
+        const double y = -6 - i * 6.5;
         const double w = 12 - i * 2.0;
         ellipse(cr, 0, y, w, 3);
         setColour(cr, palette::gold);
         cairo_set_line_width(cr, 1.8);
         cairo_stroke(cr);
     }
-    const double ox = 0, oy = -45;
-    const double tipX = ox + aim.dx * 18, tipY = oy + aim.dy * 18;
+    const double ox = 0, oy = -35;
+    const double tipX = ox + aim.dx * 13, tipY = oy + aim.dy * 10;
     if (aim.away()) band(cr, ox, oy, tipX, tipY, 3, kSteel);
-    glow(cr, ox, oy, 16, lighter(hue, 0.6), 0.7);
-    disc(cr, ox, oy, level >= 2 ? 10 : 8.5, lighter(hue, 0.45));
+    glow(cr, ox, oy, 13, lighter(hue, 0.6), 0.7);
+    disc(cr, ox, oy, level >= 2 ? 9 : 8, lighter(hue, 0.45));
     if (!aim.away()) band(cr, ox, oy, tipX, tipY, 3, kSteel);
-    glow(cr, tipX, tipY, 7, {1, 1, 0.7}, 0.9);
+    glow(cr, tipX, tipY, 5, {1, 1, 0.7}, 0.9);
     // A crackling arc from the orb to the prong's tip.
     cairo_move_to(cr, ox, oy);
     const double nx = -aim.dy, ny = aim.dx;
@@ -897,10 +897,10 @@ void drawKestrane(cairo_t* cr, int type, int level, int pose, double cx, double 
     drawPedestal(cr, level, hue);
     double top = -42;
     switch (type) {
-    case 1: drawCrossbowTower(cr, level, aim, hue); top = -40; break;
+    case 1: drawCrossbowTower(cr, level, aim, hue); top = -36; break;
     case 2: drawCannon(cr, level, aim, hue); top = -27; break;
-    case 3: drawWindFan(cr, level, aim, hue); top = -44; break;
-    case 4: drawLightningCoil(cr, level, aim, hue); top = -55; break;
+    case 3: drawWindFan(cr, level, aim, hue); top = -40; break;
+    case 4: drawLightningCoil(cr, level, aim, hue); top = -26; break;
     case 5: drawAxeWarrior(cr, level, pose, hue); top = -44; break;
     case 6: drawVolleyPod(cr, level, pose, hue); top = -24; break;
     case 7: drawMortar(cr, level, pose, hue); top = -20; break;
