@@ -5,6 +5,8 @@
 #include "platform/texture_slots.h"
 #include "tests/graphics_fixture.h"
 #include "tests/world_level_fixture.h"
+#include "tools/pack/level_source.h"
+#include "world/path_search.h"
 #include "world/game_state.h"
 #include "world/level_tables.h"
 #include "world/profiles.h"
@@ -18,20 +20,29 @@
 
 namespace {
 
-// Level file n (index n - 1) has 5 * (n + 1) lives, so the lives tell which file was loaded.
-std::vector<PackFile> levelArchive()
+// The pictures a level start loads, for level files 0..20.
+std::vector<PackFile> levelPictures()
 {
     std::vector<PackFile> files;
     for (int n = 0; n <= 20; ++n) {
-        LevelFixture level;
-        level.set(15, 2, n + 1);
-        level.set(15, 1, 6);  // 30 rounds
-        files.push_back({"level\\lv" + std::to_string(n) + "u.dat", level.bytes()});
         files.push_back({"Map" + std::to_string(n) + ".png", pngFilled(4, 4, 0xFF00FF00)});
         files.push_back({"Map" + std::to_string(n) + "_1.png", pngFilled(4, 4, 0xFF0000FF)});
     }
     for (const char* picture : {"MapK.png", "intro.png", "um-hg.png"}) {
         files.push_back({picture, pngFilled(4, 4, 0xFFFFFFFF)});
+    }
+    return files;
+}
+
+// Level file n (index n - 1) has 5 * (n + 1) lives, so the lives tell which file was loaded.
+std::vector<PackFile> levelArchive()
+{
+    std::vector<PackFile> files = levelPictures();
+    for (int n = 0; n <= 20; ++n) {
+        LevelFixture level;
+        level.set(15, 2, n + 1);
+        level.set(15, 1, 6);  // 30 rounds
+        files.push_back({"level\\lv" + std::to_string(n) + "u.dat", level.bytes()});
     }
     return files;
 }
@@ -237,6 +248,40 @@ TEST_F(LevelStart, AMissingLevelFileLeavesTheResetTables)
     EXPECT_EQ(g_lives, 40);
     EXPECT_EQ(g_roundCount, 18);
     EXPECT_EQ(g_levelPhase, 0);
+}
+
+TEST_F(LevelStart, EveryCampaignLevelStartsWithARouteFromEachEntryToEachExit)
+{
+    std::vector<levels::LevelFile> campaign;
+    std::string error;
+    ASSERT_TRUE(levels::loadLevelSources(KESTRANES_SOURCE_DIR "/content", campaign, error)) << error;
+    std::vector<PackFile> files = levelPictures();
+    for (int n = 0; n < static_cast<int>(campaign.size()); ++n) {
+        files.push_back({levels::levelEntryName(n), campaign[n].encode()});
+    }
+    archive.reset();
+    archive = std::make_unique<ArchiveFixture>(files);
+    for (int difficulty : {0, 1}) {
+        for (int n = 0; n < static_cast<int>(campaign.size()); ++n) {
+            const int level = levels::levelIndexOfNumber(n);
+            g_difficulty = difficulty;
+            g_currentLevel = level;
+            g_lives = 0;
+            gameStartLevel(level, kStartChosen);
+            ASSERT_GT(g_lives, 0) << "level file " << n;
+            ASSERT_GT(g_money, 0) << "level file " << n;
+            const bool secondExit = g_exitCells[1].x > 0 && g_exitCells[1].y > 0;
+            g_pathMoverType = 0;
+            for (int e = 0; e < g_entryCount; ++e) {
+                for (int x = 0; x < (secondExit ? 2 : 1); ++x) {
+                    g_pathFound = 0;
+                    EXPECT_TRUE(gameFindPath(g_spawnCells[e].x, g_spawnCells[e].y, g_exitCells[x].x, g_exitCells[x].y))
+                        << "level file " << n << " entry " << e << " exit " << x;
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(sysRecordedMessages().empty());
 }
 
 } // namespace
