@@ -630,3 +630,52 @@ TEST(MenuArt, NoPictureShowsTheTransparencyKeyColour)
         EXPECT_FALSE(keyed) << name;
     }
 }
+
+TEST(MenuArtPreview, HintCardsLayOutAsTheGameDrawsThem)
+{
+    Screen screen;
+    cairo_t* cr = screen.cr;
+    fullScreen(cr, "hilfe2.png");
+    sprite(cr, "newenemy.png", 0, 0, 249, 344, 250, 120);
+    sprite(cr, "newkestrane.png", 0, 0, 249, 344, 540, 120);
+    sprite(cr, "Shop.png", 0, 625, 120, 750, 235, 100);
+    sprite(cr, "Shop.png", 0, 500, 120, 625, 715, 100);
+    caption(cr, "New monster", 325, 157, 17, kBrown[0], kBrown[1], kBrown[2]);
+    caption(cr, "Who attacks it", 575, 157, 17, kBrown[0], kBrown[1], kBrown[2]);
+    sprite(cr, "FiBi.png", 363, 351, 484, 468, 320, 195, 1.0, 1.2);
+    caption(cr, "Flies over the road.", 320, 340, 17, kBrown[0], kBrown[1], kBrown[2]);
+    const double kestranes[][6] = {{0, 0, 121, 121, 545, 190}, {121, 0, 242, 121, 615, 190},
+                                   {242, 0, 363, 121, 685, 190}, {484, 0, 606, 121, 615, 270}};
+    for (const auto& k : kestranes) sprite(cr, "FiBi.png", k[0], k[1], k[2], k[3], k[4], k[5], 1.0, 0.8);
+    sprite(cr, "MG.png", 288, 449, 368, 539, 640, 205, 1.0, 0.8);
+    sprite(cr, "MG.png", 288, 449, 368, 539, 640, 285, 1.0, 0.8);
+    screen.save("screen_hint_cards.png");
+    EXPECT_EQ(screen.transparentPixels(), 0);
+}
+
+TEST(MenuArtPreview, ProfilesScreenLaysOutAsTheGameDrawsIt)
+{
+    Screen screen;
+    cairo_t* cr = screen.cr;
+    menuBackdrop(cr, "UM-HG.png");
+    brownCaption(cr, "Profiles", 90, 65, 59);
+    const double createY[] = {145, 280, 419};
+    const double deleteY[] = {150, 290, 430};
+    const double nameY[] = {166, 304, 445};
+    const double iconY[] = {171, 309, 450};
+    const double scoreY[] = {230, 368, 509};
+    const bool used[] = {true, true, false};
+    for (int slot = 0; slot < 3; ++slot) {
+        sprite(cr, "MG_eng.png", 290, 662, 389, 759, 671, createY[slot], used[slot] ? 0.63 : 1.0);
+        sprite(cr, "MG_eng.png", 406, 662, 494, 765, 837, deleteY[slot], used[slot] ? 1.0 : 0.63);
+        caption(cr, used[slot] ? "ANNA" : "free", 220, nameY[slot], 59, kBrown[0], kBrown[1], kBrown[2]);
+        if (!used[slot]) continue;
+        sprite(cr, "MG.png", 210, 469, 267, 527, 105, iconY[slot]);
+        stripDigits(cr, "MG.png", "1250", 395, scoreY[slot], 0.5, 18);
+        if (slot == 0) sprite(cr, "MG.png", 105, 537, 155, 594, 850, 180);
+    }
+    sprite(cr, "MG_eng.png", 290, 548, 389, 661, 671, 419);
+    sprite(cr, "MG.png", 0, 534, 92, 596, 94, 160);
+    screen.save("screen_profiles.png");
+    EXPECT_EQ(screen.transparentPixels(), 0);
+}

@@ -190,17 +190,18 @@ void arrowButtons(cairo_t* cr)
     fillIcon(cr, palette::cream, 2);
 }
 
-// A profile button with its pictogram and word; the lit copy is taller by its glow.
+// A profile button with its word above its pictogram, where the delete button's padlock sits; the
+// lit copy is the same face with a glow that runs on into its taller rectangle.
 void profileButton(cairo_t* cr, double x, double y, double w, double h, Rgb colour, bool lit, IconFn icon,
                    const char* label)
 {
     const double bodyH = 93;
-    const double top = y + (lit ? 10 : 3);
+    const double top = y + 3;
     paintClipped(cr, x, y, w, h, [&] {
-        if (lit) glow(cr, x + w / 2, top + bodyH / 2, w * 0.62, palette::highlight, 0.7);
+        if (lit) glow(cr, x + w / 2, top + bodyH / 2 + 6, w * 0.6, palette::highlight, 0.8);
         pillButton(cr, x + 5, top, w - 10, bodyH, colour, lit);
-        icon(cr, x + w / 2, top + 38, 46);
-        fittedText(cr, label, x + w / 2, top + bodyH - 10, w - 18, 15, palette::cream, Align::Centre, 3);
+        fittedText(cr, label, x + w / 2, top + 21, w - 18, 15, palette::cream, Align::Centre, 3);
+        icon(cr, x + w / 2, top + 57, 44);
     });
 }
 

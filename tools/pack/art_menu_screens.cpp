@@ -2,6 +2,7 @@
 // the level-end panel and the publisher picture.
 #include "tools/pack/art_menu_icons.h"
 #include "tools/pack/art_menu_parts.h"
+#include "tools/pack/art_units.h"
 
 #include <cmath>
 
@@ -72,11 +73,14 @@ void loadingPicture(cairo_t* cr)
     hillBand(cr, 1024, 560, 40, 0.4, 768, hillFar, darker(hillFar, 0.3));
     hillBand(cr, 1024, 640, 28, 2.1, 768, hillNear, darker(hillNear, 0.4));
     Scatter scatter(11);
-    for (int i = 0; i < 16; ++i) {
-        const double x = scatter.between(0, 1024);
-        if (x > 220 && x < 800) continue;
-        pineTree(cr, x, 660 + scatter.between(0, 30), scatter.between(70, 120), forest);
+    for (int i = 0; i < 6; ++i) {
+        pineTree(cr, 20 + 38.0 * i, 660 + scatter.between(0, 30), scatter.between(70, 120), tone::forest);
+        pineTree(cr, 820 + 38.0 * i, 650 + scatter.between(0, 30), scatter.between(70, 120), tone::forest);
     }
+    groundShadow(cr, 140, 735, 40, 10);
+    drawKestrane(cr, 1, 2, 0, 140, 735, 1.3);
+    groundShadow(cr, 890, 740, 40, 10);
+    drawKestrane(cr, 7, 2, 0, 890, 740, 1.3);
     titleLogo(cr, 512, 330, 96);
 }
 

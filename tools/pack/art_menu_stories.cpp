@@ -267,12 +267,12 @@ PackFile finalStory()
     storyPanel(cr, celebration, [&] {
         nightOver(cr, celebration);
         fireworkBurst(cr, 220, 150, 60, {0.95, 0.35, 0.35});
-        fireworkBurst(cr, 470, 110, 75, palette::gold);
+        fireworkBurst(cr, 470, 150, 75, palette::gold);
         fireworkBurst(cr, 730, 170, 62, {0.40, 0.80, 1.0});
-        mountains(cr, 50, 400, 860, 7, 120, {0.24, 0.24, 0.38});
-        darkGate(cr, 700, 380, 120, false);
+        mountains(cr, 50, 425, 860, 7, 130, {0.24, 0.24, 0.38});
+        darkGate(cr, 700, 400, 120, false);
         hills(cr, celebration, 430, 20, 1.4, {0.24, 0.46, 0.30}, {0.14, 0.28, 0.18});
-        road(cr, 50, 560, 700, 390, 44);
+        road(cr, 50, 560, 700, 405, 44);
         const int types[] = {1, 2, 3, 4, 5, 6, 7};
         for (int i = 0; i < 7; ++i) kestrane(cr, types[i], 3, 120 + 110.0 * i, 560 + (i % 2) * 50, 1.25);
         for (int i = 0; i < 5; ++i) goldStar(cr, 120 + 170.0 * i, 470 - (i % 2) * 30, 12);

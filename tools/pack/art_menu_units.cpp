@@ -10,6 +10,8 @@ namespace art::menu {
 
 namespace {
 
+using namespace tone;
+
 constexpr double kCellW = 121;
 constexpr double kCellH = 117;
 constexpr Rgb iceBlue{0.55, 0.85, 1.0};
@@ -142,15 +144,16 @@ PackFile encyclopediaPictures()
 }
 
 // A round shop badge holding a pictogram; lit badges glow with a gold rim.
-void shopBadge(cairo_t* cr, double x, double y, bool lit, const std::function<void(double, double)>& content)
+void shopBadge(cairo_t* cr, double x, double y, bool lit, const std::function<void(double, double)>& content,
+               Rgb face = palette::panel)
 {
     paintClipped(cr, x + 5, y, 110, 125, [&] {
         const double cx = x + 60;
         const double cy = y + 58;
         if (lit) glow(cr, cx, cy, 54, palette::highlight, 0.9);
         cairo_arc(cr, cx, cy, 46, 0, 2 * M_PI);
-        fillShaded(cr, lit ? palette::nightSkyLight : palette::panelLight, lit ? palette::panelLight : palette::panel,
-                   cy - 46, cy + 46, 3.0);
+        const Rgb top = lit ? palette::nightSkyLight : lighter(face, 0.25);
+        fillShaded(cr, top, lit ? palette::panelLight : face, cy - 46, cy + 46, 3.0);
         cairo_arc(cr, cx, cy, 41, 0, 2 * M_PI);
         setColour(cr, lit ? palette::highlight : palette::gold, lit ? 1.0 : 0.55);
         cairo_set_line_width(cr, lit ? 3 : 2);
@@ -218,15 +221,19 @@ PackFile shopPictures()
     }
     // Hint icons: a Kestrane shield for the right card, a warning for a new enemy, and a gold coin
     // for the piggy bank's hint.
-    shopBadge(cr, 0, 500, false, [&](double cx, double cy) { iconShield(cr, cx, cy, 66); });
-    shopBadge(cr, 0, 625, false, [&](double cx, double cy) {
-        drawText(cr, "!", cx, cy + 26, 76, palette::highlight, Align::Centre, true, 7);
-    });
-    shopBadge(cr, 240, 625, false, [&](double cx, double cy) {
-        cairo_arc(cr, cx, cy, 28, 0, 2 * M_PI);
-        fillShaded(cr, palette::highlight, darker(palette::gold, 0.25), cy - 28, cy + 28, 2.5);
-        drawText(cr, "$", cx, cy + 15, 40, darker(palette::gold, 0.5), Align::Centre, true, 0);
-    });
+    shopBadge(cr, 0, 500, false, [&](double cx, double cy) { iconShield(cr, cx, cy, 66); }, buttonGreen);
+    shopBadge(
+        cr, 0, 625, false,
+        [&](double cx, double cy) { drawText(cr, "!", cx, cy + 26, 76, palette::highlight, Align::Centre, true, 7); },
+        buttonRed);
+    shopBadge(
+        cr, 240, 625, false,
+        [&](double cx, double cy) {
+            cairo_arc(cr, cx, cy, 28, 0, 2 * M_PI);
+            fillShaded(cr, palette::highlight, darker(palette::gold, 0.25), cy - 28, cy + 28, 2.5);
+            drawText(cr, "$", cx, cy + 15, 40, darker(palette::gold, 0.5), Align::Centre, true, 0);
+        },
+        buttonOrange);
     return canvas.toPng("Shop.png");
 }
 
