@@ -92,6 +92,24 @@ TEST_F(Profiles, MissingKeysGiveTheDefaults)
     EXPECT_EQ(name(3), CLanguageTexts::instance()->getText("TEXT_EMPTY"));
 }
 
+TEST_F(Profiles, StoredIndicesOutOfRangeReadAsZero)
+{
+    struct Case { const char* key; int32_t stored; int32_t* read; int32_t expected; };
+    const Case cases[] = {
+        {"shop1_0", 5, &g_profileProgress[0][0], 0},   {"shop1_1", 4, &g_profileProgress[0][1], 4},
+        {"shop1_2", 3, &g_profileProgress[0][2], 0},   {"shop1_9", 2, &g_profileProgress[0][9], 2},
+        {"shop1_4", -1, &g_profileProgress[0][4], 0},  {"shop1_10", 7, &g_profileProgress[0][10], 0},
+        {"shop1_12", 9000, &g_profileProgress[0][12], 9000}, {"NTRP1_1", 4, &g_trophyGrade[0], 0},
+        {"NTRP1_7", 3, &g_trophyGrade[6], 3},          {"ETE1", 14, &g_hintId, 0},
+        {"ETE1", 13, &g_hintId, 13},
+    };
+    for (const Case& c : cases) {
+        iniWriteInt(c.key, c.stored);
+        profileLoad(1);
+        EXPECT_EQ(*c.read, c.expected) << c.key << " = " << c.stored;
+    }
+}
+
 TEST_F(Profiles, SlotsOutsideOneToThreeAreIgnored)
 {
     for (int n : {0, 4, -1}) {

@@ -22,6 +22,7 @@ int32_t g_trophyGrade[kTrophies]{};
 namespace {
 
 constexpr int kResetTrophyKeys = 5;
+constexpr int32_t kHighestHintId = 13;
 constexpr int kNameReadBytes = 31;  // at most 30 characters and the terminator
 
 std::string key(const char* format, int a, int b)
@@ -63,18 +64,31 @@ void readSlot(int n)
         g_profileLevelStatus[i][level] = iniReadInt(statusKey(level, n).c_str(), -1);
     }
     g_starComplete[i] = iniReadInt(key("StarKomplett%d", n).c_str(), 0);
-    for (int e = 0; e < kProfileKeyedEntries; ++e) {
-        g_profileProgress[i][e] = iniReadInt(profileProgressKey(n, e).c_str(), 0);
+    profileReadProgress(n, kProfileKeyedEntries);
+}
+
+int32_t highestShopLevel(int entry)
+{
+    if (entry <= kProgressType12Bonus) {
+        return 4;
     }
+    return entry < kProgressAbility1 ? 2 : 1;
+}
+
+// A stored value that serves as an index: outside lo..hi it reads as 0.
+int32_t readIndex(const std::string& name, int32_t lo, int32_t hi)
+{
+    const int32_t v = iniReadInt(name.c_str(), 0);
+    return v >= lo && v <= hi ? v : 0;
 }
 
 // Trophy grades, hint id and abilities belong to the profile, not to the run.
 void readProfileExtras(int n)
 {
     for (int t = 0; t < kTrophies; ++t) {
-        g_trophyGrade[t] = iniReadInt(key("NTRP%d_%d", n, t + 1).c_str(), 0);
+        g_trophyGrade[t] = readIndex(key("NTRP%d_%d", n, t + 1), 0, 3);
     }
-    g_hintId = iniReadInt(key("ETE%d", n).c_str(), 0);
+    g_hintId = readIndex(key("ETE%d", n), 0, kHighestHintId);
     const ProfileProgress& p = g_profileProgress[n - 1];
     g_abilityUnlocked[0] = p[kProgressAbility1] == 1 ? 1 : 0;
     g_abilityUnlocked[1] = p[kProgressAbility2] == 1 ? 1 : 0;
@@ -147,6 +161,18 @@ std::string profileKey(const char* format, int n)
 std::string profileSavedLevelKey(int n) { return n == 1 ? std::string("OLD") : profileKey("OLD%d", n); }
 
 std::string profileProgressKey(int n, int entry) { return key("shop%d_%d", n, entry); }
+
+void profileReadProgress(int n, int count)
+{
+    if (!profileSlotValid(n)) {
+        return;
+    }
+    for (int e = 0; e < count; ++e) {
+        const std::string name = profileProgressKey(n, e);
+        g_profileProgress[n - 1][e] = e <= kProgressAbility2 ? readIndex(name, 0, highestShopLevel(e))
+                                                            : iniReadInt(name.c_str(), 0);
+    }
+}
 
 void profileLoad(int n)
 {

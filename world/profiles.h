@@ -56,6 +56,10 @@ std::string profileKey(const char* format, int n);
 std::string profileSavedLevelKey(int n);
 std::string profileProgressKey(int n, int entry);
 
+// Reads progress entries 0..count - 1 of slot n from its keys; a shop level outside
+// its range (start gold and type-12 bonus 0..4, upgrades 0..2, abilities 0..1) reads as 0.
+void profileReadProgress(int n, int count);
+
 // Makes slot n (1..3) current for both selectors and reads its keys.
 void profileLoad(int n);
 // The delete button of slot n (force false): arms on the first press, empties on the second.

@@ -240,8 +240,6 @@ void gameLoadSnapshot()
         return;
     }
     applyImage();
-    for (int e = 0; e < kSnapshotProgressEntries; ++e) {
-        g_profileProgress[p - 1][e] = iniReadInt(profileProgressKey(p, e).c_str(), 0);
-    }
+    profileReadProgress(p, kSnapshotProgressEntries);
     g_levelPhase = 0;
 }
