@@ -83,8 +83,8 @@ double hashUnit(int n, int a, int b, int k)
 
 Rgb groundTint(Rgb c, Season season)
 {
-    if (season == Season::Autumn) return mix(c, {0.80, 0.68, 0.30}, 0.18);
-    if (season == Season::Frost) return mix(c, {0.86, 0.92, 0.96}, 0.22);
+    if (season == Season::Autumn) return mix(c, {0.80, 0.66, 0.30}, 0.25);
+    if (season == Season::Frost) return mix(c, {0.86, 0.92, 0.98}, 0.35);
     return c;
 }
 
@@ -384,7 +384,7 @@ void paintObject(cairo_t* cr, int n, int k, Area a, Season season)
 // whole inside the piece.
 void paintBand(cairo_t* cr, int n, int& k, Area band, Season season)
 {
-    if (band.width() < 16 || band.height() < 16) return;
+    if (band.width() < 26 || band.height() < 26) return;
     const bool across = band.width() >= band.height();
     const double length = across ? band.width() : band.height();
     const double thickness = across ? band.height() : band.width();

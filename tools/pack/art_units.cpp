@@ -296,7 +296,7 @@ void drawVolleyPod(cairo_t* cr, int level, int frame, Rgb hue)
         if (firing && (frame + i) % 3 == 0) glow(cr, x, top - 3, 7, {1, 0.95, 0.5}, 0.9);
     }
     strokeLine(cr, -16, -12, 16, -12, 1.5, darker(hue, 0.45));
-    if (level >= 2) disc(cr, 0, -7, 4, palette::gold, 1.2);
+    if (level == 2) disc(cr, 0, -7, 4, palette::gold, 1.2);
 }
 
 void drawMortar(cairo_t* cr, int level, int frame, Rgb hue)
@@ -902,7 +902,7 @@ void drawKestrane(cairo_t* cr, int type, int level, int pose, double cx, double 
     case 3: drawWindFan(cr, level, aim, hue); top = -40; break;
     case 4: drawLightningCoil(cr, level, aim, hue); top = -26; break;
     case 5: drawAxeWarrior(cr, level, pose, hue); top = -44; break;
-    case 6: drawVolleyPod(cr, level, pose, hue); top = -24; break;
+    case 6: drawVolleyPod(cr, level, pose, hue); top = -3; break;
     case 7: drawMortar(cr, level, pose, hue); top = -20; break;
     default: break;
     }
