@@ -116,6 +116,13 @@ bool writePictures(const std::vector<art::LevelGrid>& grids, const std::string& 
 
 } // namespace
 
+// Fontconfig, beneath cairo's text, keeps its caches until the process ends; the leak checker
+// of sanitizer builds is told to leave them be.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 3) {

@@ -19,7 +19,7 @@ using synth::Tone;
 using synth::Wave;
 
 // Bump when the composition or the picture code changes, so that outputs are made anew.
-constexpr int kRecipeVersion = 2;
+constexpr int kRecipeVersion = 4;
 constexpr double kMinimumLength = 62.0; // seconds
 
 constexpr int kMajor[7] = {0, 2, 4, 5, 7, 9, 11};
@@ -59,6 +59,7 @@ public:
         const double end = bars * bar;
         pad(end, 2 * bar, m_spec.progression[0]);
         m_mix.add(Tone{end, 2 * bar, frequency(m_spec.root - 24), frequency(m_spec.root - 24), Wave::Triangle, 0.3});
+        m_mix.lowPass(5000);
         return m_mix.finish(0.8);
     }
 
@@ -131,9 +132,9 @@ private:
             const double t = start + beat * m_beat;
             if (beat % 2 == 0 || m_spec.drums == 3)
                 m_mix.add(Tone{t, 0.16, 130, 45, Wave::Sine, m_spec.drums == 1 ? 0.3 : 0.45, 0.002});
-            if (beat % 2 == 1) m_mix.add(Noise{t, 0.12, m_spec.drums == 1 ? 0.12 : 0.22, 5000, 1800});
+            if (beat % 2 == 1) m_mix.add(Noise{t, 0.1, m_spec.drums == 1 ? 0.06 : 0.1, 4000, 1500});
             for (int half = 0; half < 2; ++half)
-                m_mix.add(Noise{t + half * m_beat / 2, 0.03, 0.06, 9000, 9000});
+                m_mix.add(Noise{t + half * m_beat / 2, 0.02, 0.015, 9000, 9000});
         }
     }
 

@@ -9,13 +9,32 @@ namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
 
-double oscillator(Wave wave, double phase)
+// Smooths the jump of a saw or square wave over one sample, which keeps the sound from
+// aliasing into a harsh hiss (polynomial band-limited step).
+double polyBlep(double t, double dt)
+{
+    if (t < dt) {
+        t /= dt;
+        return t + t - t * t - 1;
+    }
+    if (t > 1 - dt) {
+        t = (t - 1) / dt;
+        return t * t + t + t + 1;
+    }
+    return 0;
+}
+
+// One sample of the wave at `phase` (in cycles), `step` cycles per sample.
+double oscillator(Wave wave, double phase, double step)
 {
     const double p = phase - std::floor(phase);
     switch (wave) {
     case Wave::Sine: return std::sin(kTwoPi * p);
-    case Wave::Square: return p < 0.5 ? 0.7 : -0.7;
-    case Wave::Saw: return 1.4 * p - 0.7;
+    case Wave::Square: {
+        const double q = p + 0.5 - std::floor(p + 0.5);
+        return 0.7 * ((p < 0.5 ? 1 : -1) + polyBlep(p, step) - polyBlep(q, step));
+    }
+    case Wave::Saw: return 0.7 * (2 * p - 1 - polyBlep(p, step));
     case Wave::Triangle: return p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
     }
     return 0;
@@ -69,10 +88,11 @@ void Mixer::add(const Tone& tone)
     for (size_t i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / m_rate;
         const double vibrato = tone.vibratoDepth > 0 ? 1 + tone.vibratoDepth * std::sin(kTwoPi * tone.vibratoHz * t) : 1.0;
-        phase += frequency * vibrato / m_rate;
+        const double step = frequency * vibrato / m_rate;
+        phase += step;
         frequency *= glide;
         m_samples[first + i] += static_cast<float>(tone.level * envelope(t, tone.length, tone.attack, tone.sustain) *
-                                                   oscillator(tone.wave, phase));
+                                                   oscillator(tone.wave, phase, step));
     }
 }
 
@@ -99,6 +119,16 @@ void Mixer::echo(double delay, double gain)
     const size_t original = m_samples.size();
     m_samples.resize(original + offset, 0.0f);
     for (size_t i = original; i-- > 0;) m_samples[i + offset] += static_cast<float>(gain * m_samples[i]);
+}
+
+void Mixer::lowPass(double cutoff)
+{
+    const double alpha = 1 - std::exp(-kTwoPi * cutoff / m_rate);
+    double low = 0;
+    for (float& s : m_samples) {
+        low += alpha * (s - low);
+        s = static_cast<float>(low);
+    }
 }
 
 std::vector<int16_t> Mixer::finish(double peak) const

@@ -41,6 +41,8 @@ public:
     void add(const Noise& noise);
     // Adds a delayed, quieter copy of everything so far (a simple echo).
     void echo(double delay, double gain);
+    // Softens everything so far with a one-pole low-pass at `cutoff` Hz.
+    void lowPass(double cutoff);
     int rate() const { return m_rate; }
     std::vector<float>& samples() { return m_samples; }
     // The mix scaled so its peak reaches `peak`, as 16-bit samples.
