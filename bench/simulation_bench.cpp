@@ -72,6 +72,17 @@ void placeUnits()
         }
 }
 
+// Flights under way: unit shots and star flyers, and volley projectiles.
+int flightsInAir()
+{
+    int n = 0;
+    for (int s = 0; s <= 60; ++s)
+        n += g_shotActive[s] == 1;
+    for (int key = 0; key < kBombKeyLimit; ++key)
+        n += g_bombActive[key] == 1;
+    return n;
+}
+
 void BM_SimulatedSecondOfTheBusiestLevel(benchmark::State& state)
 {
     VirtualClock clock(1000);
@@ -91,6 +102,7 @@ void BM_SimulatedSecondOfTheBusiestLevel(benchmark::State& state)
         g_placeRequest = 1;
         driver.run(1000);
     }
+    state.counters["flights"] = flightsInAir();
     sysSetClock(nullptr);
 }
 BENCHMARK(BM_SimulatedSecondOfTheBusiestLevel)->Unit(benchmark::kMicrosecond);
