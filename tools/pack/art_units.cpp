@@ -306,8 +306,21 @@ void drawMortar(cairo_t* cr, int level, int frame, Rgb hue)
     const double px = 0, py = -16 + recoil * 0.6;
     const double len = level >= 2 ? 30 : 26;
     const double tx = px + std::cos(angle) * len, ty = py + std::sin(angle) * len;
-    band(cr, px, py, tx, ty, level >= 1 ? 15 : 13, darker(kSteel, 0.35));
-    band(cr, px + (tx - px) * 0.85, py + (ty - py) * 0.85, tx, ty, 17, hue);
+    const double bore = level >= 1 ? 15 : 13;
+    band(cr, px, py, tx, ty, bore, kSteel);
+    // Rings in the unit's hue around the barrel.
+    const double nx = -std::sin(angle), ny = std::cos(angle);
+    for (double t : {0.4, 0.82}) {
+        const double bx = px + (tx - px) * t, by = py + (ty - py) * t, half = bore / 2 + 1.5;
+        band(cr, bx + nx * half, by + ny * half, bx - nx * half, by - ny * half, 3.5, hue);
+    }
+    // The dark mouth at the barrel's end.
+    cairo_save(cr);
+    cairo_translate(cr, tx, ty);
+    cairo_rotate(cr, angle);
+    ellipse(cr, 0, 0, 2.5, bore / 2 + 1);
+    cairo_restore(cr);
+    fillFlat(cr, palette::outline, 1.0);
     if (frame == 2 || frame == 3) {
         glow(cr, tx + 2, ty - 4, frame == 2 ? 16 : 10, {1, 0.85, 0.4}, 0.95);
         disc(cr, tx + 4, ty - 10, frame == 2 ? 5 : 7, {0.85, 0.85, 0.85}, 1.0);
