@@ -679,3 +679,35 @@ TEST(MenuArtPreview, ProfilesScreenLaysOutAsTheGameDrawsIt)
     screen.save("screen_profiles.png");
     EXPECT_EQ(screen.transparentPixels(), 0);
 }
+
+TEST(MenuArtPreview, TrophiesScreenLaysOutAsTheGameDrawsIt)
+{
+    Screen screen;
+    cairo_t* cr = screen.cr;
+    menuBackdrop(cr, "UM-HG.png");
+    brownCaption(cr, "Trophies", 50, 55, 59);
+    struct Trophy {
+        double frameX, frameY, titleX, titleY, l, t, r, b, picX, picY, medalX, medalY;
+    };
+    const Trophy trophies[] = {
+        {144, 134, 75, 308, 915, 327, 1024, 436, 191, 166, 214, 259},
+        {100, 372, 125, 560, 915, 218, 1024, 327, 147, 404, 170, 497},
+        {415, 250, 480, 430, 915, 0, 1024, 109, 462, 282, 485, 375},
+        {653, 458, 720, 640, 915, 654, 1024, 763, 700, 490, 723, 583},
+        {543, 39, 760, 120, 915, 545, 1024, 654, 590, 71, 613, 164},
+        {722, 216, 775, 395, 915, 436, 1024, 545, 769, 248, 792, 341},
+        {345, 514, 435, 690, 740, 4, 853, 115, 391, 545, 415, 639},
+        {322, 22, 360, 200, 915, 109, 1024, 218, 369, 54, 392, 148},
+    };
+    for (const Trophy& t : trophies) sprite(cr, "IG.png", 714, 590, 915, 768, t.frameX, t.frameY);
+    for (int n = 0; n < 8; ++n) {
+        const Trophy& t = trophies[n];
+        if (n == 3) continue;
+        brownCaption(cr, "Master builder", t.titleX, t.titleY, 23);
+        sprite(cr, "IG.png", t.l, t.t, t.r, t.b, t.picX, t.picY);
+        const double medal = 743 + 56 * (n % 3);
+        sprite(cr, "IG.png", medal, 545, medal + 56, 589, t.medalX, t.medalY);
+    }
+    screen.save("screen_trophies.png");
+    EXPECT_EQ(screen.transparentPixels(), 0);
+}

@@ -118,16 +118,20 @@ void buildingPage(cairo_t* cr)
         fillShaded(cr, lighter(grounds[i], 0.15), darker(grounds[i], 0.1), y, y + 72, 3.0);
     }
     drawEnemy(cr, 1, EnemyPose::WalkDown, 0, 92, 455, 0.55);
-    pageFrame(cr, 520, 150, 100, 460);
-    roundButton(cr, 570, 210, 32, {0.28, 0.66, 0.26}, false);
-    emblemUpgrade(cr, 570, 212, 40);
-    roundButton(cr, 570, 310, 32, palette::gold, false);
-    drawText(cr, "$", 570, 324, 38, palette::cream, Align::Centre, true, 4);
-    roundButton(cr, 570, 410, 32, palette::slate, false);
-    iconPadlock(cr, 570, 408, 38);
-    for (int i = 0; i < 3; ++i) goldStar(cr, 542 + 28.0 * i, 505, 13);
-    groundShadow(cr, 570, 590, 30, 8);
-    drawKestrane(cr, 1, 3, 0, 570, 590, 0.9);
+    // Beside the lines on a Kestrane's menu: open it, upgrade, sell, locked stages, stars, close.
+    pageFrame(cr, 520, 150, 100, 450);
+    groundShadow(cr, 570, 232, 26, 7);
+    drawKestrane(cr, 1, 1, 0, 570, 232, 0.85);
+    iconPointer(cr, 596, 200, 30);
+    roundButton(cr, 570, 300, 24, buttonGreen, false);
+    emblemUpgrade(cr, 570, 302, 30);
+    roundButton(cr, 570, 354, 24, palette::gold, false);
+    drawText(cr, "$", 570, 365, 30, palette::cream, Align::Centre, true, 4);
+    roundButton(cr, 570, 414, 24, palette::slate, false);
+    iconPadlock(cr, 570, 412, 28);
+    for (int i = 0; i < 3; ++i) goldStar(cr, 544 + 26.0 * i, 470, 12);
+    roundButton(cr, 570, 560, 22, buttonRed, false);
+    iconExit(cr, 570, 560, 24);
 }
 
 void monstersPage(cairo_t* cr)

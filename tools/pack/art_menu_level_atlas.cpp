@@ -235,7 +235,7 @@ void trophyPictures(cairo_t* cr)
     for (const Trophy& t : trophies) {
         paintClipped(cr, t.x, t.y, t.w, t.h, [&] {
             glow(cr, t.x + t.w / 2, t.y + t.h / 2, t.w * 0.5, palette::highlight, 0.35);
-            trophyCup(cr, t.x + t.w / 2, t.y + t.h / 2 + 2, t.w * 0.86, palette::gold, t.emblem);
+            trophyCup(cr, t.x + t.w / 2, t.y + t.h * 0.46, t.w * 0.8, palette::gold, t.emblem);
         });
     }
 }
