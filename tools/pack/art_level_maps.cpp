@@ -208,12 +208,22 @@ void paintSpecialCell(cairo_t* cr, int n, int c, int r, int code)
         fillShaded(cr, lighter(stone, 0.12 + 0.08 * hashUnit(n, c, r, i)), darker(stone, 0.12), y, y + 30, 1.5);
     }
     if (!open) {
-        // Cracks glowing faintly: ground only some walkers can cross.
-        cairo_move_to(cr, cellX(c) + 12, cellY(r) + 20);
-        cairo_line_to(cr, cellX(c) + 28, cellY(r) + 30);
-        cairo_line_to(cr, cellX(c) + 36, cellY(r) + 44);
-        cairo_line_to(cr, cellX(c) + 54, cellY(r) + 50);
-        setColour(cr, {0.55, 0.85, 0.95}, 0.8);
+        // Cracks glowing faintly: ground only some walkers can cross. Each cell turns its crack
+        // its own way, so a field of them does not repeat.
+        cairo_save(cr);
+        cairo_translate(cr, cellX(c) + kCell / 2.0, cellY(r) + kCell / 2.0);
+        cairo_rotate(cr, static_cast<int>(hashUnit(n, c, r, 90) * 4) * M_PI / 2);
+        const double bend = hashUnit(n, c, r, 91) * 10 - 5;
+        cairo_move_to(cr, -21, -13);
+        cairo_line_to(cr, -5 + bend, -3);
+        cairo_line_to(cr, 3, 11 - bend);
+        cairo_line_to(cr, 21, 17);
+        if (hashUnit(n, c, r, 92) < 0.5) {
+            cairo_move_to(cr, -5 + bend, -3);
+            cairo_line_to(cr, 8, -18);
+        }
+        cairo_restore(cr);
+        setColour(cr, {0.60, 0.80, 1.0}, 0.75);
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
     }
