@@ -1,6 +1,9 @@
 // Speed of the game world's hot paths: path search and the particle update.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/utilities.h"
 #include "world/level_tables.h"
 #include "world/particle_effects.h"
@@ -32,6 +35,20 @@ void BM_PathSearchWorstGrid(benchmark::State& state)
     state.counters["cells"] = g_pathLength;
 }
 BENCHMARK(BM_PathSearchWorstGrid);
+
+// An open grid whose goal is closed: the search expands every other cell before it fails,
+// with the longest open and closed lists to scan.
+void BM_PathSearchNoRoute(benchmark::State& state)
+{
+    std::fill(std::begin(g_levelGrid), std::end(g_levelGrid), kCellPath);
+    g_levelGrid[gridIndex(13, 8)] = kCellFree;
+    g_pathMoverType = 0;
+    for (auto _ : state) {
+        g_pathFound = 0;
+        benchmark::DoNotOptimize(gameFindPath(0, 0, 13, 8));
+    }
+}
+BENCHMARK(BM_PathSearchNoRoute);
 
 // The searches of one placement check: three entry points to two exits.
 void BM_PlacementCheckSearches(benchmark::State& state)
