@@ -5,6 +5,7 @@
 #include "platform/sound.h"
 #include "platform/sys/audio_recording.h"
 #include "platform/sys/files.h"
+#include "platform/sys/png_codec.h"
 #include "platform/text_format.h"
 #include "platform/wav_reader.h"
 #include "tests/graphics_fixture.h"
@@ -15,7 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -46,6 +50,49 @@ public:
 private:
     std::filesystem::path m_previous;
 };
+
+struct Extent {
+    int width = 0, height = 0;
+};
+
+// The largest right and bottom edge the drawing cuts from each picture; "%i" in a name stands
+// for every level number and the language-0 pictures stand for their English variants too.
+std::map<std::string, Extent> pictureExtents()
+{
+    std::ifstream in(KESTRANES_SOURCE_DIR "/tests/data/picture_rects.csv");
+    std::map<std::string, Extent> extents;
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        std::istringstream row(line);
+        std::string name, field;
+        std::getline(row, name, ',');
+        int values[4] = {};
+        for (int& v : values) {
+            std::getline(row, field, ',');
+            v = std::stoi(field);
+        }
+        std::vector<std::string> names{name};
+        if (const auto at = name.find("%i"); at != std::string::npos) {
+            names.clear();
+            for (int n = 0; n <= 20; ++n) names.push_back(std::string(name).replace(at, 2, std::to_string(n)));
+        }
+        for (const char* stem : {"MG", "IG", "mouse", "m1"})
+            if (name == std::string(stem) + ".png") names.push_back(std::string(stem) + "_eng.png");
+        for (const auto& n : names) {
+            Extent& e = extents[n];
+            e.width = std::max(e.width, values[2]);
+            e.height = std::max(e.height, values[3]);
+        }
+    }
+    return extents;
+}
+
+bool decodeEntry(const std::string& name, ArgbImage& image)
+{
+    std::vector<uint8_t> bytes;
+    return gobReadEntry(name.c_str(), bytes) && sysDecodePng(bytes.data(), bytes.size(), image);
+}
 
 // Every byte the texts of both languages use.
 std::set<unsigned char> charactersOfTexts()
@@ -132,6 +179,35 @@ TEST_F(PackArchive, EverySoundEffectLoadsWithTheGameReader)
     }
     mainReleaseSound();
     sysSetAudio(nullptr);
+}
+
+TEST_F(PackArchive, EveryPictureDecodesAndHoldsEveryRectangleCutFromIt)
+{
+    std::map<std::string, Extent> extents = pictureExtents();
+    // The unit and enemy sheets the start-up loads by their patterns.
+    for (int type = 1; type <= 7; ++type)
+        for (const char* level : {"A", "b", "c", "d"}) extents.try_emplace("W" + std::to_string(type) + "_" + level + ".png");
+    for (const char* sheet : {"E1_A1", "E2_A1", "E2_A2", "E3_A1", "E4_A1", "E5_A1", "E6_A1", "E7_A1", "E8_A1", "E12_A1",
+                              "E14_A1", "E15_A1", "E16_A1", "E17_A1", "E18_A1"})
+        extents.try_emplace(std::string(sheet) + ".png");
+    for (int n = 0; n <= 20; ++n) extents.try_emplace("Map" + std::to_string(n) + "_1.png");
+    extents.try_emplace("font2.png");
+    const Extent publisher = extents["branding\\publisher.png"];
+    extents.erase("branding\\publisher.png");
+    for (const auto& [name, extent] : extents) {
+        ArgbImage image;
+        ASSERT_TRUE(decodeEntry(name, image)) << name;
+        EXPECT_GE(image.width, extent.width) << name;
+        EXPECT_GE(image.height, extent.height) << name;
+    }
+    // The publisher picture lies on disk.
+    InDataFolder here;
+    std::vector<uint8_t> bytes;
+    ArgbImage image;
+    ASSERT_TRUE(sysReadFile("branding\\publisher.png", bytes));
+    ASSERT_TRUE(sysDecodePng(bytes.data(), bytes.size(), image));
+    EXPECT_GE(image.width, publisher.width);
+    EXPECT_GE(image.height, publisher.height);
 }
 
 TEST(PackMedia, MusicAndIntroVideoLieWhereTheGameLooks)
