@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 
@@ -208,6 +209,59 @@ TEST_F(PackArchive, EveryPictureDecodesAndHoldsEveryRectangleCutFromIt)
     ASSERT_TRUE(sysDecodePng(bytes.data(), bytes.size(), image));
     EXPECT_GE(image.width, publisher.width);
     EXPECT_GE(image.height, publisher.height);
+}
+
+TEST_F(PackArchive, TextsFitThePlacesTheGameDrawsThemIn)
+{
+    auto* texts = CLanguageTexts::instance();
+    ASSERT_TRUE(texts->loadFromDif("alleSprachenTexte.dif"));
+    struct Place {
+        const char* key;
+        const char* font;
+        int size;
+        int width;    // pixels a line may take
+        int maxLines; // 1 for a text drawn without wrap
+    };
+    const std::vector<Place> places = {
+        {"TEXT_TUT_500", "IskoolaPota24.fnt", 17, 140, 2},      {"TEXT_TUT_502", "IskoolaPota24.fnt", 17, 150, 2},
+        {"TEXT_TUT_504", "IskoolaPota24.fnt", 17, 120, 2},      {"TEXT_TUT_506", "IskoolaPota24.fnt", 17, 150, 2},
+        {"TEXT_TUT_508", "IskoolaPota24.fnt", 17, 125, 2},      {"TEXT_TUT_510", "IskoolaPota24.fnt", 17, 135, 2},
+        {"TEXT_TUT_512", "IskoolaPota24.fnt", 17, 115, 2},      {"TEXT_TUTORIAL_NEU_ANGREIFER", "IskoolaPota24.fnt", 17, 145, 1},
+        {"TEXT_TUT_514", "IskoolaPota24.fnt", 17, 145, 1},      {"TEXT_TUTORIAL_NEU_WAFFEN", "IskoolaPota24.fnt", 17, 185, 1},
+        {"TEXT_CONTINUE", "IskoolaPotaBold60.fnt", 26, 290, 1}, {"TEXT_OPTIONS", "IskoolaPotaBold60.fnt", 26, 290, 1},
+        {"TEXT_RESTART", "IskoolaPotaBold60.fnt", 26, 290, 1},  {"TEXT_BACK_TO_MAINMENU", "IskoolaPotaBold60.fnt", 26, 290, 1},
+        {"TEXT_LEVEL_WARNING1", "IskoolaPotaBold60.fnt", 17, 230, 3}, {"TEXT_LEVEL_WARNING2", "IskoolaPotaBold60.fnt", 17, 230, 3},
+        {"TEXT_LEVEL_WARNING3", "IskoolaPotaBold60.fnt", 17, 230, 3}, {"TEXT_LEVEL_WARNING4", "IskoolaPotaBold60.fnt", 17, 230, 3},
+        {"TEXT_LEVEL_WARNING5", "IskoolaPotaBold60.fnt", 17, 230, 3}, {"TEXT_LEVEL_WARNING6", "IskoolaPotaBold60.fnt", 17, 230, 3},
+        {"TEXT_LEVEL_WARNING7", "IskoolaPotaBold60.fnt", 17, 230, 3}, {"TEXT_PLAYER1", "DejaVuSansMono_bold.fnt", 59, 360, 1},
+        {"TEXT_PLAYER2", "DejaVuSansMono_bold.fnt", 59, 360, 1}, {"TEXT_PLAYER3", "DejaVuSansMono_bold.fnt", 59, 360, 1},
+        {"TEXT_EMPTY", "DejaVuSansMono_bold.fnt", 59, 360, 1},
+    };
+    std::vector<Place> all = places;
+    for (const char* key : {"TEXT_WAFFE1_1_HINT", "TEXT_WAFFE2_1_HINT", "TEXT_WAFFE3_1_HINT", "TEXT_WAFFE4_1_HINT",
+                            "TEXT_WAFFE5_1_HINT", "TEXT_WAFFE6_1_HINT", "TEXT_WAFFE7_1_HINT"})
+        all.push_back({key, "DejaVuSansMono_bold.fnt", 16, 142, 1});
+    for (const char* key : {"TEXT_WAFFE1_HINT", "TEXT_WAFFE2_HINT", "TEXT_WAFFE3_HINT", "TEXT_WAFFE4_HINT",
+                            "TEXT_WAFFE5_HINT", "TEXT_WAFFE6_HINT", "TEXT_WAFFE7_HINT"})
+        all.push_back({key, "DejaVuSansMono_bold.fnt", 14, 142, 2});
+    std::map<std::string, std::unique_ptr<CBitmapFont>> fonts;
+    for (const Place& place : all) {
+        auto& font = fonts[place.font];
+        if (!font) font = std::make_unique<CBitmapFont>(place.font);
+        ASSERT_TRUE(font->loaded) << place.font;
+        const double scale = static_cast<double>(place.size) / font->size;
+        for (int language = 0; language < 2; ++language) {
+            texts->setLanguage(language);
+            const std::string& text = texts->getText(place.key);
+            std::vector<TextToken> tokens;
+            std::vector<std::string> lines;
+            font->tokenize(text, tokens, true);
+            font->wrapTokens(tokens, scale, place.width, lines, true);
+            EXPECT_LE(static_cast<int>(lines.size()), place.maxLines) << place.key << " in language " << language;
+            for (const auto& line : lines)
+                EXPECT_LE(font->textWidth(line, scale), place.width + 0.5) << place.key << ": " << line;
+        }
+    }
 }
 
 TEST(PackMedia, MusicAndIntroVideoLieWhereTheGameLooks)
