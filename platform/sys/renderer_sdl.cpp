@@ -1,5 +1,7 @@
 #include "platform/sys/renderer_sdl.h"
 
+#include "platform/sys/sdl_context.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -82,7 +84,9 @@ public:
     SdlRenderer(SDL_Renderer* renderer, bool owns) : m_renderer(renderer), m_owns(owns) {}
     ~SdlRenderer() override
     {
-        if (m_owns) SDL_DestroyRenderer(m_renderer);
+        if (!m_owns) return;
+        if (sdlRenderer() == m_renderer) sdlSetContext(sdlWindow(), nullptr);
+        SDL_DestroyRenderer(m_renderer);
     }
 
     std::unique_ptr<RenderTexture> createTexture(int width, int height, const uint32_t* argb) override

@@ -1,0 +1,75 @@
+#include "platform/graphics_device.h"
+
+#include "platform/main_window.h"
+#include "platform/textures.h"
+#include "platform/utilities.h"
+#include "platform/sys/renderer_recording.h"
+#include "platform/sys/screenshot.h"
+
+#include <memory>
+
+namespace {
+
+constexpr int kResetAttempts = 3;
+std::unique_ptr<Renderer> g_device;
+
+} // namespace
+
+Renderer* mainDevice()
+{
+    return g_device.get();
+}
+
+bool mainInitDirect3D()
+{
+    g_device = sysWindow().createRenderer(kScreenWidth, kScreenHeight);
+    sysSetRenderer(g_device.get());
+    if (g_device) return true;
+    mainErrorBox("CreateDevice fehlgeschlagen");
+    return false;
+}
+
+DeviceState mainDeviceState()
+{
+    return g_device ? g_device->deviceState() : DeviceState::Lost;
+}
+
+bool mainResetDevice()
+{
+    if (!mainApplyWindowStyle()) {
+        mainErrorBox("Grafikformat nicht unterstützt");
+        return false;
+    }
+    if (!g_device) return true;
+    for (int attempt = 0; attempt < kResetAttempts; ++attempt) {
+        const Renderer::ResetResult result = g_device->reset();
+        if (result == Renderer::ResetResult::Failed) continue;
+        if (result == Renderer::ResetResult::TexturesLost) texturesRecreate();
+        break;
+    }
+    return true;
+}
+
+void mainReleaseDirect3D()
+{
+    if (sysRenderer() == g_device.get()) sysSetRenderer(nullptr);
+    g_device.reset();
+}
+
+void mainBeginFrame(Color clear)
+{
+    if (!g_device) return;
+    g_device->beginFrame();
+    g_device->clear(clear);
+}
+
+void mainPresentFrame()
+{
+    if (g_device) g_device->present();
+}
+
+bool mainSaveScreenshot(const std::string& path)
+{
+    const auto* recorder = dynamic_cast<const RecordingRenderer*>(g_device.get());
+    return recorder && sysSaveScreenshot(recorder->presented(), path);
+}

@@ -1,0 +1,167 @@
+#include "platform/sys/window.h"
+
+#include "platform/sys/renderer_recording.h"
+#include "platform/sys/renderer_sdl.h"
+#include "platform/sys/sdl_context.h"
+
+#include <SDL.h>
+
+#include <cstring>
+#include <deque>
+
+namespace {
+
+// Drivers without a screen: draw into the recording renderer, rasterised only for a screenshot.
+bool headlessDriver()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
+}
+
+class SdlWindow : public Window {
+public:
+    ~SdlWindow() override
+    {
+        if (m_window && SDL_WasInit(SDL_INIT_VIDEO)) SDL_DestroyWindow(m_window);
+    }
+
+    bool initialise() override
+    {
+        if (m_initialised) return true;
+        m_initialised = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        return m_initialised;
+    }
+
+    bool create(const std::string& title, int width, int height, bool fullscreen) override
+    {
+        if (!initialise()) return false;
+        const Uint32 flags = SDL_WINDOW_HIDDEN | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+        sdlSetContext(m_window, nullptr);
+        return m_window != nullptr;
+    }
+
+    bool exists() const override { return m_window != nullptr; }
+
+    void show() override
+    {
+        if (m_window) SDL_ShowWindow(m_window);
+    }
+
+    bool applyMode(bool fullscreen, int x, int y) override
+    {
+        if (!m_window) return false;
+        if (SDL_SetWindowFullscreen(m_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
+        if (!fullscreen) SDL_SetWindowPosition(m_window, x, y);
+        SDL_ShowWindow(m_window);
+        return true;
+    }
+
+    WindowFrame frame() const override
+    {
+        WindowFrame f;
+        if (!m_window || SDL_GetWindowBordersSize(m_window, &f.top, &f.left, &f.bottom, &f.right) != 0) return {};
+        return f;
+    }
+
+    void desktopSize(int& width, int& height) const override
+    {
+        SDL_DisplayMode mode;
+        if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+            width = mode.w;
+            height = mode.h;
+        } else {
+            width = 1024;
+            height = 768;
+        }
+    }
+
+    void activate() override
+    {
+        if (!m_window) return;
+        SDL_RaiseWindow(m_window);
+        SDL_SetWindowInputFocus(m_window);
+    }
+
+    void showCursor(bool shown) override { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
+
+    bool pollEvent(WindowEvent& event) override
+    {
+        while (m_pending.empty()) {
+            SDL_Event e;
+            if (!SDL_PollEvent(&e)) return false;
+            translate(e);
+        }
+        event = m_pending.front();
+        m_pending.pop_front();
+        return true;
+    }
+
+    std::unique_ptr<Renderer> createRenderer(int logicalWidth, int logicalHeight) override
+    {
+        if (!m_window) return nullptr;
+        if (headlessDriver()) return std::make_unique<RecordingRenderer>();
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+        SDL_Renderer* renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer) renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer) return nullptr;
+        SDL_RenderSetLogicalSize(renderer, logicalWidth, logicalHeight);
+        sdlSetContext(m_window, renderer);
+        return sysMakeSdlRenderer(renderer, true);
+    }
+
+private:
+    void push(WindowEventKind kind) { m_pending.push_back(WindowEvent{kind}); }
+
+    void translate(const SDL_Event& e)
+    {
+        switch (e.type) {
+        case SDL_QUIT: push(WindowEventKind::Quit); break;
+        case SDL_RENDER_TARGETS_RESET: sdlNoteRenderReset(false); break;
+        case SDL_RENDER_DEVICE_RESET: sdlNoteRenderReset(true); break;
+        case SDL_MOUSEMOTION: push(WindowEventKind::MouseOverClient); break;
+        case SDL_WINDOWEVENT:
+            if (!m_window || e.window.windowID != SDL_GetWindowID(m_window)) break;
+            translateWindowEvent(e.window.event);
+            break;
+        default: break;
+        }
+    }
+
+    void translateWindowEvent(Uint8 kind)
+    {
+        switch (kind) {
+        case SDL_WINDOWEVENT_CLOSE: push(WindowEventKind::Close); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            push(WindowEventKind::Activated);
+            push(WindowEventKind::FocusGained);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            push(WindowEventKind::Deactivated);
+            push(WindowEventKind::FocusLost);
+            break;
+        case SDL_WINDOWEVENT_ENTER: push(WindowEventKind::MouseOverClient); break;
+        case SDL_WINDOWEVENT_LEAVE: push(WindowEventKind::MouseOverFrame); break;
+        default: break;
+        }
+    }
+
+    SDL_Window* m_window = nullptr;
+    bool m_initialised = false;
+    std::deque<WindowEvent> m_pending;
+};
+
+SdlWindow g_sdlWindow;
+Window* g_installedWindow = nullptr;
+
+} // namespace
+
+Window& sysWindow()
+{
+    return g_installedWindow ? *g_installedWindow : g_sdlWindow;
+}
+
+void sysSetWindow(Window* window)
+{
+    g_installedWindow = window;
+}
