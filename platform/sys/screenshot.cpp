@@ -42,12 +42,17 @@ Renderer& SoftwareCanvas::renderer()
     return *m_impl->renderer;
 }
 
+void SoftwareCanvas::flush() const
+{
+    if (m_impl->sdl) SDL_RenderFlush(m_impl->sdl);
+}
+
 ArgbImage SoftwareCanvas::pixels() const
 {
     ArgbImage image;
     const SDL_Surface* s = m_impl->surface;
     if (!s || !m_impl->sdl) return image;
-    SDL_RenderFlush(m_impl->sdl);
+    flush();
     image.width = s->w;
     image.height = s->h;
     image.pixels.resize(static_cast<size_t>(s->w) * static_cast<size_t>(s->h));

@@ -20,7 +20,9 @@ public:
     bool valid() const;
     // The renderer drawing to the surface (valid canvases only).
     Renderer& renderer();
-    // The surface's pixels as they stand.
+    // Finishes the drawing queued so far.
+    void flush() const;
+    // The surface's pixels as they stand, queued drawing finished.
     ArgbImage pixels() const;
 
 private:
