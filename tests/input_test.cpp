@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class Input : public ::testing::Test {
@@ -98,4 +100,16 @@ TEST(KeyCodes, LetterKeysFollowTheGermanLayoutForYAndZ)
         else if (usName[0] == 'Z') usName[0] = 'Y';
         EXPECT_EQ(g_letterKeys[i], sysKeyCodeOfKeyName(usName)) << static_cast<char>('A' + i);
     }
+}
+
+TEST(SdlInput, ReadsNothingHeldUnderTheDummyDriver)
+{
+    ASSERT_TRUE(mainInitDirectInput());
+    std::fill(std::begin(g_keyboardState), std::end(g_keyboardState), kKeyDown);
+    g_mouseState.buttons[0] = kKeyDown;
+    mainReadKeyboard();
+    mainReadMouse();
+    for (uint8_t key : g_keyboardState) EXPECT_EQ(key, 0);
+    EXPECT_EQ(g_mouseState.buttons[0], 0);
+    mainReleaseDirectInput();
 }

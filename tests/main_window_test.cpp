@@ -5,6 +5,7 @@
 #include "platform/intro_video.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/message_box.h"
+#include "platform/sys/renderer_recording.h"
 #include "platform/sys/window_scripted.h"
 #include "tests/temp_folder.h"
 #include "world/game_state.h"
@@ -225,4 +226,21 @@ TEST_F(MainWindow, RefusedSwitchIsUndoneSettingIncluded)
     EXPECT_EQ(iniReadInt("Fullscreen", -7), 0);
     ASSERT_EQ(sysRecordedMessages().size(), 1u);
     EXPECT_EQ(sysRecordedMessages()[0].text, "Grafikformat nicht unterstützt");
+}
+
+TEST(SdlMainWindow, HeadlessRunsDrawThroughTheRecordingRenderer)
+{
+    mainResetGlobals();
+    g_fullscreen = 0;
+    ASSERT_TRUE(mainCreateWindow());
+    mainReadScreenSize();
+    EXPECT_GT(g_screenWidth, 0);
+    EXPECT_TRUE(mainApplyWindowStyle());
+    mainShowWindow();
+    ASSERT_TRUE(mainInitDirect3D());
+    EXPECT_NE(dynamic_cast<RecordingRenderer*>(mainDevice()), nullptr);
+    mainPumpMessages();
+    EXPECT_EQ(g_running, 1);
+    EXPECT_EQ(mainDeviceState(), DeviceState::Usable);
+    mainReleaseDirect3D();
 }
