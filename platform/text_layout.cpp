@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -103,7 +104,8 @@ void CBitmapFont::drawText(std::string_view text, const Rect& box, Color colour,
     if (wrap) {
         std::vector<TextToken> tokens;
         tokenize(text, tokens, trim);
-        wrapTokens(tokens, scale, box.right - box.left, lines, trim);
+        const int64_t width = int64_t{box.right} - box.left;
+        wrapTokens(tokens, scale, static_cast<int32_t>(std::clamp<int64_t>(width, INT32_MIN, INT32_MAX)), lines, trim);
     } else {
         lines.emplace_back(text);
     }
@@ -114,9 +116,9 @@ void CBitmapFont::drawText(std::string_view text, const Rect& box, Color colour,
     const Vec2 scaling{static_cast<float>(scale), static_cast<float>(scale)};
 
     for (size_t p = 0; p < pages.size(); ++p) {
-        double y = vertical == 0   ? box.top
-                   : vertical == 1 ? box.top + (box.bottom - box.top) * 0.5 - totalHeight * 0.5
-                                   : box.bottom - totalHeight;
+        const double top = box.top;
+        const double bottom = box.bottom;
+        double y = vertical == 0 ? top : vertical == 1 ? top + (bottom - top) * 0.5 - totalHeight * 0.5 : bottom - totalHeight;
         if (bounds) {
             bounds->top = truncated(y);
             bounds->bottom = truncated(y + totalHeight);
@@ -124,9 +126,9 @@ void CBitmapFont::drawText(std::string_view text, const Rect& box, Color colour,
         for (size_t l = 0; l < lines.size(); ++l) {
             const std::string& line = lines[l];
             const double w = textWidth(line, scale);
-            double x = horizontal == 0   ? box.left
-                       : horizontal == 1 ? box.left + (box.right - box.left) * 0.5 - w * 0.5
-                                         : box.right - w;
+            const double left = box.left;
+            const double right = box.right;
+            double x = horizontal == 0 ? left : horizontal == 1 ? left + (right - left) * 0.5 - w * 0.5 : right - w;
             if (bounds) {
                 bounds->left = l == 0 ? truncated(x) : std::min(truncated(x), bounds->left);
                 bounds->right = l == 0 ? truncated(x + w) : std::max(bounds->right, truncated(x + w));

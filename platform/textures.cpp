@@ -40,6 +40,15 @@ std::unique_ptr<RenderTexture> makeRenderTexture(const Texture& t, int& width, i
     return renderer->createTexture(image.width, image.height, image.pixels.data());
 }
 
+// A transform with no infinities or absurd sizes, so the renderer never converts them to pixels.
+bool isDrawable(const Affine2D& m)
+{
+    constexpr float kLimit = 1.0e6f;
+    for (float v : {m.m11, m.m12, m.m21, m.m22, m.dx, m.dy})
+        if (!(std::fabs(v) <= kLimit)) return false;
+    return true;
+}
+
 } // namespace
 
 bool gobCreateTextureEx(const char* name, Color colourKey, Texture** out, bool fromArchive)
@@ -123,6 +132,7 @@ void drawSprite(const Texture* texture, const Rect& source, const Vec2* scaling,
     const float offsetX = static_cast<float>(clipLeft - source.left);
     const float offsetY = static_cast<float>(clipTop - source.top);
     Affine2D m = spriteTransform(scaling, rotationCentre, rotation, position);
+    if (!isDrawable(m)) return;
     const Vec2 corner = m.apply({offsetX, offsetY});
     m.dx = corner.x;
     m.dy = corner.y;

@@ -281,3 +281,13 @@ TEST_F(TextLayout, ColourReachesEverySprite)
     font.drawText("ab", {0, 0, 100, 100}, 0x80FF0000, 0, -1, false, true, nullptr, true);
     for (const DrawCall& d : draws()) EXPECT_EQ(d.colour, 0x80FF0000u);
 }
+
+TEST_F(TextLayout, WidestPossibleBoxCentresWithoutOverflow)
+{
+    Rect bounds;
+    const Rect all{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
+    draw("ab cd", all, kTextMiddleCentre, -1, true, &bounds);
+    ASSERT_EQ(draws().size(), 5u);
+    EXPECT_EQ(bounds.left, -23); // the centre is -0.5, the line 45 wide
+    EXPECT_EQ(bounds.right, 22);
+}

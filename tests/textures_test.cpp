@@ -3,6 +3,7 @@
 #include "tests/graphics_fixture.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -302,4 +303,15 @@ TEST_F(TextureLoading, SourceIsClippedToThePictureBeforeDrawing)
     ASSERT_EQ(draws().size(), 1u);
     EXPECT_EQ(draws()[0].source, (Rect{0, 0, 3, 2}));
     EXPECT_EQ(draws()[0].transform.apply({0, 0}), (Vec2{102, 50}));
+}
+
+TEST_F(TextureLoading, AbsurdTransformsDrawNothing)
+{
+    ASSERT_TRUE(pngLoadFileTex(&slot, "pic.png", true, false));
+    const float inf = std::numeric_limits<float>::infinity();
+    const Vec2 huge{1e9f, 1.0f};
+    drawSprite(slot, {0, 0, 3, 2}, nullptr, nullptr, 0.0f, {inf, 0}, kWhite);
+    drawSprite(slot, {0, 0, 3, 2}, &huge, nullptr, 0.0f, {0, 0}, kWhite);
+    drawSprite(slot, {0, 0, 3, 2}, nullptr, nullptr, std::numeric_limits<float>::quiet_NaN(), {0, 0}, kWhite);
+    EXPECT_TRUE(draws().empty());
 }
