@@ -315,3 +315,27 @@ TEST_F(TextureLoading, AbsurdTransformsDrawNothing)
     drawSprite(slot, {0, 0, 3, 2}, nullptr, nullptr, std::numeric_limits<float>::quiet_NaN(), {0, 0}, kWhite);
     EXPECT_TRUE(draws().empty());
 }
+
+TEST_F(SpritePixels, NegativeScalingMirrorsEachTexelOnce)
+{
+    const Texture* t = picture(4, 1, {0xFF000010, 0xFF000020, 0xFF000030, 0xFF000040});
+    const Vec2 mirror{-1, 1};
+    drawSprite(t, {0, 0, 4, 1}, &mirror, nullptr, 0.0f, {20, 5}, kWhite);
+    EXPECT_EQ(at(20, 5), 0xFF000010u);
+    EXPECT_EQ(at(19, 5), 0xFF000020u);
+    EXPECT_EQ(at(18, 5), 0xFF000030u);
+    EXPECT_EQ(at(17, 5), 0xFF000040u);
+    EXPECT_EQ(covered().count, 4);
+}
+
+TEST_F(SpritePixels, HalfTurnAboutTheCentreSamplesAsTheSpriteBatchDoes)
+{
+    std::vector<uint32_t> argb(8 * 4, kBlue);
+    argb[1] = kRed; // (1, 0)
+    const Texture* t = picture(8, 4, argb);
+    const Vec2 centre{4, 2};
+    drawSprite(t, {0, 0, 8, 4}, nullptr, &centre, std::numbers::pi_v<float>, {50, 50}, kWhite);
+    // Source pixel (u, v) maps to (58 − u, 54 − v); the pixel there shows it.
+    EXPECT_EQ(at(57, 54), kRed);
+    EXPECT_EQ(covered().count, 8 * 4);
+}

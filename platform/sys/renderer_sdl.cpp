@@ -52,12 +52,12 @@ Affine2D d3dSampling(const Affine2D& m)
     return shifted;
 }
 
-// A rotation with positive scales: orthogonal axes and a positive determinant.
+// Scaled and turned, perhaps mirrored: orthogonal axes of non-zero length.
 bool isTurnedAndScaled(const Affine2D& m)
 {
-    const float determinant = m.m11 * m.m22 - m.m12 * m.m21;
+    const float area = std::fabs(m.m11 * m.m22 - m.m12 * m.m21);
     const float skew = m.m11 * m.m21 + m.m12 * m.m22;
-    return determinant > 0.0f && std::fabs(skew) <= 1e-4f * determinant;
+    return area > 0.0f && std::fabs(skew) <= 1e-4f * area;
 }
 
 // A float quarter turn is a hair off 90°; SDL then resamples the whole picture at an angle.
@@ -160,26 +160,27 @@ private:
         SDL_RenderCopy(m_renderer, handle, &src, &dst);
     }
 
-    // A sprite scaled and turned (not mirrored or sheared): SDL's rotated copy, which the GPU
-    // renderers draw as two textured triangles and the software renderer rotates texel-exactly.
+    // A sprite scaled, turned and perhaps mirrored: SDL's rotated copy, which the GPU renderers
+    // draw as two textured triangles and the software renderer rotates texel-exactly.
     void copyTurned(SDL_Texture* handle, const Rect& s, const Affine2D& m, Color colour)
     {
-        const float sx = std::hypot(m.m11, m.m12);
-        const float sy = std::hypot(m.m21, m.m22);
-        const float w = sx * static_cast<float>(s.right - s.left);
-        const float h = sy * static_cast<float>(s.bottom - s.top);
+        const bool mirrored = m.m11 * m.m22 - m.m12 * m.m21 < 0.0f;
+        const float w = std::hypot(m.m11, m.m12) * static_cast<float>(s.right - s.left);
+        const float h = std::hypot(m.m21, m.m22) * static_cast<float>(s.bottom - s.top);
         if (w <= 0.0f || h <= 0.0f) return;
+        // A mirrored quad is the picture flipped left to right, ending at the corner, then turned.
+        const double radians = mirrored ? std::atan2(m.m12, -m.m11) : std::atan2(-m.m12, m.m11);
         const Vec2 corner = d3dSampling(m).apply({0.0f, 0.0f});
-        const double turnedDegrees = quarterTurnsExact(std::atan2(-m.m12, m.m11) * (180.0 / 3.14159265358979323846));
         setModulation(handle, colour);
         const SDL_Rect src{s.left, s.top, s.right - s.left, s.bottom - s.top};
-        const SDL_FRect dst{onGrid(corner.x), onGrid(corner.y), w, h};
-        const SDL_FPoint pivot{0.0f, 0.0f};
+        const SDL_FRect dst{onGrid(corner.x - (mirrored ? w : 0.0f)), onGrid(corner.y), w, h};
+        const SDL_FPoint pivot{mirrored ? w : 0.0f, 0.0f};
         // SDL turns clockwise on screen; a positive sprite rotation turns counter-clockwise.
-        SDL_RenderCopyExF(m_renderer, handle, &src, &dst, -turnedDegrees, &pivot, SDL_FLIP_NONE);
+        SDL_RenderCopyExF(m_renderer, handle, &src, &dst, -quarterTurnsExact(radians * (180.0 / 3.14159265358979323846)),
+                          &pivot, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     }
 
-    // Anything else (a mirrored or sheared quad): two textured triangles.
+    // A sheared quad (no sprite makes one): two textured triangles.
     void drawGeometry(const RenderTexture& texture, SDL_Texture* handle, const Rect& s, const Affine2D& m,
                       Color colour)
     {
