@@ -675,3 +675,37 @@ TEST_F(LevelPictures, FireworksReachTheLastFrame)
     for (int colour = 0; colour < 3; ++colour)
         EXPECT_GT(coveredPixels(fireworks, {960, 280 * colour + 140, 1077, 280 * colour + 257}), 0) << colour;
 }
+
+namespace {
+
+// The most common hue, in 15-degree steps, among the strongly coloured opaque pixels of a box:
+// the colour a player reads a figure by, whatever its outline and grey parts.
+int dominantHue(const Image& image, Box box)
+{
+    int bins[24] = {};
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x) {
+            const uint32_t p = image.at(x, y);
+            if ((p >> 24) < 250) continue;
+            const double r = ((p >> 16) & 0xff) / 255.0, g = ((p >> 8) & 0xff) / 255.0, b = (p & 0xff) / 255.0;
+            const double hi = std::max({r, g, b}), lo = std::min({r, g, b});
+            if (hi < 0.3 || hi - lo < 0.35 * hi) continue;
+            double hue = 0;
+            if (hi == r) hue = 60 * std::fmod((g - b) / (hi - lo) + 6, 6.0);
+            else if (hi == g) hue = 60 * ((b - r) / (hi - lo) + 2);
+            else hue = 60 * ((r - g) / (hi - lo) + 4);
+            ++bins[static_cast<int>(hue / 15) % 24];
+        }
+    return static_cast<int>(std::max_element(bins, bins + 24) - bins);
+}
+
+} // namespace
+
+TEST_F(LevelPictures, KestranesKeepTheirHueThroughTheirLevels)
+{
+    for (int type = 1; type <= 7; ++type) {
+        const int hue = dominantHue(image(kestraneSheet(type, 0)), cell(0, 0));
+        for (int level = 1; level < 4; ++level)
+            EXPECT_EQ(dominantHue(image(kestraneSheet(type, level)), cell(0, 0)), hue) << type << " at level " << level;
+    }
+}

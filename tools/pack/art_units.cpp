@@ -213,7 +213,7 @@ void drawLightningCoil(cairo_t* cr, int level, Aim aim, Rgb hue)
         const double y = -6 - i * 6.5;
         const double w = 12 - i * 2.0;
         ellipse(cr, 0, y, w, 3);
-        setColour(cr, palette::gold);
+        setColour(cr, lighter(hue, 0.5));
         cairo_set_line_width(cr, 1.8);
         cairo_stroke(cr);
     }
