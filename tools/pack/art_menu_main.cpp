@@ -159,8 +159,8 @@ void playSign(cairo_t* cr, bool lit, const char* word)
         fillShaded(cr, wood, darker(wood, 0.35), 344, 470, 2.5);
     }
     pillButton(cr, 702, 290, 166, 56, buttonGreen, lit);
-    iconPlay(cr, 728, 318, 28);
-    fittedText(cr, word, 796, 331, 112, 34, palette::cream, Align::Centre, 5);
+    iconPlay(cr, 724, 318, 22);
+    fittedText(cr, word, 802, 331, 118, 34, palette::cream, Align::Centre, 5);
 }
 
 // The sign's light serves both languages: a glowing rim and a brightening veil that leave its word

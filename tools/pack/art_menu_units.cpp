@@ -4,6 +4,7 @@
 #include "tools/pack/art_menu_parts.h"
 #include "tools/pack/art_units.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace art::menu {
@@ -32,18 +33,46 @@ int facingViewer()
     return best;
 }
 
-// A Kestrane standing on the ground point; its resting pose.
-void kestraneStanding(cairo_t* cr, int type, int level, double cx, double groundY, double scale)
+int restingPose(int type)
 {
-    const int pose = type <= 4 ? facingViewer() : type == 5 ? 13 : 0;
-    groundShadow(cr, cx, groundY, 34 * scale, 9 * scale);
-    drawKestrane(cr, type, level, pose, cx, groundY, scale);
+    return type <= 4 ? facingViewer() : type == 5 ? 13 : 0;
 }
 
-void enemyPortrait(cairo_t* cr, int type, double cx, double cy, double scale)
+// A Kestrane standing on the ground point in its resting pose.
+void kestraneStanding(cairo_t* cr, int type, int level, double cx, double groundY, double scale)
 {
-    groundShadow(cr, cx, cy + 38 * scale, 30 * scale, 8 * scale);
-    drawEnemy(cr, type, EnemyPose::WalkDown, 0, cx, cy, scale);
+    groundShadow(cr, cx, groundY, 34 * scale, 9 * scale);
+    drawKestrane(cr, type, level, restingPose(type), cx, groundY, scale);
+}
+
+// Draws a figure, which `figure` paints at scale 1 about the origin, standing on (cx, groundY) and
+// as large as `scale` allows within maxW x maxH, measured by the ink it leaves.
+void standFigure(cairo_t* cr, double cx, double groundY, double maxW, double maxH, double scale,
+                 const std::function<void(cairo_t*)>& figure)
+{
+    cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_t* rc = cairo_create(recording);
+    figure(rc);
+    cairo_destroy(rc);
+    double x = 0, y = 0, w = 0, h = 0;
+    cairo_recording_surface_ink_extents(recording, &x, &y, &w, &h);
+    if (w > 0 && h > 0) {
+        const double s = std::min({scale, maxW / w, maxH / h});
+        groundShadow(cr, cx, groundY - 3, std::min(w * s * 0.42, maxW * 0.45), 7);
+        cairo_save(cr);
+        cairo_translate(cr, cx - (x + w / 2) * s, groundY - (y + h) * s);
+        cairo_scale(cr, s, s);
+        cairo_set_source_surface(cr, recording, 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+    cairo_surface_destroy(recording);
+}
+
+void kestraneInCell(cairo_t* cr, int type, int level, double cx, double groundY)
+{
+    standFigure(cr, cx, groundY, 112, 104, 1.6,
+                [&](cairo_t* rc) { drawKestrane(rc, type, level, restingPose(type), 0, 0, 1.0); });
 }
 
 // Every cell keeps a 4-px clear margin at its top and bottom and 2 px at its sides, because the
@@ -121,7 +150,7 @@ PackFile encyclopediaPictures()
     cairo_t* cr = canvas.cr();
     for (int type = 1; type <= 7; ++type) {
         const double x = kCellW * (type - 1);
-        inCell(cr, x, 0, kCellW, [&] { kestraneStanding(cr, type, 0, x + 60.5, 106, 1.5); });
+        inCell(cr, x, 0, kCellW, [&] { kestraneInCell(cr, type, 0, x + 60.5, 109); });
     }
     const double abilityCells[][2] = {{847, 0}, {0, 117}, {121, 117}};
     for (int i = 0; i < 3; ++i) {
@@ -130,15 +159,18 @@ PackFile encyclopediaPictures()
         inCell(cr, x, y, kCellW, [&] { kAbilities[i](cr, x + 60.5, y + 58.5, 96); });
     }
     // Second pictures: the cannon at its last stage, the acid Kestrane at stages 2 and 3.
-    inCell(cr, 605, 234, kCellW, [&] { kestraneStanding(cr, 2, 3, 665.5, 340, 1.5); });
+    inCell(cr, 605, 234, kCellW, [&] { kestraneInCell(cr, 2, 3, 665.5, 343); });
     inCell(cr, 726, 234, 2 * kCellW, [&] {
-        kestraneStanding(cr, 4, 2, 787, 340, 1.5);
-        kestraneStanding(cr, 4, 3, 908, 340, 1.5);
+        kestraneInCell(cr, 4, 2, 787, 343);
+        kestraneInCell(cr, 4, 3, 908, 343);
     });
     for (int type = 1; type <= 18; ++type) {
         const double x = kCellW * ((type - 1) % 8);
         const double y = 351 + kCellH * ((type - 1) / 8);
-        inCell(cr, x, y, kCellW, [&] { enemyPortrait(cr, type, x + 60.5, y + 54, 1.3); });
+        inCell(cr, x, y, kCellW, [&] {
+            standFigure(cr, x + 60.5, y + 109, 112, 100, 1.5,
+                        [&](cairo_t* rc) { drawEnemy(rc, type, EnemyPose::WalkDown, 0, 0, 0, 1.0); });
+        });
     }
     return canvas.toPng("FiBi.png");
 }
@@ -154,6 +186,7 @@ void shopBadge(cairo_t* cr, double x, double y, bool lit, const std::function<vo
         cairo_arc(cr, cx, cy, 46, 0, 2 * M_PI);
         const Rgb top = lit ? palette::nightSkyLight : lighter(face, 0.25);
         fillShaded(cr, top, lit ? palette::panelLight : face, cy - 46, cy + 46, 3.0);
+        if (lit) glow(cr, cx, cy - 6, 42, palette::highlight, 0.45);
         cairo_arc(cr, cx, cy, 41, 0, 2 * M_PI);
         setColour(cr, lit ? palette::highlight : palette::gold, lit ? 1.0 : 0.55);
         cairo_set_line_width(cr, lit ? 3 : 2);
@@ -195,8 +228,9 @@ void shopItem(cairo_t* cr, int item, double cx, double cy)
         goldStar(cr, cx, cy - 26, 12);
         upArrowBadge(cr, cx + 28, cy - 22);
     } else if (item <= 9) {
-        kestraneStanding(cr, item - 2, 2, cx, cy + 32, 0.9);
-        upArrowBadge(cr, cx + 26, cy - 24);
+        standFigure(cr, cx, cy + 34, 66, 68, 1.2,
+                    [&](cairo_t* rc) { drawKestrane(rc, item - 2, 2, restingPose(item - 2), 0, 0, 1.0); });
+        upArrowBadge(cr, cx + 28, cy - 24);
     } else {
         kAbilities[item - 10](cr, cx, cy, 70);
     }
