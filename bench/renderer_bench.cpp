@@ -1,6 +1,7 @@
 // Drawing cost: the busiest level frame through SDL's software renderer and through the
 // recording renderer, single sprites by path, and laying out a screenful of wrapped text.
 #include "platform/bitmap_font.h"
+#include "platform/gob.h"
 #include "platform/strip_text.h"
 #include "platform/textures.h"
 #include "platform/utilities.h"
@@ -57,68 +58,102 @@ const std::string kParagraph =
     "Die Kestranes halten die Stellung, solange der Nachschub rollt. Wer klug baut, lenkt die Gegner "
     "auf lange Wege und spart Gold fuer die Verbesserungen, die spaeter den Ausschlag geben. ";
 
-// The sprites of a busy level frame: background, 60 enemies and 60 Kestranes of 102 × 102,
-// 120 shots (every third one turned), the HUD and 300 glyphs of text.
+// The busiest level frame, drawn from the content pack's pictures: the playfield, 60 Kestranes
+// and 60 enemies of 102 × 102 with their health bars, 120 shots (two in three turned towards
+// their targets), the HUD panels and about 300 glyphs of text.
 class LevelFrame {
 public:
-    explicit LevelFrame(Renderer& renderer)
-        : m_background(makeTexture(renderer, 1024, 768, 0x3C8C3C, true)),
-          m_kestranes(makeTexture(renderer, 1024, 1024, 0x8050C0, false)),
-          m_enemies(makeTexture(renderer, 1024, 1024, 0xC04040, false)),
-          m_shots(makeTexture(renderer, 256, 256, 0xFFE060, false)),
-          m_hud(makeTexture(renderer, 1024, 256, 0x303050, false)),
-          m_glyphs(makeTexture(renderer, 384, 160, 0xFFFFFF, false)),
-          m_font(makeFont(m_glyphs.get()))
+    LevelFrame()
     {
-        m_font->pages[0] = m_glyphs.get();
+        m_archive = gobOpen(KESTRANES_TEST_DATA "/Kestrane.gob");
+        std::swap(m_archive, g_gobArchive);
+        load(m_map, "Map1.png");
+        load(m_mapTop, "Map1_1.png");
+        load(m_mouse, "mouse.png");
+        load(m_hud, "hud-01.png");
+        load(m_lb, "LB.png");
+        load(m_shots, "blitz.png");
+        const char* levels = "Abcd";
+        for (int t = 0; t < 7; ++t)
+            load(m_kestranes[t], "W" + std::to_string(t + 1) + "_" + levels[t % 4] + ".png");
+        const char* enemies[] = {"E1_A1.png", "E3_A1.png", "E5_A1.png", "E7_A1.png", "E14_A1.png", "E17_A1.png"};
+        for (int e = 0; e < 6; ++e) load(m_enemies[e], enemies[e]);
+        m_text = std::make_unique<CBitmapFont>("IskoolaPota24.fnt");
+        m_numbers = std::make_unique<CBitmapFont>("DejaVuSansMono_bold.fnt");
     }
-    ~LevelFrame() { m_font->pages.clear(); }
+    ~LevelFrame()
+    {
+        m_text.reset();
+        m_numbers.reset();
+        for (Texture** t : {&m_map, &m_mapTop, &m_mouse, &m_hud, &m_lb, &m_shots}) textureRelease(t);
+        for (Texture*& t : m_kestranes) textureRelease(&t);
+        for (Texture*& t : m_enemies) textureRelease(&t);
+        std::swap(m_archive, g_gobArchive);
+        gobClose(m_archive);
+    }
+    bool ready() const { return m_missing == 0 && m_text->loaded && m_numbers->loaded; }
 
     void draw(Renderer& renderer)
     {
         renderer.beginFrame();
         renderer.clear(0xFF000000);
-        drawSprite(m_background.get(), {0, 0, 1024, 768}, nullptr, nullptr, 0.0f, {0, 0}, 0xFFFFFFFF);
+        drawSprite(m_map, {0, 0, 1024, 768}, nullptr, nullptr, 0.0f, {0, 0}, 0xFFFFFFFF);
         for (int i = 0; i < 60; ++i) {
-            const Rect cell{(i % 10) * 102, (i / 10) * 102, (i % 10) * 102 + 102, (i / 10) * 102 + 102};
-            drawSprite(m_kestranes.get(), cell, nullptr, nullptr, 0.0f, cellPosition(i), 0xFFFFFFFF);
+            const Vec2 at{static_cast<float>(48 + (i % 14) * 66), static_cast<float>(48 + (i / 14) * 132)};
+            drawSprite(m_kestranes[i % 7], {0, 0, 102, 102}, nullptr, nullptr, 0.0f, at, 0xFFFFFFFF);
         }
         for (int i = 0; i < 60; ++i) {
-            const Rect cell{(i % 8) * 102, 102, (i % 8) * 102 + 102, 204};
-            const Vec2 scaling{0.6f + 0.1f * static_cast<float>(i % 5), 0.6f + 0.1f * static_cast<float>(i % 5)};
-            drawSprite(m_enemies.get(), cell, &scaling, nullptr, 0.0f, {static_cast<float>(30 + i * 16), 300.0f},
-                       i % 7 == 0 ? 0xFFB080FF : 0xFFFFFFFF);
-            drawSprite(m_hud.get(), {0, 200, 100, 210}, nullptr, nullptr, 0.0f,
-                       {static_cast<float>(30 + i * 16), 290.0f}, 0xC0FFFFFF);
+            const float scale = i % 3 == 0 ? 0.6f : i % 3 == 1 ? 0.9f : 1.1f;
+            const Vec2 scaling{scale, scale};
+            const Vec2 at{static_cast<float>(40 + i * 15), static_cast<float>(100 + (i * 67) % 560)};
+            const Rect cell{(i % 4) * 102, (i % 4) * 102, (i % 4) * 102 + 102, (i % 4) * 102 + 102};
+            drawSprite(m_enemies[i % 6], cell, &scaling, nullptr, 0.0f, at, i % 5 == 0 ? 0xFFC080FF : 0xFFFFFFFF);
+            drawSprite(m_mouse, {896, 137, 1000, 152}, nullptr, nullptr, 0.0f, at - Vec2{0, 14}, 0xFFFFFFFF);
+            drawSprite(m_mouse, {900, 157, 900 + i % 100, 172}, nullptr, nullptr, 0.0f, at - Vec2{-4, 14}, 0xC8FFFFFF);
         }
         for (int i = 0; i < 120; ++i) {
-            const Vec2 centre{8, 8};
-            const float turn = i % 3 == 0 ? 0.1f * static_cast<float>(i) : 0.0f;
-            drawSprite(m_shots.get(), {0, 0, 16, 16}, nullptr, &centre, turn,
-                       {static_cast<float>(66 + (i * 37) % 900), static_cast<float>(66 + (i * 53) % 600)}, 0xFFFFFFFF);
+            const Vec2 centre{26, 5};
+            const float turn = i % 3 == 0 ? 0.0f : 0.05f * static_cast<float>(i);
+            const Vec2 at{static_cast<float>(66 + (i * 37) % 900), static_cast<float>(66 + (i * 53) % 600)};
+            drawSprite(m_shots, i % 2 ? Rect{628, 35, 680, 45} : Rect{693, 29, 727, 48}, nullptr, &centre, turn, at,
+                       0xFFFFFFFF);
         }
-        drawSprite(m_hud.get(), {0, 0, 1024, 66}, nullptr, nullptr, 0.0f, {0, 0}, 0xFFFFFFFF);
-        drawSprite(m_hud.get(), {0, 66, 1024, 132}, nullptr, nullptr, 0.0f, {0, 702}, 0xFFFFFFFF);
-        m_font->drawText(kParagraph.substr(0, 150), {40, 80, 1000, 200}, 0xFFFFFFFF, 0, 24, true, true, nullptr, true);
-        m_font->drawText(kParagraph.substr(0, 150), {40, 600, 1000, 700}, 0xFFFFFF00, 4, 18, true, true, nullptr, true);
+        drawSprite(m_mapTop, {0, 0, 1024, 768}, nullptr, nullptr, 0.0f, {0, 0}, 0xFFFFFFFF);
+        drawSprite(m_lb, {0, 0, 1023, 100}, nullptr, nullptr, 0.0f, {0, 668}, 0xFFFFFFFF);
+        drawSprite(m_hud, {0, 0, 1024, 66}, nullptr, nullptr, 0.0f, {0, 0}, 0xFFFFFFFF);
+        drawSprite(m_mouse, {48, 422, 469, 642}, nullptr, nullptr, 0.0f, {580, 440}, 0xE0FFFFFF);
+        m_text->drawText(kParagraph, {600, 460, 1000, 640}, 0xFFFFFFFF, 0, 17, true, true, nullptr, true);
+        m_numbers->drawText("Gold 12345  Leben 20  Welle 17/39", {20, 20, 1000, 60}, 0xFFFFFFFF, 0, 22, false, true,
+                            nullptr, true);
         renderer.present();
     }
 
 private:
-    static Vec2 cellPosition(int i)
+    void load(Texture*& slot, const std::string& name)
     {
-        return {static_cast<float>(66 + (i % 14) * 66 - 18), static_cast<float>(66 + (i / 14) * 66 - 18)};
+        if (!pngLoadFileTex(&slot, name.c_str(), true, true)) ++m_missing;
     }
 
-    std::unique_ptr<Texture> m_background, m_kestranes, m_enemies, m_shots, m_hud, m_glyphs;
-    std::unique_ptr<CBitmapFont> m_font;
+    GobArchive* m_archive = nullptr;
+    Texture* m_map = nullptr;
+    Texture* m_mapTop = nullptr;
+    Texture* m_mouse = nullptr;
+    Texture* m_hud = nullptr;
+    Texture* m_lb = nullptr;
+    Texture* m_shots = nullptr;
+    Texture* m_kestranes[7] = {};
+    Texture* m_enemies[6] = {};
+    std::unique_ptr<CBitmapFont> m_text;
+    std::unique_ptr<CBitmapFont> m_numbers;
+    int m_missing = 0;
 };
 
 void BusyLevelFrameSoftware(benchmark::State& state)
 {
     SoftwareCanvas canvas(1024, 768);
     sysSetRenderer(&canvas.renderer());
-    LevelFrame frame(canvas.renderer());
+    LevelFrame frame;
+    if (!frame.ready()) state.SkipWithError("the content pack is missing");
     for (auto _ : state) {
         frame.draw(canvas.renderer());
         canvas.flush();
@@ -131,7 +166,8 @@ void BusyLevelFrameRecording(benchmark::State& state)
 {
     RecordingRenderer recorder;
     sysSetRenderer(&recorder);
-    LevelFrame frame(recorder);
+    LevelFrame frame;
+    if (!frame.ready()) state.SkipWithError("the content pack is missing");
     for (auto _ : state) {
         frame.draw(recorder);
         benchmark::DoNotOptimize(recorder.presented().draws.data());
@@ -145,7 +181,8 @@ void RasteriseRecordedBusyFrame(benchmark::State& state)
 {
     RecordingRenderer recorder;
     sysSetRenderer(&recorder);
-    LevelFrame frame(recorder);
+    LevelFrame frame;
+    if (!frame.ready()) state.SkipWithError("the content pack is missing");
     frame.draw(recorder);
     ArgbImage out;
     for (auto _ : state) benchmark::DoNotOptimize(sysRasteriseFrame(recorder.presented(), 1024, 768, out));
