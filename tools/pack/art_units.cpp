@@ -362,7 +362,7 @@ void legs(cairo_t* cr, int pairs, double halfLength, double reach, double width,
     for (int i = 0; i < pairs; ++i) {
         const double along = pairs == 1 ? 0 : (i - (pairs - 1) / 2.0) * 2 * halfLength / pairs;
         for (double s : {-1.0, 1.0}) {
-            const double step = w.swing() * (i % 2 ? 1 : -1) * s * 5;
+            const double step = w.swing() * (i % 2 ? 1 : -1) * s * 7;
             const double bx = w.fx * along + nx * s * 4, by = w.fy * along + ny * s * 4;
             const double fxp = bx + nx * s * reach + w.fx * step, fyp = by + ny * s * reach * 0.8 + w.fy * step + 4;
             band(cr, bx, by, fxp, fyp, width, c);
@@ -517,7 +517,7 @@ void drawImp(cairo_t* cr, const Walk& w)
 {
     const Rgb skin{0.95, 0.40, 0.10};
     for (double s : {-1.0, 1.0})
-        band(cr, s * 6, 10, s * 8 + w.fx * w.swing() * s * 7, 26 + w.fy * w.swing() * s * 3, 5, darker(skin, 0.3));
+        band(cr, s * 6, 10, s * 8 + w.fx * w.swing() * s * 7, 26 + w.fy * w.swing() * s * 6, 5, darker(skin, 0.3));
     const double b = w.bob();
     for (double s : {-1.0, 1.0})
         band(cr, s * 12, -2 + b, s * 19 + w.fx * w.swing() * -s * 5, 10 + b, 4, skin);
@@ -577,7 +577,7 @@ void drawSkeleton(cairo_t* cr, const Walk& w)
 {
     const Rgb bone{0.93, 0.91, 0.82};
     for (double s : {-1.0, 1.0})
-        band(cr, s * 5, 8, s * 6 + w.fx * w.swing() * s * 8, 27 + w.fy * w.swing() * s * 3, 2.5, bone);
+        band(cr, s * 5, 8, s * 6 + w.fx * w.swing() * s * 8, 27 + w.fy * w.swing() * s * 6, 2.5, bone);
     const double b = w.bob();
     for (double s : {-1.0, 1.0})
         band(cr, s * 10, -10 + b, s * 14 + w.fx * w.swing() * -s * 7, 8 + b, 2.5, bone);
@@ -611,7 +611,7 @@ void drawThief(cairo_t* cr, const Walk& w)
     const Rgb cloak{0.20, 0.26, 0.52};
     const double b = w.bob();
     for (double s : {-1.0, 1.0})
-        band(cr, s * 6, 12, s * 7 + w.fx * w.swing() * s * 9, 27 + w.fy * w.swing() * s * 3, 4.5, {0.25, 0.18, 0.14});
+        band(cr, s * 6, 12, s * 7 + w.fx * w.swing() * s * 9, 27 + w.fy * w.swing() * s * 6, 4.5, {0.25, 0.18, 0.14});
     auto sack = [&] {
         const double sx = -w.fx * 14 - 10 * (std::abs(w.fx) > 0.5 ? 0 : 1), sy = -4 + b - w.fy * 4;
         disc(cr, sx, sy, 11, {0.78, 0.60, 0.30});
@@ -673,7 +673,7 @@ void drawMummy(cairo_t* cr, const Walk& w)
 {
     const Rgb wrap{0.82, 0.78, 0.60};
     for (double s : {-1.0, 1.0})
-        band(cr, s * 6, 10, s * 7 + w.fx * w.swing() * s * 7, 27 + w.fy * w.swing() * s * 3, 6, darker(wrap, 0.1));
+        band(cr, s * 6, 10, s * 7 + w.fx * w.swing() * s * 7, 27 + w.fy * w.swing() * s * 6, 6, darker(wrap, 0.1));
     const double b = w.bob();
     // Arms held out in front: towards the viewer when it walks down, hidden when it walks up.
     auto arms = [&] {
