@@ -1,5 +1,5 @@
 #include "tools/pack/art.h"
-#include "tools/pack/art_menu_parts.h"
+#include "tools/pack/art_menu_pictures.h"
 
 void paintMenuPictures(std::vector<PackFile>& out)
 {
@@ -9,7 +9,7 @@ void paintMenuPictures(std::vector<PackFile>& out)
         out.push_back(paintLevelAtlas(language));
         out.push_back(paintMainMenu(language));
     }
-    out.push_back(paintMainMenuParts());
+    out.push_back(paintMainMenuOverlays());
     paintScreens(out);
     paintUnitPictures(out);
     paintStories(out);

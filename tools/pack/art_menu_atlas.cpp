@@ -1,6 +1,6 @@
 // The two menu atlases with their character strips, controls and language-bound labels.
 #include "tools/pack/art_menu_icons.h"
-#include "tools/pack/art_menu_parts.h"
+#include "tools/pack/art_menu_pictures.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The three illustrated help pages: the sub-screen board with pictures beside the places where
 // the game writes the page texts.
 #include "tools/pack/art_menu_icons.h"
-#include "tools/pack/art_menu_parts.h"
+#include "tools/pack/art_menu_pictures.h"
 #include "tools/pack/art_units.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 // The in-level atlas of menu pieces: level controls, map and briefing buttons, level end, trophies.
 #include "tools/pack/art_menu_icons.h"
-#include "tools/pack/art_menu_parts.h"
+#include "tools/pack/art_menu_pictures.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // The main menu: its landscape with the five buttons, and the parts laid over it (clouds, the
 // flock of the animated tile, twinkling lights, the lit buttons and the pause-menu panel).
 #include "tools/pack/art_menu_icons.h"
-#include "tools/pack/art_menu_parts.h"
+#include "tools/pack/art_menu_pictures.h"
 
 #include <cmath>
 
@@ -319,7 +319,7 @@ PackFile paintMainMenu(Language language)
     return canvas.toPng(language == Language::German ? "m1.png" : "m1_eng.png");
 }
 
-PackFile paintMainMenuParts()
+PackFile paintMainMenuOverlays()
 {
     Canvas canvas(1024, 768);
     cairo_t* cr = canvas.cr();

@@ -1,7 +1,7 @@
 // Full-screen menu pictures: the sky, the sub-screen board, the loading screen, the campaign map,
 // the level-end panel and the publisher picture.
 #include "tools/pack/art_menu_icons.h"
-#include "tools/pack/art_menu_parts.h"
+#include "tools/pack/art_menu_pictures.h"
 #include "tools/pack/art_units.h"
 
 #include <cmath>

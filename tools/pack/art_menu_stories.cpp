@@ -1,7 +1,7 @@
 // The three story pictures: framed panels at the places the story screen shows them, telling of
 // the valley, the dark gate, the march of the monsters and the Kestranes' defence.
 #include "tools/pack/art_menu_icons.h"
-#include "tools/pack/art_menu_parts.h"
+#include "tools/pack/art_menu_pictures.h"
 #include "tools/pack/art_units.h"
 
 #include <cmath>

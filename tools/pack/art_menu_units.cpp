@@ -1,7 +1,7 @@
 // Pictures that show the Kestranes and the enemies: the encyclopedia cells, the shop items and the
 // two hint cards with their icons.
 #include "tools/pack/art_menu_icons.h"
-#include "tools/pack/art_menu_parts.h"
+#include "tools/pack/art_menu_pictures.h"
 #include "tools/pack/art_units.h"
 
 #include <algorithm>

@@ -14,7 +14,7 @@ PackFile paintLevelAtlas(Language language);
 
 // "m1.png" / "m1_eng.png", and "mm.png" with the lit buttons that match it.
 PackFile paintMainMenu(Language language);
-PackFile paintMainMenuParts();
+PackFile paintMainMenuOverlays();
 // "m1_sky.png", "UM-HG.png", "splash_lb.png", "MapK.png", "levcompl.png", the publisher picture.
 void paintScreens(std::vector<PackFile>& out);
 // "hilfe1.png" ... "hilfe3.png".
