@@ -1,6 +1,7 @@
 #include "world/level_start.h"
 
 #include "platform/ini.h"
+#include "platform/sys/window_scripted.h"
 #include "platform/sys/files.h"
 #include "platform/texture_slots.h"
 #include "tests/graphics_fixture.h"
@@ -156,6 +157,24 @@ TEST_F(LevelStart, ReplayKeepsTheUnitTypesButFreesTheSlots)
     EXPECT_EQ(g_money, 145);
     gameStartLevel(2, kStartChosen);
     EXPECT_EQ(g_kestraneType[0], 0);
+}
+
+TEST_F(LevelStart, ShowsTheSystemCursorWhenItIsInUse)
+{
+    struct Case { uint8_t useSystem; uint8_t shown; bool shownAfter; int changes; };
+    for (Case c : {Case{1, 0, true, 1}, Case{1, 1, true, 0}, Case{0, 0, false, 0}}) {
+        ScriptedWindow window;
+        window.showCursor(c.shown != 0);
+        const int before = window.cursorChanges();
+        sysSetWindow(&window);
+        g_useSystemCursor = c.useSystem;
+        g_cursorShown = c.shown;
+        gameStartLevel(1, kStartChosen);
+        sysSetWindow(nullptr);
+        EXPECT_EQ(window.cursorShown(), c.shownAfter);
+        EXPECT_EQ(window.cursorChanges() - before, c.changes);
+        EXPECT_EQ(g_cursorShown, c.shownAfter ? 1 : 0);
+    }
 }
 
 TEST_F(LevelStart, OpeningStoryComesFirstForANewProfile)

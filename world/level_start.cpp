@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/ini.h"
+#include "platform/main_window.h"
 #include "platform/texture_slots.h"
 #include "platform/textures.h"
 #include "world/fireworks.h"
@@ -127,7 +128,7 @@ void gameStartLevel(int level, int mode)
     g_speedButtonHover = 0;
     g_formChangeCountdown = 0;
     if (g_useSystemCursor && !g_cursorShown) {
-        g_cursorShown = 1;
+        mainApplyCursorMode();
     }
     g_carryType = 0;
     g_cellPlaceable = 0;
