@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -710,4 +711,29 @@ TEST(MenuArtPreview, TrophiesScreenLaysOutAsTheGameDrawsIt)
     }
     screen.save("screen_trophies.png");
     EXPECT_EQ(screen.transparentPixels(), 0);
+}
+
+TEST(MenuArtPreview, StoryScreensLayOutAsTheGameDrawsThem)
+{
+    struct Story {
+        const char* picture;
+        std::vector<std::array<double, 4>> panels;
+    };
+    const Story stories[] = {
+        {"intro.png", {{72, 51, 365, 361}, {408, 54, 701, 362}, {746, 53, 940, 364}, {71, 362, 955, 634}}},
+        {"bossende1.png", {{55, 50, 952, 272}, {53, 307, 274, 632}, {306, 307, 955, 632}}},
+        {"bossende2.png", {{52, 52, 906, 637}}},
+    };
+    for (const Story& story : stories) {
+        Screen screen;
+        cairo_t* cr = screen.cr;
+        fullScreen(cr, "UM-HG.png");
+        for (size_t i = 0; i < story.panels.size(); ++i) {
+            const auto& p = story.panels[i];
+            sprite(cr, story.picture, p[0], p[1], p[2], p[3], p[0], p[1], i + 1 == story.panels.size() ? 0.3 : 1.0);
+        }
+        caption(cr, "Deep in the green valley the Kestranes lived in peace.", 70, 654, 24, 0, 0, 0);
+        screen.save((std::string("screen_story_") + story.picture).c_str());
+        EXPECT_EQ(screen.transparentPixels(), 0) << story.picture;
+    }
 }

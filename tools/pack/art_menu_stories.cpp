@@ -234,7 +234,7 @@ PackFile firstChapterStory()
         hills(cr, dawnPanel, 210, 22, 0.9, lighter(palette::meadow, 0.1), palette::meadowDark);
         meadowFlowers(cr, dawnPanel, 220, 9);
         const int types[] = {1, 3, 2, 6};
-        for (int i = 0; i < 4; ++i) kestrane(cr, types[i], 2, 150 + 190.0 * i + (i > 1 ? 180 : 0), 246, 0.95);
+        for (int i = 0; i < 4; ++i) kestrane(cr, types[i], 2, 150 + 190.0 * i + (i > 1 ? 180 : 0), 238, 0.85);
     });
     const Panel demon{53, 307, 221, 325};
     storyPanel(cr, demon, [&] {
@@ -254,7 +254,7 @@ PackFile firstChapterStory()
         road(cr, 300, 610, 860, 530, 40);
         darkGate(cr, 870, 540, 120, true);
         const int types[] = {5, 4, 2, 1};
-        for (int i = 0; i < 4; ++i) kestrane(cr, types[i], 3, 380 + 105.0 * i, 616 - 12.0 * i, 0.95);
+        for (int i = 0; i < 4; ++i) kestrane(cr, types[i], 3, 380 + 105.0 * i, 604 - 12.0 * i, 0.95);
     });
     return canvas.toPng("bossende1.png");
 }
