@@ -93,11 +93,13 @@ bool isMarker(const DifCell& cell, int32_t special)
 bool fillRows(DifTable& table)
 {
     const int64_t tuples = table.tuplesItem.number, vectors = table.vectorsItem.number;
-    // The DATA item, a BOT and the cells per row, then EOD: check before allocating.
+    // The DATA item, a BOT and the cells per row, then EOD: check before allocating. The check
+    // bounds the columns only when there is a row, so each row gets its cells once it exists.
     if (static_cast<int64_t>(table.items.size()) < 1 + tuples * (vectors + 1) + 1) return false;
-    table.rows.assign(static_cast<size_t>(tuples), std::vector<DifCell>(static_cast<size_t>(vectors)));
+    table.rows.assign(static_cast<size_t>(tuples), {});
     size_t next = 1;
     for (std::vector<DifCell>& row : table.rows) {
+        row.resize(static_cast<size_t>(vectors));
         if (!isMarker(table.items[next++], DifCell::kBot)) return false;
         for (DifCell& cell : row) {
             if (table.items[next].kind == DifCell::kSpecial) return false;
