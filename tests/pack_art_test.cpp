@@ -560,6 +560,9 @@ TEST_F(LevelPictures, PlayfieldsAreOpaqueAndShowTheirCells)
                 if (code == -1) {
                     EXPECT_GT(m.r, m.g) << "sand at " << n << ":" << c << "," << r;
                 }
+                if (code == -3) {
+                    EXPECT_GT(m.b, m.g + 30) << "gate at " << n << ":" << c << "," << r;
+                }
                 if (code == -4 || code == -6) {
                     EXPECT_LT(std::abs(m.r - m.g), 25) << "slate at " << n << ":" << c << "," << r;
                     EXPECT_GE(m.b, m.r) << "slate at " << n << ":" << c << "," << r;

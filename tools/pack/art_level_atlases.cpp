@@ -425,7 +425,7 @@ void paintBuildButtons(cairo_t* cr)
             const double w = t == 7 ? 90 : 91;
             panelBox(cr, x + 2, y + 2, w - 4, 65, 12, palette::panelLight, lit);
             digitPlate(cr, x + 30, y + 6, w - 36, 23);
-            drawKestrane(cr, t, 0, t <= 4 ? 1 : 0, x + 17, y + 58, 0.52);
+            drawKestrane(cr, t, 0, t <= 4 ? 1 : 0, x + 18, y + 57, 0.58);
             if (lit) glow(cr, x + 17, y + 50, 18, palette::highlight, 0.25);
         }
 }
