@@ -8,11 +8,11 @@ namespace art::menu {
 namespace {
 constexpr Words german{
     "SPIELEN", "Einsatzbesprechung", "Level wählen", "LOS", "KARTE", "ZURÜCK", "Neue Trophäe!",
-    "KAUFEN", "NEU", "LÖSCHEN", "MENÜ", "Hilfe", "Verteidigung", "Monster",
+    "KAUFEN", "NEU", "LÖSCHEN", "Hilfe", "Verteidigung", "Monster",
 };
 constexpr Words english{
     "PLAY", "Mission briefing", "Choose a level", "GO", "MAP", "BACK", "New trophy!",
-    "BUY", "NEW", "DELETE", "MENU", "Help", "Defence", "Monsters",
+    "BUY", "NEW", "DELETE", "Help", "Defence", "Monsters",
 };
 } // namespace
 

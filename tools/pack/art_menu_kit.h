@@ -38,7 +38,6 @@ struct Words {
     const char* buy;
     const char* create;
     const char* remove;
-    const char* menu;
     const char* helpTab;
     const char* defenceTab;
     const char* enemiesTab;
