@@ -174,18 +174,27 @@ void drawCannon(cairo_t* cr, int level, Aim aim, Rgb hue)
 
 void drawWindFan(cairo_t* cr, int level, Aim aim, Rgb hue)
 {
-    band(cr, 0, 0, 0, -22, 6, kWood);
-    const double px = aim.dx * 3, py = -26 + aim.dy * 3;
-    // The nozzle widens towards the aim.
+    band(cr, 0, 0, 0, -18, 6, kWood);
+    const double px = aim.dx * 3, py = -22 + aim.dy * 3;
+    // A horn from the fan's rim that widens towards the aim, dark in its mouth.
     const double nx = -aim.dy, ny = aim.dx;
     auto nozzle = [&] {
-        const double len = level >= 2 ? 17 : 14;
-        cairo_move_to(cr, px + nx * 9, py + ny * 9);
-        cairo_line_to(cr, px + aim.dx * len + nx * 13, py + aim.dy * len + ny * 13);
-        cairo_line_to(cr, px + aim.dx * len - nx * 13, py + aim.dy * len - ny * 13);
-        cairo_line_to(cr, px - nx * 9, py - ny * 9);
+        const double start = 9, end = level >= 2 ? 21 : 18;
+        const double sx = px + aim.dx * start, sy = py + aim.dy * start;
+        const double ex = px + aim.dx * end, ey = py + aim.dy * end;
+        cairo_move_to(cr, sx + nx * 5, sy + ny * 5);
+        cairo_line_to(cr, ex + nx * 10, ey + ny * 10);
+        cairo_line_to(cr, ex - nx * 10, ey - ny * 10);
+        cairo_line_to(cr, sx - nx * 5, sy - ny * 5);
         cairo_close_path(cr);
-        fillFlat(cr, level >= 1 ? kSteel : lighter(kSteel, 0.2), 1.8);
+        fillShaded(cr, lighter(kSteel, level >= 1 ? 0.1 : 0.3), darker(kSteel, 0.15), std::min(sy, ey) - 10,
+                   std::max(sy, ey) + 10, 1.8);
+        cairo_save(cr);
+        cairo_translate(cr, ex, ey);
+        cairo_rotate(cr, std::atan2(aim.dy, aim.dx));
+        ellipse(cr, 0, 0, 3, 9);
+        cairo_restore(cr);
+        fillFlat(cr, darker(hue, 0.6), 1.2);
     };
     if (aim.away()) nozzle();
     disc(cr, px, py, 16, hue);
@@ -912,7 +921,7 @@ void drawKestrane(cairo_t* cr, int type, int level, int pose, double cx, double 
     switch (type) {
     case 1: drawCrossbowTower(cr, level, aim, hue); top = -36; break;
     case 2: drawCannon(cr, level, aim, hue); top = -27; break;
-    case 3: drawWindFan(cr, level, aim, hue); top = -40; break;
+    case 3: drawWindFan(cr, level, aim, hue); top = -37; break;
     case 4: drawLightningCoil(cr, level, aim, hue); top = -26; break;
     case 5: drawAxeWarrior(cr, level, pose, hue); top = -44; break;
     case 6: drawVolleyPod(cr, level, pose, hue); top = -3; break;
