@@ -103,6 +103,12 @@ TEST_F(Profiles, StoredIndicesOutOfRangeReadAsZero)
         {"NTRP1_7", 3, &g_trophyGrade[6], 3},          {"ETE1", 14, &g_hintId, 0},
         {"ETE1", 13, &g_hintId, 13},
     };
+    struct Clamp { int32_t stored, read; };
+    for (Clamp c : {Clamp{-5, -1}, Clamp{20, 20}, Clamp{21, 20}, Clamp{7, 7}}) {
+        iniWriteInt("LVPR1", c.stored);
+        profileLoad(1);
+        EXPECT_EQ(g_profileLevelReached[0], c.read) << c.stored;
+    }
     for (const Case& c : cases) {
         iniWriteInt(c.key, c.stored);
         profileLoad(1);

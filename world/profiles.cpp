@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kResetTrophyKeys = 5;
 constexpr int32_t kHighestHintId = 13;
+constexpr int32_t kLevelsReachable = 20;
 constexpr int kNameReadBytes = 31;  // at most 30 characters and the terminator
 
 std::string key(const char* format, int a, int b)
@@ -50,7 +51,8 @@ void readSlot(int n)
     }
     std::memset(g_profileNames[i], 0, kNameBytes);
     std::snprintf(g_profileNames[i], kNameBytes, "%s", name);
-    g_profileLevelReached[i] = iniReadInt(key("LVPR%d", n).c_str(), -1);
+    // -1 (nothing finished) up to 20 (the last level finished).
+    g_profileLevelReached[i] = std::clamp(iniReadInt(key("LVPR%d", n).c_str(), -1), -1, kLevelsReachable);
     g_storyChapter = 0;
     g_currentProfile = n;
     g_saveSlot = n;
