@@ -1,0 +1,163 @@
+// A headless start-up of the whole game: scripted window and input, a recording renderer
+// that keeps every presented frame, the recording audio, the virtual clock, a fresh
+// "%APPDATA%" and a game folder as the current directory, filled from the generated pack.
+#pragma once
+#include "game/shutdown.h"
+#include "platform/gob.h"
+#include "platform/sys/audio.h"
+#include "platform/sys/audio_recording.h"
+#include "platform/sys/clock.h"
+#include "platform/sys/input_scripted.h"
+#include "platform/sys/message_box.h"
+#include "platform/sys/renderer_recording.h"
+#include "platform/sys/window_scripted.h"
+#include "tests/temp_folder.h"
+#include "tools/pack/gob_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+// A recording renderer that also keeps a copy of every frame it presented.
+class FrameLogRenderer : public RecordingRenderer {
+public:
+    void present() override
+    {
+        RecordingRenderer::present();
+        frames.push_back(presented());
+    }
+    std::vector<RecordedFrame> frames;
+};
+
+// A scripted window whose device is a FrameLogRenderer the test can read.
+class FrameLogWindow : public ScriptedWindow {
+public:
+    std::unique_ptr<Renderer> createRenderer(int logicalWidth, int logicalHeight) override
+    {
+        if (!ScriptedWindow::createRenderer(logicalWidth, logicalHeight)) return nullptr;
+        auto made = std::make_unique<FrameLogRenderer>();
+        device = made.get();
+        return made;
+    }
+    FrameLogRenderer* device = nullptr;
+};
+
+// The entries of an archive file, in its order; empty when it cannot be read.
+inline std::vector<PackFile> archiveEntries(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    auto u32 = [&](size_t at) {
+        uint32_t v = 0;
+        std::memcpy(&v, bytes.data() + at, sizeof v);
+        return v;
+    };
+    std::vector<PackFile> files;
+    if (bytes.size() < kGobHeaderSize) return files;
+    const size_t count = u32(4);
+    for (size_t i = 0; i < count; ++i) {
+        const size_t record = kGobHeaderSize + i * kGobEntrySize;
+        if (record + kGobEntrySize > bytes.size()) break;
+        const size_t offset = u32(record);
+        const size_t size = u32(record + 4);
+        if (offset + size > bytes.size()) break;
+        const char* name = reinterpret_cast<const char*>(bytes.data() + record + 8);
+        files.push_back({std::string(name, strnlen(name, kGobNameSize)),
+                         std::vector<uint8_t>(bytes.begin() + static_cast<std::ptrdiff_t>(offset),
+                                              bytes.begin() + static_cast<std::ptrdiff_t>(offset + size))});
+    }
+    return files;
+}
+
+class StartUpFixture : public ::testing::Test {
+protected:
+    static inline const std::filesystem::path kPack = KESTRANES_TEST_DATA;
+
+    void SetUp() override
+    {
+        sysSetHeadless(true);
+        sysClearRecordedMessages();
+        if (const char* previous = std::getenv("APPDATA")) m_previousAppData = previous;
+        setenv("APPDATA", appData.path().c_str(), 1);
+        m_previousFolder = std::filesystem::current_path();
+        std::filesystem::current_path(game.path());
+        sysSetClock(&clock);
+        sysSetWindow(&window);
+        sysSetInput(&input);
+        sysSetAudio(&audio);
+    }
+
+    void TearDown() override
+    {
+        mainShutdown();
+        sysSetAudio(nullptr);
+        sysSetInput(nullptr);
+        sysSetWindow(nullptr);
+        sysSetClock(nullptr);
+        std::filesystem::current_path(m_previousFolder);
+        if (m_previousAppData) {
+            setenv("APPDATA", m_previousAppData->c_str(), 1);
+        } else {
+            unsetenv("APPDATA");
+        }
+    }
+
+    void link(const std::string& name) const
+    {
+        std::filesystem::create_symlink(kPack / name, std::filesystem::path(game.path()) / name);
+    }
+
+    // Empties the game folder (the current directory stays where it is).
+    void clearGameFolder() const
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(game.path())) {
+            std::filesystem::remove_all(entry.path());
+        }
+    }
+
+    // The archive and the music of the pack; no intro video, no publisher picture.
+    void linkPack() const
+    {
+        link("Kestrane.gob");
+        link("musik");
+    }
+
+    // The pack's archive without the entries named.
+    void writeArchiveWithout(const std::set<std::string>& names) const
+    {
+        std::vector<PackFile> files = archiveEntries((kPack / "Kestrane.gob").string());
+        ASSERT_FALSE(files.empty());
+        std::erase_if(files, [&](const PackFile& f) { return names.contains(f.name); });
+        ASSERT_TRUE(gobWriteFile(game / "Kestrane.gob", files));
+    }
+
+    std::string settingsFile() const { return "Tesk Kestranes ENG/pack_v2.ini"; }
+    void writeSettings(const std::string& text) const { appData.write(settingsFile(), text); }
+    // A settings file of "[Brv]" and the given key=value lines (integers already offset).
+    void writeSettingsLines(const std::string& lines) const { writeSettings("[Brv]\r\n" + lines); }
+
+    static bool messageShown(const std::string& text)
+    {
+        const auto& messages = sysRecordedMessages();
+        return std::any_of(messages.begin(), messages.end(), [&](const RecordedMessage& m) { return m.text == text; });
+    }
+
+    TempFolder game;
+    TempFolder appData;
+    VirtualClock clock{50000};
+    FrameLogWindow window;
+    ScriptedInput input;
+    RecordingAudio audio;
+
+private:
+    std::filesystem::path m_previousFolder;
+    std::optional<std::string> m_previousAppData;
+};
