@@ -24,7 +24,10 @@ bool mainInitDirect3D()
 {
     g_device = sysWindow().createRenderer(kScreenWidth, kScreenHeight);
     sysSetRenderer(g_device.get());
-    if (g_device) return true;
+    if (g_device) {
+        texturesRecreate(); // pictures kept from an earlier device
+        return true;
+    }
     mainErrorBox("CreateDevice fehlgeschlagen");
     return false;
 }
@@ -52,6 +55,8 @@ bool mainResetDevice()
 
 void mainReleaseDirect3D()
 {
+    if (!g_device) return;
+    texturesForgetRenderer();
     if (sysRenderer() == g_device.get()) sysSetRenderer(nullptr);
     g_device.reset();
 }

@@ -83,6 +83,14 @@ void textureRelease(Texture** slot)
     *slot = nullptr;
 }
 
+void texturesForgetRenderer()
+{
+    for (Texture* t : g_liveTextures) {
+        t->render.reset();
+        t->owner = nullptr;
+    }
+}
+
 void texturesRecreate()
 {
     for (Texture* t : g_liveTextures) {

@@ -34,6 +34,10 @@ bool gobCreateTextureEx(const char* name, Color colourKey, Texture** out, bool f
 // Empties a slot, releasing its picture.
 void textureRelease(Texture** slot);
 
+// Lets go of every picture's texture before its renderer goes; the slots keep their
+// pictures, which draw nothing until texturesRecreate.
+void texturesForgetRenderer();
+
 // Makes every loaded picture again for the current renderer (after the device lost its
 // textures, or when the renderer was replaced). Pictures that no longer load become empty.
 void texturesRecreate();

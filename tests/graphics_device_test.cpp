@@ -85,3 +85,20 @@ TEST_F(GraphicsDevice, ScreenshotRasterisesTheLastPresentedFrame)
     EXPECT_EQ(pixelAt(shot, 505, 305), 0xFFFF0000u);
     EXPECT_EQ(pixelAt(shot, 510, 305), 0xFF000000u);
 }
+
+TEST_F(GraphicsDevice, PicturesOutliveTheDeviceAndDrawAgainOnTheNextOne)
+{
+    ArchiveFixture archive({{"red.png", pngFilled(4, 4, 0xFFFF0000)}});
+    ASSERT_TRUE(mainInitDirect3D());
+    Texture* red = nullptr;
+    ASSERT_TRUE(pngLoadFileTex(&red, "red.png", true, false));
+    mainReleaseDirect3D();
+    EXPECT_EQ(red->render, nullptr);
+    drawSprite(red, {0, 0, 4, 4}, nullptr, nullptr, 0.0f, {0, 0}, 0xFFFFFFFF);
+
+    ASSERT_TRUE(mainInitDirect3D());
+    mainBeginFrame(0xFF000000);
+    drawSprite(red, {0, 0, 4, 4}, nullptr, nullptr, 0.0f, {0, 0}, 0xFFFFFFFF);
+    EXPECT_EQ(recorder().current().draws.size(), 1u);
+    textureRelease(&red);
+}
