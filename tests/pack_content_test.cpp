@@ -244,6 +244,12 @@ TEST_F(PackArchive, TextsFitThePlacesTheGameDrawsThemIn)
     for (const char* key : {"TEXT_WAFFE1_HINT", "TEXT_WAFFE2_HINT", "TEXT_WAFFE3_HINT", "TEXT_WAFFE4_HINT",
                             "TEXT_WAFFE5_HINT", "TEXT_WAFFE6_HINT", "TEXT_WAFFE7_HINT"})
         all.push_back({key, "DejaVuSansMono_bold.fnt", 14, 142, 2});
+    // The tutorial bubble holds nine lines from y 490; some steps wrap at x 900 instead of 970.
+    for (const char* key : {"TEXT_TUT_90", "TEXT_TUT_91", "TEXT_TUT_92", "TEXT_TUT_100", "TEXT_TUT_101", "TEXT_TUT_101_1",
+                            "TEXT_TUT_103", "TEXT_TUT_105", "TEXT_TUT_106_WIN", "TEXT_TUT_121", "TEXT_TUT_123",
+                            "TEXT_TUT_501", "TEXT_TUT_503", "TEXT_TUT_505", "TEXT_TUT_507", "TEXT_TUT_509",
+                            "TEXT_TUT_511", "TEXT_TUT_513", "TEXT_TUT_102_1"})
+        all.push_back({key, "IskoolaPota24.fnt", 17, 270, 6});
     std::map<std::string, std::unique_ptr<CBitmapFont>> fonts;
     for (const Place& place : all) {
         auto& font = fonts[place.font];
