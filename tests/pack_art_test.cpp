@@ -712,3 +712,14 @@ TEST_F(LevelPictures, KestranesKeepTheirHueThroughTheirLevels)
             EXPECT_EQ(dominantHue(image(kestraneSheet(type, level)), cell(0, 0)), hue) << type << " at level " << level;
     }
 }
+
+TEST_F(LevelPictures, NoPixelTakesTheColourKey)
+{
+    // Opaque (0, 255, 100) turns transparent when the game loads a picture.
+    for (const PackFile& file : *s_files) {
+        const Image& picture = image(file.name);
+        int keyed = 0;
+        for (uint32_t p : picture.pixels) keyed += p == 0xff00ff64u;
+        EXPECT_EQ(keyed, 0) << file.name;
+    }
+}
