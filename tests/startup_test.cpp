@@ -7,6 +7,7 @@
 #include "platform/bitmap_font.h"
 #include "platform/graphics_device.h"
 #include "platform/input.h"
+#include "platform/language_texts.h"
 #include "platform/main_window.h"
 #include "platform/music_player.h"
 #include "platform/sound.h"
@@ -225,6 +226,20 @@ TEST_F(StartUpTest, RefusedFullScreenStartsInAWindow)
     ASSERT_TRUE(mainStartUp());
     EXPECT_EQ(g_fullscreen, 0);
     EXPECT_FALSE(window.fullscreen());
+}
+
+TEST_F(StartUpTest, UnknownLanguageLoadsNoLanguagePicturesAndReportsTheBackground)
+{
+    linkPack();
+    writeSettingsLines("L=1002\r\n");
+    ASSERT_TRUE(mainStartUp());
+    EXPECT_EQ(g_texMG, nullptr);
+    EXPECT_EQ(g_texIG, nullptr);
+    EXPECT_EQ(g_texMouse, nullptr);
+    EXPECT_NE(g_texHud01, nullptr);
+    EXPECT_TRUE(messageShown("pngLoadFileTex () fehlgeschlagen"));
+    EXPECT_EQ(sysRecordedMessages().size(), 1u);
+    EXPECT_TRUE(CLanguageTexts::instance()->getText("TEXT_LOADING").empty());
 }
 
 TEST_F(StartUpTest, WindowClosedWhileLoadingLetsTheLoadingFinish)
