@@ -72,8 +72,6 @@ void separatorLine(cairo_t* cr)
     cairo_pattern_destroy(line);
 }
 
-using IconFn = void (*)(cairo_t*, double, double, double);
-
 // A bookmark tab hanging from the top edge of the screen; the current tab is taller and brighter.
 void helpTab(cairo_t* cr, double x, double y, double w, double h, Rgb colour, bool current, IconFn icon,
              const char* label)

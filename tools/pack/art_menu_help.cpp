@@ -86,6 +86,11 @@ void pageFrame(cairo_t* cr, double x, double y, double w, double h)
 
 void playfieldPage(cairo_t* cr)
 {
+    // Below the lines on the special abilities: the three of them.
+    for (int i = 0; i < 3; ++i) {
+        pageFrame(cr, 52 + 98.0 * i, 420, 90, 90);
+        abilityPictures[i](cr, 97 + 98.0 * i, 465, 74);
+    }
     goldStar(cr, 482, 205, 22);
     coin(cr, 590, 205, 20);
     hourglass(cr, 710, 205, 46);

@@ -7,6 +7,9 @@
 namespace art::menu {
 
 namespace {
+constexpr Rgb iceBlue{0.55, 0.85, 1.0};
+constexpr Rgb poison{0.55, 0.30, 0.70};
+
 double outlineFor(double size)
 {
     return std::max(1.5, size / 28);
@@ -508,7 +511,68 @@ void emblemPiggy(cairo_t* cr, double cx, double cy, double size)
     cairo_fill(cr);
 }
 
-void trophyCup(cairo_t* cr, double cx, double cy, double size, Rgb metal, void (*emblem)(cairo_t*, double, double, double))
+void abilityFreeze(cairo_t* cr, double cx, double cy, double size)
+{
+    const double r = size / 2;
+    glow(cr, cx, cy, r * 1.1, iceBlue, 0.7);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int pass = 0; pass < 2; ++pass) {
+        setColour(cr, pass == 0 ? palette::outline : Rgb{0.85, 0.96, 1.0});
+        cairo_set_line_width(cr, pass == 0 ? r * 0.2 : r * 0.1);
+        for (int arm = 0; arm < 6; ++arm) {
+            const double a = arm * M_PI / 3;
+            const double dx = std::cos(a);
+            const double dy = std::sin(a);
+            cairo_move_to(cr, cx, cy);
+            cairo_line_to(cr, cx + dx * r * 0.85, cy + dy * r * 0.85);
+            for (double side : {-1.0, 1.0}) {
+                const double b = a + side * 0.6;
+                cairo_move_to(cr, cx + dx * r * 0.5, cy + dy * r * 0.5);
+                cairo_line_to(cr, cx + dx * r * 0.5 + std::cos(b) * r * 0.28, cy + dy * r * 0.5 + std::sin(b) * r * 0.28);
+            }
+        }
+        cairo_stroke(cr);
+    }
+}
+
+namespace {
+void stormCloud(cairo_t* cr, double cx, double cy, double size, Rgb colour)
+{
+    const double r = size / 2;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx - r * 0.45, cy, r * 0.35, 0, 2 * M_PI);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx + r * 0.1, cy - r * 0.15, r * 0.45, 0, 2 * M_PI);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx + r * 0.55, cy + r * 0.05, r * 0.32, 0, 2 * M_PI);
+    cairo_rectangle(cr, cx - r * 0.45, cy, r, r * 0.37);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    fillShaded(cr, lighter(colour, 0.3), darker(colour, 0.2), cy - r * 0.6, cy + r * 0.37, 2.5);
+}
+} // namespace
+
+void abilitySmite(cairo_t* cr, double cx, double cy, double size)
+{
+    glow(cr, cx, cy + size * 0.1, size * 0.42, palette::highlight, 0.6);
+    emblemBolt(cr, cx, cy + size * 0.2, size * 0.62);
+    stormCloud(cr, cx, cy - size * 0.22, size * 0.8, palette::slate);
+}
+
+void abilityPoisonRain(cairo_t* cr, double cx, double cy, double size)
+{
+    for (int i = 0; i < 5; ++i) {
+        const double x = cx - size * 0.3 + i * size * 0.15;
+        const double y = cy + size * (0.12 + 0.1 * (i % 2));
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, x, y - size * 0.09);
+        cairo_curve_to(cr, x + size * 0.06, y, x + size * 0.05, y + size * 0.07, x, y + size * 0.07);
+        cairo_curve_to(cr, x - size * 0.05, y + size * 0.07, x - size * 0.06, y, x, y - size * 0.09);
+        fillShaded(cr, {0.70, 0.95, 0.40}, {0.35, 0.65, 0.15}, y - size * 0.09, y + size * 0.07, 2.0);
+    }
+    stormCloud(cr, cx, cy - size * 0.2, size * 0.8, poison);
+}
+
+void trophyCup(cairo_t* cr, double cx, double cy, double size, Rgb metal, IconFn emblem)
 {
     const double s = size / 2;
     const double lw = outlineFor(size);

@@ -4,6 +4,9 @@
 
 namespace art::menu {
 
+// Any of the pictograms below.
+using IconFn = void (*)(cairo_t*, double, double, double);
+
 void iconGear(cairo_t* cr, double cx, double cy, double size);
 void iconBars(cairo_t* cr, double cx, double cy, double size);
 void iconHouse(cairo_t* cr, double cx, double cy, double size);
@@ -33,7 +36,14 @@ void emblemUpgrade(cairo_t* cr, double cx, double cy, double size);
 void emblemSkull(cairo_t* cr, double cx, double cy, double size);
 void emblemPiggy(cairo_t* cr, double cx, double cy, double size);
 
+// The three special abilities: the frost spell, the smite from a storm cloud, the poison rain.
+void abilityFreeze(cairo_t* cr, double cx, double cy, double size);
+void abilitySmite(cairo_t* cr, double cx, double cy, double size);
+void abilityPoisonRain(cairo_t* cr, double cx, double cy, double size);
+// The abilities' pictures in the order of the build bar.
+inline constexpr IconFn abilityPictures[] = {abilityFreeze, abilitySmite, abilityPoisonRain};
+
 // A trophy cup of a metal colour with an emblem on its bowl.
-void trophyCup(cairo_t* cr, double cx, double cy, double size, Rgb metal, void (*emblem)(cairo_t*, double, double, double));
+void trophyCup(cairo_t* cr, double cx, double cy, double size, Rgb metal, IconFn emblem);
 
 } // namespace art::menu

@@ -11,8 +11,6 @@ namespace {
 using namespace tone;
 
 
-using IconFn = void (*)(cairo_t*, double, double, double);
-
 // A round button with a pictogram, clipped to its rectangle.
 void iconButton(cairo_t* cr, double x, double y, double w, double h, Rgb colour, bool lit, IconFn icon)
 {

@@ -15,8 +15,6 @@ using namespace tone;
 
 constexpr double kCellW = 121;
 constexpr double kCellH = 117;
-constexpr Rgb iceBlue{0.55, 0.85, 1.0};
-constexpr Rgb poison{0.55, 0.30, 0.70};
 
 // The sheet cell of a type 1..4 Kestrane that aims down and to the right, towards the viewer.
 int facingViewer()
@@ -82,67 +80,6 @@ void inCell(cairo_t* cr, double x, double y, double w, const std::function<void(
     paintClipped(cr, x + 2, y + 4, w - 4, kCellH - 8, paint);
 }
 
-void abilityFreeze(cairo_t* cr, double cx, double cy, double size)
-{
-    const double r = size / 2;
-    glow(cr, cx, cy, r * 1.1, iceBlue, 0.7);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (int pass = 0; pass < 2; ++pass) {
-        setColour(cr, pass == 0 ? palette::outline : Rgb{0.85, 0.96, 1.0});
-        cairo_set_line_width(cr, pass == 0 ? r * 0.2 : r * 0.1);
-        for (int arm = 0; arm < 6; ++arm) {
-            const double a = arm * M_PI / 3;
-            const double dx = std::cos(a);
-            const double dy = std::sin(a);
-            cairo_move_to(cr, cx, cy);
-            cairo_line_to(cr, cx + dx * r * 0.85, cy + dy * r * 0.85);
-            for (double side : {-1.0, 1.0}) {
-                const double b = a + side * 0.6;
-                cairo_move_to(cr, cx + dx * r * 0.5, cy + dy * r * 0.5);
-                cairo_line_to(cr, cx + dx * r * 0.5 + std::cos(b) * r * 0.28, cy + dy * r * 0.5 + std::sin(b) * r * 0.28);
-            }
-        }
-        cairo_stroke(cr);
-    }
-}
-
-void stormCloud(cairo_t* cr, double cx, double cy, double size, Rgb colour)
-{
-    const double r = size / 2;
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx - r * 0.45, cy, r * 0.35, 0, 2 * M_PI);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx + r * 0.1, cy - r * 0.15, r * 0.45, 0, 2 * M_PI);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx + r * 0.55, cy + r * 0.05, r * 0.32, 0, 2 * M_PI);
-    cairo_rectangle(cr, cx - r * 0.45, cy, r, r * 0.37);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    fillShaded(cr, lighter(colour, 0.3), darker(colour, 0.2), cy - r * 0.6, cy + r * 0.37, 2.5);
-}
-
-void abilitySmite(cairo_t* cr, double cx, double cy, double size)
-{
-    glow(cr, cx, cy + size * 0.1, size * 0.42, palette::highlight, 0.6);
-    emblemBolt(cr, cx, cy + size * 0.2, size * 0.62);
-    stormCloud(cr, cx, cy - size * 0.22, size * 0.8, palette::slate);
-}
-
-void abilityPoisonRain(cairo_t* cr, double cx, double cy, double size)
-{
-    for (int i = 0; i < 5; ++i) {
-        const double x = cx - size * 0.3 + i * size * 0.15;
-        const double y = cy + size * (0.12 + 0.1 * (i % 2));
-        cairo_new_sub_path(cr);
-        cairo_move_to(cr, x, y - size * 0.09);
-        cairo_curve_to(cr, x + size * 0.06, y, x + size * 0.05, y + size * 0.07, x, y + size * 0.07);
-        cairo_curve_to(cr, x - size * 0.05, y + size * 0.07, x - size * 0.06, y, x, y - size * 0.09);
-        fillShaded(cr, {0.70, 0.95, 0.40}, {0.35, 0.65, 0.15}, y - size * 0.09, y + size * 0.07, 2.0);
-    }
-    stormCloud(cr, cx, cy - size * 0.2, size * 0.8, poison);
-}
-
-using Picture = void (*)(cairo_t*, double, double, double);
-constexpr Picture kAbilities[] = {abilityFreeze, abilitySmite, abilityPoisonRain};
 
 PackFile encyclopediaPictures()
 {
@@ -156,7 +93,7 @@ PackFile encyclopediaPictures()
     for (int i = 0; i < 3; ++i) {
         const double x = abilityCells[i][0];
         const double y = abilityCells[i][1];
-        inCell(cr, x, y, kCellW, [&] { kAbilities[i](cr, x + 60.5, y + 58.5, 96); });
+        inCell(cr, x, y, kCellW, [&] { abilityPictures[i](cr, x + 60.5, y + 58.5, 96); });
     }
     // Second pictures: the cannon at its last stage, the acid Kestrane at stages 2 and 3.
     inCell(cr, 605, 234, kCellW, [&] { kestraneInCell(cr, 2, 3, 665.5, 343); });
@@ -232,7 +169,7 @@ void shopItem(cairo_t* cr, int item, double cx, double cy)
                     [&](cairo_t* rc) { drawKestrane(rc, item - 2, 2, restingPose(item - 2), 0, 0, 1.0); });
         upArrowBadge(cr, cx + 28, cy - 24);
     } else {
-        kAbilities[item - 10](cr, cx, cy, 70);
+        abilityPictures[item - 10](cr, cx, cy, 70);
     }
 }
 
