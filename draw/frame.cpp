@@ -6,7 +6,7 @@
 #include "platform/bitmap_font.h"
 #include "platform/strip_text.h"
 #include "platform/sys/clock.h"
-#include "platform/sys/renderer.h"
+#include "platform/graphics_device.h"
 #include "world/game_state.h"
 #include "world/level_tables.h"
 
@@ -47,11 +47,8 @@ void gameRenderFrame()
     const uint32_t now = sysClock().timerMs();
     if (now == g_lastFrameTime) return;
     g_lastFrameTime = now;
-    Renderer* renderer = sysRenderer();
-    if (!renderer) return;
-    renderer->beginFrame();
-    renderer->clear(kColourBlack);
+    mainBeginFrame(kColourBlack);
     if (g_inGame == 1) drawLevel();
     if (g_appActive == 0) drawInactiveOverlay();
-    renderer->present();
+    mainPresentFrame();
 }

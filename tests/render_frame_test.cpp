@@ -5,7 +5,7 @@
 #include "platform/texture_slots.h"
 #include "platform/utilities.h"
 #include "platform/sys/clock.h"
-#include "tests/graphics_fixture.h"
+#include "tests/program_fixture.h"
 #include "world/game_state.h"
 #include "world/level_tables.h"
 #include "world/profiles.h"
@@ -14,45 +14,26 @@
 
 namespace {
 
-class RenderFrame : public RecordingTest {
-protected:
-    void SetUp() override
-    {
-        RecordingTest::SetUp();
-        mainResetGlobals();
-        sysSetClock(&clock);
-        archive = std::make_unique<ArchiveFixture>(std::vector<PackFile>{{"mouse.png", pngFilled(1023, 766, 0xFFFFFFFF)}});
-        ASSERT_TRUE(pngLoadFileTex(&g_texMouse, "mouse.png", true, false));
-    }
-    void TearDown() override
-    {
-        textureRelease(&g_texMouse);
-        archive.reset();
-        sysSetClock(nullptr);
-        RecordingTest::TearDown();
-    }
-
-    VirtualClock clock{5000};
-    std::unique_ptr<ArchiveFixture> archive;
+class RenderFrame : public HeadlessGame {
 };
 
 TEST_F(RenderFrame, DrawsAtMostOnceInAMillisecond)
 {
     gameRenderFrame();
-    EXPECT_EQ(recorder.presentCount(), 1);
+    EXPECT_EQ(recorder().presentCount(), 1);
     EXPECT_EQ(g_lastFrameTime, 5000u);
     gameRenderFrame();
-    EXPECT_EQ(recorder.presentCount(), 1);
+    EXPECT_EQ(recorder().presentCount(), 1);
     clock.advance(1);
     gameRenderFrame();
-    EXPECT_EQ(recorder.presentCount(), 2);
+    EXPECT_EQ(recorder().presentCount(), 2);
 }
 
 TEST_F(RenderFrame, AnInactiveWindowIsDimmedOverEverything)
 {
     g_appActive = 0;
     gameRenderFrame();
-    const auto& frame = recorder.presented();
+    const auto& frame = recorder().presented();
     ASSERT_FALSE(frame.draws.empty());
     const DrawCall& dim = frame.draws.front();
     EXPECT_EQ(dim.colour, 0xA0000000u);
@@ -65,7 +46,7 @@ TEST_F(RenderFrame, AnInactiveWindowIsDimmedOverEverything)
 TEST_F(RenderFrame, AnActiveMenuFrameIsNotDimmed)
 {
     gameRenderFrame();
-    for (const DrawCall& call : recorder.presented().draws) EXPECT_NE(call.colour, 0xA0000000u);
+    for (const DrawCall& call : recorder().presented().draws) EXPECT_NE(call.colour, 0xA0000000u);
 }
 
 TEST_F(RenderFrame, ALevelFrameSortsTheEnemiesAndCountsTheArrowFade)

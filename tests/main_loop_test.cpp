@@ -1,0 +1,128 @@
+#include "game/main_loop.h"
+
+#include "game/frame_steps.h"
+#include "platform/input.h"
+#include "tests/program_fixture.h"
+#include "world/level_tables.h"
+
+namespace {
+
+class MainLoop : public HeadlessGame {
+protected:
+    void SetUp() override
+    {
+        HeadlessGame::SetUp();
+        frameStepsReset();
+        timedStepsRestamp(clock.timerMs());
+    }
+};
+
+TEST_F(MainLoop, AnIdleFrameLastsSixteenMilliseconds)
+{
+    const uint32_t start = clock.timerMs();
+    ASSERT_TRUE(mainLoopPass());
+    EXPECT_EQ(clock.timerMs() - start, 16u);
+    EXPECT_EQ(recorder().presentCount(), 1);
+}
+
+TEST_F(MainLoop, ALostDeviceSkipsTheFrameWithoutSleeping)
+{
+    recorder().setDeviceState(DeviceState::Lost);
+    const uint32_t start = clock.timerMs();
+    ASSERT_TRUE(mainLoopPass());
+    EXPECT_EQ(clock.timerMs(), start);
+    EXPECT_EQ(recorder().presentCount(), 0);
+}
+
+TEST_F(MainLoop, ADeviceReadyForResetIsResetBeforeTheNextFrame)
+{
+    recorder().setDeviceState(DeviceState::NeedsReset);
+    ASSERT_TRUE(mainLoopPass());
+    EXPECT_EQ(recorder().presentCount(), 0);
+    EXPECT_EQ(mainDeviceState(), DeviceState::Usable);
+    ASSERT_TRUE(mainLoopPass());
+    EXPECT_EQ(recorder().presentCount(), 1);
+}
+
+TEST_F(MainLoop, ClosingTheWindowEndsTheLoop)
+{
+    window.feed(clock.timerMs() + 40, WindowEventKind::Close);
+    int passes = 0;
+    while (mainLoopPass()) ASSERT_LT(++passes, 10);
+    EXPECT_EQ(passes, 3);
+    EXPECT_EQ(g_running, 0);
+}
+
+TEST_F(MainLoop, TheMenuBackdropRunsEveryHundredAndEightyFiveMilliseconds)
+{
+    for (int i = 0; i < 13; ++i) mainLoopPass();  // the 13th frame starts 192 ms in
+    EXPECT_EQ(g_menuBackdropFrame, 1);
+}
+
+TEST_F(MainLoop, AnInactiveWindowStandsStillAndIsDimmed)
+{
+    window.feed(clock.timerMs(), WindowEventKind::FocusLost);
+    for (int i = 0; i < 30; ++i) mainLoopPass();
+    EXPECT_EQ(g_appActive, 0);
+    EXPECT_EQ(g_menuBackdropFrame, 0);
+    EXPECT_EQ(recorder().presented().draws.front().colour, 0xA0000000u);
+}
+
+TEST_F(MainLoop, AfterReactivationEveryStepWaitsAFullPeriod)
+{
+    window.feed(clock.timerMs(), WindowEventKind::FocusLost);
+    for (int i = 0; i < 30; ++i) mainLoopPass();
+    window.feed(clock.timerMs(), WindowEventKind::FocusGained);
+    for (int i = 0; i < 12; ++i) mainLoopPass();  // the 12th frame starts 176 ms after reactivation
+    EXPECT_EQ(g_menuBackdropFrame, 0);
+    mainLoopPass();
+    EXPECT_EQ(g_menuBackdropFrame, 1);
+}
+
+TEST_F(MainLoop, TheLevelPhaseGatesTheTutorialPulseButNotTheFixedSteps)
+{
+    g_levelPhase = 1;
+    for (int i = 0; i < 13; ++i) mainLoopPass();
+    EXPECT_EQ(g_tutorialPulse, 0.0);
+    EXPECT_EQ(g_menuBackdropFrame, 1);
+    g_levelPhase = 0;
+    for (int i = 0; i < 6; ++i) mainLoopPass();
+    EXPECT_GT(g_tutorialPulse, 0.0);
+}
+
+TEST_F(MainLoop, TheBriefingHoldsTheSimulation)
+{
+    g_briefingOpen = 1;
+    g_kestraneReload[0] = 5;
+    for (int i = 0; i < 5; ++i) mainLoopPass();
+    EXPECT_EQ(g_kestraneReload[0], 5);
+    g_briefingOpen = 0;
+    for (int i = 0; i < 5; ++i) mainLoopPass();
+    EXPECT_LT(g_kestraneReload[0], 5);
+}
+
+TEST_F(MainLoop, TheOneSecondStepRunsOnlyInALevel)
+{
+    g_nextRoundCountdown = 5;
+    for (int i = 0; i < 70; ++i) mainLoopPass();  // 1120 ms in the menus
+    EXPECT_EQ(g_nextRoundCountdown, 5);
+    g_inGame = 1;
+    mainLoopPass();
+    EXPECT_EQ(g_nextRoundCountdown, 4);
+}
+
+TEST_F(MainLoop, TheCursorIsClampedToTheScreenAndTheLatchFreedWhenTheButtonIsUp)
+{
+    input.feed({clock.timerMs(), 1500, -20, false, false, {}});
+    g_clickLatch = 55;
+    mainLoopPass();
+    EXPECT_EQ(g_mouseX, 1023);
+    EXPECT_EQ(g_mouseY, 0);
+    EXPECT_EQ(g_clickLatch, 0);
+    input.feed({clock.timerMs(), 10, 10, true, false, {}});
+    g_clickLatch = 55;
+    mainLoopPass();
+    EXPECT_EQ(g_clickLatch, 55);
+}
+
+} // namespace
