@@ -1,0 +1,46 @@
+#include "game/build_bar.h"
+
+#include "game/placement.h"
+#include "platform/sound.h"
+#include "world/game_state.h"
+#include "world/level_tables.h"
+
+namespace {
+
+constexpr int kPrices[kBuildTypes] = {10, 15, 18, 25, 30, 40, 80};
+constexpr int kPickLatch = 55;
+constexpr int kPickSound = 201;
+
+bool validType(int type)
+{
+    return type >= 1 && type <= kBuildTypes;
+}
+
+} // namespace
+
+int buildBarPrice(int type)
+{
+    return validType(type) ? kPrices[type - 1] : 0;
+}
+
+bool buildBarAvailable(int type)
+{
+    if (!validType(type)) return false;
+    return type <= 3 ? g_weaponUnlockedBase[type - 1] == 1 : g_weaponUnlocked[type - 4] == 1;
+}
+
+void buildBarPick(int type)
+{
+    if (!validType(type)) return;
+    g_clickLatch = kPickLatch;
+    soundPlay(kPickSound);
+    g_money -= buildBarPrice(type);
+    g_buildButtonState[type - 1] = 2;
+    g_carryType = type;
+    for (int other = 1; other <= kBuildTypes; ++other) {
+        if (other == type || g_buildButtonState[other - 1] != 2) continue;
+        g_buildButtonState[other - 1] = 0;
+        g_money += buildBarPrice(other);
+    }
+    g_smiteSeconds = 0;
+}

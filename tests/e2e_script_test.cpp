@@ -1,0 +1,159 @@
+// End-to-end runs of the whole game through the headless script runner.
+#include "platform/ini.h"
+#include "tests/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <regex>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs `script` in `workDir` with the given settings folder and returns what it printed.
+RunResult runScript(const std::string& script, const std::string& appData, const std::string& workDir = KESTRANES_TEST_DATA,
+                    int seed = 7)
+{
+    TempFolder scratch;
+    const std::string scriptPath = scratch.write("script.txt", script);
+    const std::string outPath = scratch / "out.txt";
+    const std::string errPath = scratch / "err.txt";
+    const std::string command = "cd '" + workDir + "' && '" KESTRANES_SCRIPT_RUNNER "' --seed " + std::to_string(seed) +
+                                " --appdata '" + appData + "' '" + scriptPath + "' >'" + outPath + "' 2>'" + errPath + "'";
+    const int status = std::system(command.c_str());
+    RunResult result;
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.out = readFile(outPath);
+    result.err = readFile(errPath);
+    return result;
+}
+
+std::vector<std::string> stateLines(const std::string& out)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("{\"inGame\"", 0) == 0) lines.push_back(line);
+    return lines;
+}
+
+int field(const std::string& state, const std::string& key)
+{
+    std::smatch match;
+    const std::regex pattern("\"" + key + "\":(-?[0-9]+)");
+    return std::regex_search(state, match, pattern) ? std::stoi(match[1]) : -9999;
+}
+
+int countOf(const std::string& state, const std::string& list)
+{
+    const size_t start = state.find("\"" + list + "\":[");
+    if (start == std::string::npos) return -1;
+    const size_t end = state.find(']', start);
+    const std::string items = state.substr(start, end - start);
+    int count = 0;
+    for (size_t at = items.find("{\"slot\""); at != std::string::npos; at = items.find("{\"slot\"", at + 1)) ++count;
+    return count;
+}
+
+// A settings folder with profile 1 past the tutorial, so levels start running.
+class PlayerFolder {
+public:
+    PlayerFolder()
+    {
+        const std::string saved = g_userFolder;
+        const std::string user = folder.path() + "/Tesk Kestranes ENG";
+        std::filesystem::create_directories(user);
+        g_userFolder = user + "/";
+        iniWriteInt("APR", 1);
+        iniWriteInt("PRO1", 1);
+        iniWriteString("PrName1", "Tester");
+        iniWriteInt("TuTZ1", 120);
+        iniWriteInt("LVPR1", 5);
+        g_userFolder = saved;
+    }
+    const std::string& path() const { return folder.path(); }
+
+private:
+    TempFolder folder;
+};
+
+TEST(EndToEnd, AFirstRunStartsInTheMainMenuCreatesProfileOneAndQuits)
+{
+    TempFolder appData;
+    const RunResult run = runScript("wait 500\nstate\nsettings APR\nsettings TuTZ1\nquit\n", appData.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto states = stateLines(run.out);
+    ASSERT_EQ(states.size(), 1u) << run.out;
+    EXPECT_EQ(field(states[0], "inGame"), 0);
+    EXPECT_EQ(field(states[0], "menuScreen"), 0);
+    EXPECT_TRUE(std::filesystem::exists(appData.path() + "/Tesk Kestranes ENG/pack_v2.ini"));
+    EXPECT_NE(run.out.find("}\n1\n0\n"), std::string::npos) << run.out;
+}
+
+TEST(EndToEnd, AMissingArchiveEndsStartUpWithTheLevelMessage)
+{
+    TempFolder appData;
+    TempFolder emptyWorkDir;
+    const RunResult run = runScript("state\n", appData.path(), emptyWorkDir.path());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.err.find("gameLoadLevel fehlgeschlagen!"), std::string::npos) << run.err;
+    EXPECT_TRUE(stateLines(run.out).empty());
+}
+
+TEST(EndToEnd, ALevelIsPlayedWithPlacedUnitsWavesAndRewards)
+{
+    PlayerFolder player;
+    const std::string script =
+        "wait 200\n"
+        "level 0\n"
+        "state\n"
+        "place 1 2 2\n"
+        "place 1 2 4\n"
+        "place 3 5 5\n"
+        "state\n"
+        "wait 120000\n"
+        "state\n"
+        "quit\n";
+    const RunResult run = runScript(script, player.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto states = stateLines(run.out);
+    ASSERT_EQ(states.size(), 3u) << run.out << run.err;
+    const std::string &started = states[0], &placed = states[1], &played = states[2];
+    EXPECT_EQ(field(started, "inGame"), 1);
+    EXPECT_EQ(field(started, "phase"), 0);
+    EXPECT_EQ(field(started, "level"), 0);
+    EXPECT_GT(countOf(placed, "units"), 0);
+    EXPECT_LT(field(placed, "gold"), field(started, "gold"));
+    EXPECT_GT(field(played, "points"), field(placed, "points"));
+    EXPECT_GT(field(played, "round"), field(placed, "round"));
+}
+
+TEST(EndToEnd, TheSameSeedPlaysTheSameGame)
+{
+    PlayerFolder first, second;
+    const std::string script = "level 0\nplace 1 2 2\nwait 20000\nstate\nquit\n";
+    const RunResult a = runScript(script, first.path());
+    const RunResult b = runScript(script, second.path());
+    ASSERT_EQ(a.exitCode, 0) << a.err;
+    EXPECT_EQ(stateLines(a.out), stateLines(b.out));
+}
+
+} // namespace
