@@ -102,3 +102,24 @@ TEST_F(GraphicsDevice, PicturesOutliveTheDeviceAndDrawAgainOnTheNextOne)
     EXPECT_EQ(recorder().current().draws.size(), 1u);
     textureRelease(&red);
 }
+
+TEST_F(GraphicsDevice, ResetThatLosesTheTexturesMakesThemAgainFromTheirPictures)
+{
+    ArchiveFixture archive({{"red.png", pngFilled(4, 3, 0xFFFF0000)}});
+    ASSERT_TRUE(mainInitDirect3D());
+    Texture* red = nullptr;
+    ASSERT_TRUE(pngLoadFileTex(&red, "red.png", true, false));
+    // Held, so the new picture cannot take the old one's place in memory.
+    const auto before = static_cast<const RecordedTexture&>(*red->render).image();
+    recorder().setDeviceState(DeviceState::NeedsReset);
+    recorder().loseTexturesOnReset();
+    EXPECT_TRUE(mainResetDevice());
+    ASSERT_NE(red->render, nullptr);
+    EXPECT_NE(static_cast<const RecordedTexture&>(*red->render).image(), before);
+    EXPECT_EQ(red->render->width(), 4);
+    mainBeginFrame(0xFF000000);
+    drawSprite(red, {0, 0, 4, 3}, nullptr, nullptr, 0.0f, {0, 0}, 0xFFFFFFFF);
+    ASSERT_EQ(recorder().current().draws.size(), 1u);
+    EXPECT_EQ(recorder().current().draws[0].image->argb[0], 0xFFFF0000u);
+    textureRelease(&red);
+}

@@ -46,5 +46,7 @@ Renderer::ResetResult RecordingRenderer::reset()
         return ResetResult::Failed;
     }
     m_state = DeviceState::Usable;
-    return ResetResult::Done;
+    const bool lost = m_losesTextures;
+    m_losesTextures = false;
+    return lost ? ResetResult::TexturesLost : ResetResult::Done;
 }

@@ -58,6 +58,8 @@ public:
     // Test controls: the device state reported, and how many resets fail before one succeeds.
     void setDeviceState(DeviceState state) { m_state = state; }
     void failNextResets(int count) { m_failingResets = count; }
+    // The next successful reset comes back without the textures made before it.
+    void loseTexturesOnReset() { m_losesTextures = true; }
 
 private:
     RecordedFrame m_current;
@@ -66,4 +68,5 @@ private:
     int m_presentCount = 0;
     int m_resetCount = 0;
     int m_failingResets = 0;
+    bool m_losesTextures = false;
 };
