@@ -17,18 +17,6 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-bool copyRows(const SDL_Surface& surface, ArgbImage& out)
-{
-    out.width = surface.w;
-    out.height = surface.h;
-    out.pixels.resize(static_cast<size_t>(surface.w) * static_cast<size_t>(surface.h));
-    const auto* row = static_cast<const uint8_t*>(surface.pixels);
-    for (int y = 0; y < surface.h; ++y, row += surface.pitch)
-        std::memcpy(&out.pixels[static_cast<size_t>(y) * static_cast<size_t>(surface.w)], row,
-                    static_cast<size_t>(surface.w) * 4);
-    return true;
-}
-
 SurfacePtr wrapImage(const ArgbImage& image)
 {
     if (image.width <= 0 || image.height <= 0 ||
@@ -51,7 +39,7 @@ bool sysDecodePng(const uint8_t* data, size_t size, ArgbImage& out)
     SurfacePtr argb(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!argb) return false;
     if (SDL_MUSTLOCK(argb.get())) SDL_LockSurface(argb.get());
-    copyRows(*argb, out);
+    out = sysSurfacePixels(*argb);
     if (SDL_MUSTLOCK(argb.get())) SDL_UnlockSurface(argb.get());
     return true;
 }
@@ -90,4 +78,17 @@ bool sysWritePngFile(const std::string& path, const ArgbImage& image)
 {
     SurfacePtr surface = wrapImage(image);
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+ArgbImage sysSurfacePixels(const SDL_Surface& surface)
+{
+    ArgbImage image;
+    image.width = surface.w;
+    image.height = surface.h;
+    image.pixels.resize(static_cast<size_t>(surface.w) * static_cast<size_t>(surface.h));
+    const auto* row = static_cast<const uint8_t*>(surface.pixels);
+    for (int y = 0; y < surface.h; ++y, row += surface.pitch)
+        std::memcpy(&image.pixels[static_cast<size_t>(y) * static_cast<size_t>(surface.w)], row,
+                    static_cast<size_t>(surface.w) * 4);
+    return image;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+struct SDL_Surface;
+
 struct ArgbImage {
     int width = 0;
     int height = 0;
@@ -16,3 +18,5 @@ bool sysDecodePng(const uint8_t* data, size_t size, ArgbImage& out);
 // Encodes a picture as a PNG in memory.
 bool sysEncodePng(const ArgbImage& image, std::vector<uint8_t>& out);
 bool sysWritePngFile(const std::string& path, const ArgbImage& image);
+// The pixels of an ARGB8888 surface, row by row without padding.
+ArgbImage sysSurfacePixels(const SDL_Surface& surface);

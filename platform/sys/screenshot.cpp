@@ -4,7 +4,6 @@
 
 #include <SDL.h>
 
-#include <cstring>
 #include <unordered_map>
 
 namespace {
@@ -49,18 +48,9 @@ void SoftwareCanvas::flush() const
 
 ArgbImage SoftwareCanvas::pixels() const
 {
-    ArgbImage image;
-    const SDL_Surface* s = m_impl->surface;
-    if (!s || !m_impl->sdl) return image;
+    if (!m_impl->surface || !m_impl->sdl) return {};
     flush();
-    image.width = s->w;
-    image.height = s->h;
-    image.pixels.resize(static_cast<size_t>(s->w) * static_cast<size_t>(s->h));
-    const auto* row = static_cast<const uint8_t*>(s->pixels);
-    for (int y = 0; y < s->h; ++y, row += s->pitch)
-        std::memcpy(&image.pixels[static_cast<size_t>(y) * static_cast<size_t>(s->w)], row,
-                    static_cast<size_t>(s->w) * 4);
-    return image;
+    return sysSurfacePixels(*m_impl->surface);
 }
 
 bool sysRasteriseFrame(const RecordedFrame& frame, int width, int height, ArgbImage& out)
