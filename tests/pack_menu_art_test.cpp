@@ -737,3 +737,25 @@ TEST(MenuArtPreview, StoryScreensLayOutAsTheGameDrawsThem)
         EXPECT_EQ(screen.transparentPixels(), 0) << story.picture;
     }
 }
+
+TEST(MenuArt, StripGlyphsKeepToTheWidthTheTextStepsBy)
+{
+    // Level numbers step 20 px at scale 0.75, so a digit may be at most 26 px wide; letters are
+    // typed names at half size with a 19-px step.
+    for (const char* name : {"MG.png", "MG_eng.png"}) {
+        Pixels pixels(name);
+        ASSERT_TRUE(pixels.valid()) << name;
+        for (int d = 0; d < 10; ++d) {
+            EXPECT_TRUE(pixels.anyVisible({39 * d, 60, 39 * d + 26, 118})) << name << " digit " << d;
+            EXPECT_FALSE(pixels.anyVisible({39 * d + 27, 59, 39 * d + 39, 118})) << name << " digit " << d;
+            EXPECT_TRUE(pixels.anyVisible({17 * d + 1, 118, 17 * d + 17, 144})) << name << " small digit " << d;
+            EXPECT_FALSE(pixels.anyVisible({17 * d, 118, 17 * d + 1, 144})) << name << " small digit " << d;
+        }
+        // The letter row and the digit row below it meet at y 59; descenders must not cross it.
+        EXPECT_FALSE(pixels.anyVisible({0, 58, 1014, 61})) << name;
+        for (int letter = 0; letter < 26; ++letter) {
+            EXPECT_TRUE(pixels.anyVisible({39 * letter, 0, 39 * letter + 37, 59})) << name << " letter " << letter;
+            EXPECT_FALSE(pixels.anyVisible({39 * letter + 38, 0, 39 * letter + 39, 59})) << name << " letter " << letter;
+        }
+    }
+}

@@ -12,18 +12,21 @@ namespace {
 using namespace tone;
 
 
-// One character of a strip: white-gold lettering with a dark outline, left-aligned in its cell,
-// squeezed sideways to keep within maxWidth.
-void stripGlyph(cairo_t* cr, const std::string& glyph, double left, double baseline, double size, double maxWidth,
-                double outline)
+// One character of a strip: white-gold lettering with a dark outline, left-aligned in its cell
+// one pixel in from its left edge and squeezed sideways so that, outline included, it ends a pixel
+// short of maxWidth; nothing reaches the neighbouring cells.
+void stripGlyph(cairo_t* cr, const std::string& glyph, double left, double baseline, double bottom, double size,
+                double maxWidth, double outline)
 {
     cairo_save(cr);
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, size);
     cairo_text_extents_t ink;
     cairo_text_extents(cr, glyph.c_str(), &ink);
-    const double squeeze = std::min(1.0, (maxWidth - 2 * outline) / std::max(1.0, ink.width));
-    cairo_translate(cr, left + outline + 0.5, baseline);
+    const double squeeze = std::min(1.0, (maxWidth - 2 - 2 * outline) / std::max(1.0, ink.width));
+    // A long descender (J) lifts its letter rather than reach into the row below.
+    baseline -= std::max(0.0, baseline + ink.y_bearing + ink.height + outline + 1 - bottom);
+    cairo_translate(cr, left + 1 + outline, baseline);
     cairo_scale(cr, squeeze, 1.0);
     cairo_move_to(cr, -ink.x_bearing, 0);
     cairo_text_path(cr, glyph.c_str());
@@ -45,18 +48,18 @@ void stripGlyph(cairo_t* cr, const std::string& glyph, double left, double basel
 // digits and signs one row below, and the small style-13 digits.
 void characterStrips(cairo_t* cr)
 {
-    for (int i = 0; i < 26; ++i) stripGlyph(cr, std::string(1, char('A' + i)), 39.0 * i, 51, 48, 36, 3);
-    for (int d = 0; d < 10; ++d) stripGlyph(cr, std::to_string(d), 39.0 * (26 + d), 51, 48, 26, 3);
-    stripGlyph(cr, "_", 39.0 * 36, 51, 48, 26, 3);
+    for (int i = 0; i < 26; ++i) stripGlyph(cr, std::string(1, char('A' + i)), 39.0 * i, 47, 57, 48, 38, 3);
+    for (int d = 0; d < 10; ++d) stripGlyph(cr, std::to_string(d), 39.0 * (26 + d), 47, 57, 48, 27, 3);
+    stripGlyph(cr, "_", 39.0 * 36, 47, 57, 48, 27, 3);
     struct Sign {
         int column;
         const char* glyph;
     };
     constexpr Sign signs[] = {{10, "Ä"}, {11, "Ö"}, {12, "Ü"}, {13, "."}, {14, "!"}, {16, ":"},
                               {18, "-"}, {19, "/"}, {20, ","}};
-    for (int d = 0; d < 10; ++d) stripGlyph(cr, std::to_string(d), 39.0 * d, 111, 48, 26, 3);
-    for (const Sign& sign : signs) stripGlyph(cr, sign.glyph, 39.0 * sign.column, 111, 48, 26, 3);
-    for (int d = 0; d < 10; ++d) stripGlyph(cr, std::to_string(d), 17.0 * d, 140, 24, 17, 1.5);
+    for (int d = 0; d < 10; ++d) stripGlyph(cr, std::to_string(d), 39.0 * d, 111, 117, 48, 27, 3);
+    for (const Sign& sign : signs) stripGlyph(cr, sign.glyph, 39.0 * sign.column, 111, 117, 48, 27, 3);
+    for (int d = 0; d < 10; ++d) stripGlyph(cr, std::to_string(d), 17.0 * d, 140, 143, 24, 17, 1.5);
 }
 
 void separatorLine(cairo_t* cr)

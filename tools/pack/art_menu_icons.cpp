@@ -136,7 +136,6 @@ void iconMap(cairo_t* cr, double cx, double cy, double size)
     cairo_move_to(cr, x + 2 * w / 3, y + h * 0.08 + 2);
     cairo_line_to(cr, x + 2 * w / 3, y + h - 2);
     cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
     const double dash[] = {size * 0.05, size * 0.04};
     cairo_set_dash(cr, dash, 2, 0);
     setColour(cr, palette::danger);
@@ -230,12 +229,11 @@ void iconNewPerson(cairo_t* cr, double cx, double cy, double size)
     cairo_line_to(cr, cx - s * 0.75, cy + s * 0.75);
     cairo_close_path(cr);
     fillIcon(cr, palette::cream, outlineFor(size));
-    crossPath(cr, cx + s * 0.62, cy - s * 0.35, s * 0.6, s * 0.22);
+    // The plus: the cross turned by an eighth.
     cairo_save(cr);
     cairo_translate(cr, cx + s * 0.62, cy - s * 0.35);
     cairo_rotate(cr, M_PI / 4);
     cairo_translate(cr, -(cx + s * 0.62), -(cy - s * 0.35));
-    cairo_new_path(cr);
     crossPath(cr, cx + s * 0.62, cy - s * 0.35, s * 0.7, s * 0.24);
     cairo_restore(cr);
     fillIcon(cr, palette::highlight, outlineFor(size));
@@ -373,7 +371,7 @@ void emblemTower(cairo_t* cr, double cx, double cy, double size)
         cairo_line_to(cr, x + s * 0.15, cy - s * 0.8);
         cairo_line_to(cr, x + s * 0.15, cy - s * 0.6);
         cairo_line_to(cr, x + s * 0.3, cy - s * 0.6);
-        cairo_line_to(cr, x + s * 0.3, cy - s * (i == 3 ? 0.8 : 0.8));
+        cairo_line_to(cr, x + s * 0.3, cy - s * 0.8);
     }
     cairo_line_to(cr, cx + s * 0.6, cy - s * 0.35);
     cairo_line_to(cr, cx + s * 0.45, cy - s * 0.35);

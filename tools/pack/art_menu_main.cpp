@@ -70,7 +70,7 @@ void trophyHall(cairo_t* cr, bool lit)
     for (double side : {-1.0, 1.0}) {
         for (int i = 0; i < 6; ++i) {
             const double a = M_PI * (0.55 + 0.09 * i);
-            const double x = 404 + side * 96 * std::cos(a - M_PI / 2 + M_PI / 2) * -1;
+            const double x = 404 - side * 96 * std::cos(a);
             const double y = 600 - 80 * std::sin(a);
             cairo_save(cr);
             cairo_translate(cr, x, y);
