@@ -759,3 +759,27 @@ TEST(MenuArt, StripGlyphsKeepToTheWidthTheTextStepsBy)
         }
     }
 }
+
+TEST(MenuArt, AtlasesPaintNothingOutsideTheRectanglesTheGameCuts)
+{
+    const std::vector<CutRect> rects = cutRects();
+    for (const char* atlas : {"MG.png", "MG_eng.png", "IG.png", "IG_eng.png", "mm.png", "Shop.png", "FiBi.png"}) {
+        Pixels pixels(atlas);
+        ASSERT_TRUE(pixels.valid()) << atlas;
+        std::vector<bool> cut(size_t(pixels.width()) * pixels.height(), false);
+        auto mark = [&](const Box& b) {
+            for (int y = b.top; y < b.bottom; ++y)
+                for (int x = b.left; x < b.right; ++x) cut[size_t(y) * pixels.width() + x] = true;
+        };
+        for (const CutRect& r : rects)
+            for (const std::string& name : picturesCutAs(r.picture))
+                if (name == atlas) mark(r.box);
+        // The style-10 digits and the underscore follow the letters in the top row.
+        if (std::string(atlas).starts_with("MG")) mark({1014, 0, 1443, 59});
+        int stray = 0;
+        for (int y = 0; y < pixels.height(); ++y)
+            for (int x = 0; x < pixels.width(); ++x)
+                if (!cut[size_t(y) * pixels.width() + x] && (pixels.at(x, y) >> 24) > 8) ++stray;
+        EXPECT_EQ(stray, 0) << atlas;
+    }
+}
