@@ -151,3 +151,31 @@ TEST(Screenshot, RasterisesARecordedFrameAsTheSoftwareRendererDrawsIt)
     EXPECT_GT(std::filesystem::file_size(path), 0u);
     std::filesystem::remove(path);
 }
+
+TEST(PngCodec, RefusesDamagedAndOversizedPictures)
+{
+    std::vector<uint8_t> good;
+    ASSERT_TRUE(sysEncodePng(ArgbImage{3, 2, solid(3, 2, 0x80FF0000)}, good));
+    ArgbImage out;
+    ASSERT_TRUE(sysDecodePng(good.data(), good.size(), out));
+    EXPECT_EQ(out.width, 3);
+    EXPECT_EQ(out.pixels, solid(3, 2, 0x80FF0000));
+
+    auto withSize = [&good](uint32_t w, uint32_t h) {
+        std::vector<uint8_t> bytes = good;
+        for (int i = 0; i < 4; ++i) {
+            bytes[16 + i] = static_cast<uint8_t>(w >> (24 - 8 * i));
+            bytes[20 + i] = static_cast<uint8_t>(h >> (24 - 8 * i));
+        }
+        return bytes;
+    };
+    const std::vector<uint8_t> cases[] = {
+        {},
+        std::vector<uint8_t>(good.begin(), good.begin() + 20),
+        std::vector<uint8_t>(good.begin(), good.begin() + good.size() / 2),
+        withSize(100000, 100000),
+        withSize(0, 2),
+        std::vector<uint8_t>(good.size(), 0x41),
+    };
+    for (const auto& bytes : cases) EXPECT_FALSE(sysDecodePng(bytes.data(), bytes.size(), out)) << bytes.size();
+}

@@ -10,7 +10,7 @@
 namespace {
 
 // Larger pictures than any the game uses are refused rather than allocated.
-constexpr int kMaxSide = 16384;
+constexpr uint32_t kMaxSide = 8192;
 
 struct SurfaceDeleter {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
@@ -27,15 +27,33 @@ SurfacePtr wrapImage(const ArgbImage& image)
                                                          SDL_PIXELFORMAT_ARGB8888));
 }
 
+uint32_t bigEndian32(const uint8_t* p)
+{
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+}
+
+// The signature and a header of a size we accept, read before the decoder allocates anything.
+bool hasAcceptableHeader(const uint8_t* data, size_t size)
+{
+    static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    constexpr size_t kHeaderEnd = 24; // signature, chunk length and type, width, height
+    if (size < kHeaderEnd || std::memcmp(data, kSignature, sizeof kSignature) != 0) return false;
+    if (std::memcmp(data + 12, "IHDR", 4) != 0) return false;
+    const uint32_t width = bigEndian32(data + 16);
+    const uint32_t height = bigEndian32(data + 20);
+    return width >= 1 && height >= 1 && width <= kMaxSide && height <= kMaxSide;
+}
+
 } // namespace
 
 bool sysDecodePng(const uint8_t* data, size_t size, ArgbImage& out)
 {
-    if (!data || size == 0 || size > static_cast<size_t>(std::numeric_limits<int>::max())) return false;
+    if (!data || size > static_cast<size_t>(std::numeric_limits<int>::max()) || !hasAcceptableHeader(data, size))
+        return false;
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (!rw) return false;
     SurfacePtr decoded(IMG_LoadTyped_RW(rw, 1, "PNG"));
-    if (!decoded || decoded->w <= 0 || decoded->h <= 0 || decoded->w > kMaxSide || decoded->h > kMaxSide) return false;
+    if (!decoded) return false;
     SurfacePtr argb(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!argb) return false;
     if (SDL_MUSTLOCK(argb.get())) SDL_LockSurface(argb.get());
