@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr int kNameTextBytes = 32;     // name texts hold at most 31 characters
 constexpr int kStoredNameBytes = 31;   // a stored name holds at most 30
 constexpr int kVideoNameBytes = 1024;
 constexpr int kHighestLevelReached = 20;
@@ -76,7 +75,7 @@ void readDisplaySettings()
 
 void copyNameText(char* slot, const char* key)
 {
-    std::snprintf(slot, kNameTextBytes, "%s", CLanguageTexts::instance()->getText(key).c_str());
+    std::snprintf(slot, kNameBytes, "%s", CLanguageTexts::instance()->getText(key).c_str());
 }
 
 void fillNameTexts()
