@@ -93,6 +93,8 @@ void iconReplay(cairo_t* cr, double cx, double cy, double size)
     cairo_close_path(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     fillIcon(cr, palette::cream, outlineFor(size));
+    // Play again: the level map also shows this picture at the pointer over a level to start.
+    iconPlay(cr, cx + size * 0.03, cy, size * 0.3);
 }
 
 void iconPlay(cairo_t* cr, double cx, double cy, double size)

@@ -251,7 +251,7 @@ PackFile levelCompletePanel()
     }
     cairo_set_line_width(cr, 1.5);
     setColour(cr, palette::sandDark, 0.6);
-    for (double y : {180.0, 250.0, 302.0}) {
+    for (double y : {180.0, 252.0, 310.0}) {
         cairo_move_to(cr, 40, y);
         cairo_line_to(cr, 346, y);
     }
