@@ -142,6 +142,7 @@ TEST(EndToEnd, ALevelIsPlayedWithPlacedUnitsWavesAndRewards)
     EXPECT_EQ(field(started, "level"), 0);
     EXPECT_GT(countOf(placed, "units"), 0);
     EXPECT_LT(field(placed, "gold"), field(started, "gold"));
+    EXPECT_GT(field(played, "gold"), field(placed, "gold"));
     EXPECT_GT(field(played, "points"), field(placed, "points"));
     EXPECT_GT(field(played, "round"), field(placed, "round"));
 }
