@@ -6,6 +6,7 @@
 #include "platform/sys/audio_recording.h"
 #include "platform/sys/files.h"
 #include "platform/sys/png_codec.h"
+#include "platform/sys/screenshot.h"
 #include "platform/text_format.h"
 #include "platform/wav_reader.h"
 #include "tests/graphics_fixture.h"
@@ -159,6 +160,46 @@ TEST_F(PackArchive, EveryFontLoadsWithTheGameReaderAndHasEveryCharacterOfTheText
         EXPECT_GT(font.textWidth("WWW", 1.0), 2.5 * w.width);
     }
     EXPECT_TRUE(sysRecordedMessages().empty());
+}
+
+namespace {
+
+// The rows of the picture where a lit pixel stands within columns x0..x1.
+std::pair<int, int> litRows(const ArgbImage& image, int x0, int x1)
+{
+    int top = image.height, bottom = -1;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (((pixelAt(image, x, y) >> 8) & 0xFF) > 128) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return {top, bottom};
+}
+
+} // namespace
+
+TEST_F(PackArchive, FontsDrawTextOnOneBaselineWithTheirAccents)
+{
+    CBitmapFont font("IskoolaPotaBold60.fnt");
+    ASSERT_TRUE(font.loaded);
+    recorder.beginFrame();
+    recorder.clear(0xFF000000);
+    const char* samples[] = {"x", "z", "A", "\xC4", "g"};
+    for (int i = 0; i < 5; ++i)
+        font.drawText(samples[i], {10 + 200 * i, 100, 0, 0}, 0xFFFFFFFF, 0, 60, false, true, nullptr, true);
+    recorder.present();
+    ArgbImage shot;
+    ASSERT_TRUE(sysRasteriseFrame(recorder.presented(), 1024, 768, shot));
+    const auto x = litRows(shot, 0, 190), z = litRows(shot, 200, 390), a = litRows(shot, 400, 590),
+               umlaut = litRows(shot, 600, 790), g = litRows(shot, 800, 990);
+    ASSERT_GE(x.second, 0);
+    EXPECT_NEAR(x.second, z.second, 1) << "x and z stand on one baseline";
+    EXPECT_NEAR(x.second, a.second, 1);
+    EXPECT_NEAR(a.second, umlaut.second, 1);
+    EXPECT_LT(umlaut.first, a.first - 4) << "the dots of the umlaut stand above the letter";
+    EXPECT_GT(g.second, x.second + 8) << "the descender of g reaches below the baseline";
+    EXPECT_LT(x.first, x.second);
 }
 
 TEST_F(PackArchive, EverySoundEffectLoadsWithTheGameReader)
