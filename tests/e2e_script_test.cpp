@@ -6,10 +6,10 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <regex>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -55,11 +55,12 @@ std::vector<std::string> stateLines(const std::string& out)
     return lines;
 }
 
+// The number of a top-level key of a state line; -9999 when it is missing.
 int field(const std::string& state, const std::string& key)
 {
-    std::smatch match;
-    const std::regex pattern("\"" + key + "\":(-?[0-9]+)");
-    return std::regex_search(state, match, pattern) ? std::stoi(match[1]) : -9999;
+    const std::string tag = "\"" + key + "\":";
+    const size_t at = state.find(tag);
+    return at == std::string::npos ? -9999 : std::atoi(state.c_str() + at + tag.size());
 }
 
 int countOf(const std::string& state, const std::string& list)
