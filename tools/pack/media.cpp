@@ -19,7 +19,7 @@ using synth::Tone;
 using synth::Wave;
 
 // Bump when the composition or the picture code changes, so that outputs are made anew.
-constexpr int kRecipeVersion = 4;
+constexpr int kRecipeVersion = 5;
 constexpr double kMinimumLength = 62.0; // seconds
 
 constexpr int kMajor[7] = {0, 2, 4, 5, 7, 9, 11};
@@ -54,11 +54,13 @@ public:
             if (b >= 4) {
                 const int block = ((b - 4) / 4) % 4;
                 melody(start, block == 2 ? themeB[b % 4] : themeA[b % 4]);
+                if (block % 2 == 1) arpeggio(start, chord); // the repeats sparkle a little more
             }
         }
         const double end = bars * bar;
         pad(end, 2 * bar, m_spec.progression[0]);
         m_mix.add(Tone{end, 2 * bar, frequency(m_spec.root - 24), frequency(m_spec.root - 24), Wave::Triangle, 0.3});
+        m_mix.echo(0.75 * m_beat, 0.22);
         m_mix.lowPass(5000);
         return m_mix.finish(0.8);
     }
@@ -135,6 +137,14 @@ private:
             if (beat % 2 == 1) m_mix.add(Noise{t, 0.1, m_spec.drums == 1 ? 0.06 : 0.1, 4000, 1500});
             for (int half = 0; half < 2; ++half)
                 m_mix.add(Noise{t + half * m_beat / 2, 0.02, 0.015, 9000, 9000});
+        }
+    }
+
+    void arpeggio(double start, int chord)
+    {
+        for (int i = 0; i < 8; ++i) {
+            const double f = frequency(pitchOf(chord + 2 * (i % 4 == 3 ? 1 : i % 4)) + 12);
+            m_mix.add(Tone{start + i * m_beat / 2, m_beat / 2, f, f, Wave::Sine, 0.07, 0.005});
         }
     }
 
