@@ -10,7 +10,7 @@ PACKAGES = cmake g++ make pkg-config \
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev \
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev \
   libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra ffmpeg \
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
 
 .PHONY: deps build run test bench clean
 

@@ -1,11 +1,13 @@
 #include "platform/sys/renderer_sdl.h"
 
+#include "platform/sys/png_codec.h"
 #include "platform/sys/sdl_context.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -221,4 +223,24 @@ void sdlNoteRenderReset(bool texturesLost)
 {
     g_resetPending = true;
     g_texturesLostPending = g_texturesLostPending || texturesLost;
+}
+
+bool sysReadWindowPixels(ArgbImage& out)
+{
+    SDL_Renderer* renderer = sdlRenderer();
+    if (!renderer) return false;
+    // The read covers the viewport (the logical screen) in output pixels.
+    SDL_Rect viewport;
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    SDL_RenderGetViewport(renderer, &viewport);
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    const int width = static_cast<int>(static_cast<float>(viewport.w) * scaleX);
+    const int height = static_cast<int>(static_cast<float>(viewport.h) * scaleY);
+    if (width <= 0 || height <= 0) return false;
+    ArgbImage image{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * static_cast<size_t>(height))};
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), width * 4) != 0)
+        return false;
+    out = std::move(image);
+    return true;
 }

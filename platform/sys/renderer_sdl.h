@@ -5,6 +5,7 @@
 #include <memory>
 
 struct SDL_Renderer;
+struct ArgbImage;
 
 // owns: the SDL renderer is destroyed with the returned one.
 std::unique_ptr<Renderer> sysMakeSdlRenderer(SDL_Renderer* renderer, bool owns);
@@ -12,3 +13,7 @@ std::unique_ptr<Renderer> sysMakeSdlRenderer(SDL_Renderer* renderer, bool owns);
 // Called by the event pump for SDL's render-reset events: the render targets were reset,
 // or the whole device was (its textures are gone).
 void sdlNoteRenderReset(bool texturesLost);
+
+// The window's pixels as drawn so far in this frame, read before the frame is presented;
+// false while the game draws through the recording renderer or when the read fails.
+bool sysReadWindowPixels(ArgbImage& out);

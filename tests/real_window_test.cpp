@@ -1,0 +1,280 @@
+// The game's own window on a real display: a picture from the archive, a line in each of the
+// five fonts and numbers in strip styles drawn, read back from the window and compared with
+// the same frame drawn by the software renderer; effects and a music track through the mixer.
+// Needs a display (CI runs it under Xvfb with SDL_VIDEODRIVER=x11); headless drivers skip it.
+#include "platform/bitmap_font.h"
+#include "platform/graphics_device.h"
+#include "platform/ini.h"
+#include "platform/main_window.h"
+#include "platform/music_player.h"
+#include "platform/sound.h"
+#include "platform/strip_text.h"
+#include "platform/texture_slots.h"
+#include "platform/textures.h"
+#include "platform/sys/message_box.h"
+#include "platform/sys/renderer_sdl.h"
+#include "tests/generated_media.h"
+#include "tests/graphics_fixture.h"
+#include "world/game_state.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr Color kBackground = 0xFF183048u;
+
+// One thing drawn on the screen, named for the failure messages.
+struct Element {
+    std::string name;
+    std::function<void()> draw;
+};
+
+// The screen rectangle the draw calls [first, last) cover, whole pixels, within the screen.
+Rect coveredBox(const std::vector<DrawCall>& draws, size_t first, size_t last)
+{
+    float left = kScreenWidth, top = kScreenHeight, right = 0.0f, bottom = 0.0f;
+    for (size_t i = first; i < last; ++i) {
+        const DrawCall& d = draws[i];
+        const float w = static_cast<float>(d.source.right - d.source.left);
+        const float h = static_cast<float>(d.source.bottom - d.source.top);
+        for (const Vec2 corner : {Vec2{0, 0}, Vec2{w, 0}, Vec2{0, h}, Vec2{w, h}}) {
+            const Vec2 p = d.transform.apply(corner);
+            left = std::min(left, p.x);
+            top = std::min(top, p.y);
+            right = std::max(right, p.x);
+            bottom = std::max(bottom, p.y);
+        }
+    }
+    return {std::max(0, static_cast<int>(std::floor(left))), std::max(0, static_cast<int>(std::floor(top))),
+            std::min(kScreenWidth, static_cast<int>(std::ceil(right))),
+            std::min(kScreenHeight, static_cast<int>(std::ceil(bottom)))};
+}
+
+bool inside(const Rect& box, int x, int y)
+{
+    return x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+}
+
+// Colours equal up to a small rounding difference per channel (alpha ignored).
+bool nearlyEqual(uint32_t a, uint32_t b)
+{
+    for (int shift : {0, 8, 16}) {
+        const int ca = static_cast<int>((a >> shift) & 0xFFu);
+        const int cb = static_cast<int>((b >> shift) & 0xFFu);
+        if (std::abs(ca - cb) > 8) return false;
+    }
+    return true;
+}
+
+struct BoxShares {
+    double drawn = 0.0;    // of the box's pixels, the share that is not the background
+    double matching = 0.0; // the share equal to the software renderer's frame
+};
+
+BoxShares sharesIn(const ArgbImage& window, const ArgbImage& reference, const Rect& box)
+{
+    int drawn = 0, matching = 0, all = 0;
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x) {
+            const uint32_t pixel = pixelAt(window, x, y);
+            drawn += nearlyEqual(pixel, kBackground) ? 0 : 1;
+            matching += nearlyEqual(pixel, pixelAt(reference, x, y)) ? 1 : 0;
+            ++all;
+        }
+    if (all == 0) return {};
+    return {static_cast<double>(drawn) / all, static_cast<double>(matching) / all};
+}
+
+class RealWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mainResetGlobals();
+        sysSetHeadless(true);
+        sysClearRecordedMessages();
+        g_userFolder = m_settings.path() + "/";
+        g_fullscreen = 0;
+        if (!sysWindow().initialise()) GTEST_SKIP() << "no display: SDL's video driver cannot be started";
+        ASSERT_TRUE(mainCreateWindow());
+        ASSERT_TRUE(mainApplyWindowStyle());
+        mainShowWindow();
+        ASSERT_TRUE(mainInitDirect3D());
+        if (dynamic_cast<RecordingRenderer*>(mainDevice()))
+            GTEST_SKIP() << "no display: the video driver is headless (run under Xvfb with SDL_VIDEODRIVER=x11)";
+        g_gobArchive = gobOpen(KESTRANES_TEST_DATA "/Kestrane.gob");
+        ASSERT_NE(g_gobArchive, nullptr) << "the content pack's archive";
+    }
+
+    void TearDown() override
+    {
+        m_fonts.clear();
+        for (Texture** slot : {&m_picture, &g_texFont, &g_texHud01, &g_texLB, &g_texMG, &g_texMouse})
+            textureRelease(slot);
+        g_musicPlayer.reset();
+        mainReleaseSound();
+        if (mainDevice()) sysSetRenderer(mainDevice());
+        mainReleaseDirect3D();
+        gobClose(g_gobArchive);
+        g_userFolder.clear();
+    }
+
+    void loadPictures()
+    {
+        ASSERT_TRUE(pngLoadFileTex(&m_picture, "Map1.png", true, false));
+        ASSERT_TRUE(pngLoadFileTex(&g_texFont, "font.png", true, false));
+        ASSERT_TRUE(pngLoadFileTex(&g_texHud01, "hud-01.png", true, false));
+        ASSERT_TRUE(pngLoadFileTex(&g_texLB, "LB.png", true, false));
+        ASSERT_TRUE(pngLoadFileTex(&g_texMG, "MG.png", true, false));
+        ASSERT_TRUE(pngLoadFileTex(&g_texMouse, "mouse.png", true, false));
+        for (const char* name : {"IskoolaPotaBold60.fnt", "IskoolaPota24.fnt", "IskoolaPotaBold35.fnt",
+                                 "DejaVuSansMono.fnt", "DejaVuSansMono_bold.fnt"}) {
+            m_fonts.push_back(std::make_unique<CBitmapFont>(name));
+            ASSERT_TRUE(m_fonts.back()->loaded) << name;
+        }
+    }
+
+    // A line in each font at its own size, the picture's corner beside them and a number in
+    // five strip styles below, none overlapping another.
+    std::vector<Element> scene()
+    {
+        std::vector<Element> elements;
+        const int32_t fontTops[] = {16, 96, 136, 190, 220};
+        for (size_t i = 0; i < m_fonts.size(); ++i) {
+            const CBitmapFont* font = m_fonts[i].get();
+            const int32_t top = fontTops[i];
+            elements.push_back({"font " + std::to_string(i), [font, top] {
+                                    font->drawText("Tesk Kestranes", {16, top, 540, top + 80}, 0xFFFFE080,
+                                                   kTextTopLeft, -1, false, true, nullptr, false);
+                                }});
+        }
+        elements.push_back({"picture Map1.png", [this] {
+                                drawSprite(m_picture, {0, 0, 448, 336}, nullptr, nullptr, 0.0f, {560, 16}, 0xFFFFFFFF);
+                            }});
+        const struct {
+            int32_t style, x, y;
+        } numbers[] = {{0, 16, 400}, {3, 300, 400}, {7, 600, 400}, {10, 16, 480}, {11, 16, 580}};
+        for (const auto& n : numbers) {
+            elements.push_back({"strip style " + std::to_string(n.style), [n] {
+                                    drawBitmapText(n.x, n.y, "1234567890", false, n.style, 1.0, 1.0, 26,
+                                                   ColorF::fromArgb(0xFFFFFFFF), false);
+                                }});
+        }
+        return elements;
+    }
+
+    TempFolder m_settings;
+    Texture* m_picture = nullptr;
+    std::vector<std::unique_ptr<CBitmapFont>> m_fonts;
+};
+
+TEST_F(RealWindow, ShowsThePictureTextInEveryFontAndDigitsWhereTheyWereDrawn)
+{
+    loadPictures();
+    const std::vector<Element> elements = scene();
+
+    mainBeginFrame(kBackground);
+    for (const Element& e : elements) e.draw();
+    ArgbImage window;
+    ASSERT_TRUE(sysReadWindowPixels(window));
+    mainPresentFrame();
+    mainPumpMessages();
+    ASSERT_EQ(window.width, kScreenWidth);
+    ASSERT_EQ(window.height, kScreenHeight);
+    EXPECT_TRUE(sysWritePngFile(KESTRANES_TEST_DATA "/../real-window-frame.png", window));
+
+    // The same frame through the recording renderer, rasterised by the software renderer.
+    RecordingRenderer recorder;
+    sysSetRenderer(&recorder);
+    texturesRecreate();
+    recorder.beginFrame();
+    recorder.clear(kBackground);
+    std::vector<Rect> boxes;
+    for (const Element& e : elements) {
+        const size_t first = recorder.current().draws.size();
+        e.draw();
+        ASSERT_GT(recorder.current().draws.size(), first) << e.name << " draws";
+        boxes.push_back(coveredBox(recorder.current().draws, first, recorder.current().draws.size()));
+    }
+    ArgbImage reference;
+    ASSERT_TRUE(sysRasteriseFrame(recorder.current(), kScreenWidth, kScreenHeight, reference));
+    sysSetRenderer(mainDevice());
+    texturesRecreate();
+
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const BoxShares shares = sharesIn(window, reference, boxes[i]);
+        EXPECT_GT(shares.drawn, elements[i].name.starts_with("picture") ? 0.9 : 0.1) << elements[i].name << " shows in the window";
+        EXPECT_GT(shares.matching, 0.98) << elements[i].name << " looks as the software renderer draws it";
+    }
+    int stray = 0;
+    for (int y = 0; y < kScreenHeight; ++y)
+        for (int x = 0; x < kScreenWidth; ++x) {
+            const bool covered = std::any_of(boxes.begin(), boxes.end(), [x, y](const Rect& b) {
+                return inside({b.left - 1, b.top - 1, b.right + 1, b.bottom + 1}, x, y);
+            });
+            if (!covered && !nearlyEqual(pixelAt(window, x, y), kBackground)) ++stray;
+        }
+    EXPECT_EQ(stray, 0) << "pixels drawn outside every element";
+    EXPECT_TRUE(sysRecordedMessages().empty());
+}
+
+// Polls the player for the end of its track for at most a few seconds.
+bool waitForCompletion(CPlayerMP3& player)
+{
+    for (int i = 0; i < 500; ++i) {
+        if (player.isComplete()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+TEST_F(RealWindow, PlaysAnEffectAndTheMenuMusicThroughTheMixer)
+{
+    g_playSound = 1;
+    ASSERT_TRUE(mainInitSound());
+    ASSERT_TRUE(g_soundDeviceOpen) << "no audio device; SDL_AUDIODRIVER=dummy gives a silent one";
+    EXPECT_EQ(g_playSound, 1);
+    for (int slot = 0; slot < kSoundEffectCount; ++slot) EXPECT_TRUE(g_soundBuffers[slot]) << soundFileOfSlot(slot);
+    ASSERT_NE(soundFileOf(209), nullptr);
+    soundPlay(209);
+
+    // The game's relative track names, in a folder holding the pack's menu track and its first half second.
+    CurrentTempFolder folder;
+    std::ifstream in(KESTRANES_TEST_DATA "/musik/Intro.mp3", std::ios::binary);
+    const std::string track{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(track.empty());
+    folder.write("musik/Intro.mp3", track);
+    folder.write("musik/kurz.mp3", track.substr(0, 8000)); // 128 kbit/s: half a second
+
+    g_musicPlayer = std::make_unique<CPlayerMP3>();
+    CPlayerMP3& player = *g_musicPlayer;
+    ASSERT_EQ(player.hrLoad("musik\\Intro.mp3"), kMusicOk);
+    EXPECT_EQ(player.hrSetVolume(-693), kMusicOk);
+    ASSERT_EQ(player.hrPlay(), kMusicOk);
+    EXPECT_EQ(player.state(), CPlayerMP3::kPlaying);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(player.isComplete()) << "an 80 s track is still playing";
+    EXPECT_EQ(player.hrPause(), kMusicOk);
+    EXPECT_EQ(player.state(), CPlayerMP3::kPaused);
+    EXPECT_EQ(player.hrPlay(), kMusicOk);
+    EXPECT_EQ(player.hrStop(), kMusicOk);
+    EXPECT_EQ(player.state(), CPlayerMP3::kStopped);
+
+    ASSERT_EQ(player.hrLoad("musik\\kurz.mp3"), kMusicOk);
+    ASSERT_EQ(player.hrPlay(), kMusicOk);
+    EXPECT_TRUE(waitForCompletion(player)) << "the cut track plays to its end";
+    EXPECT_TRUE(sysRecordedMessages().empty());
+}
+
+} // namespace
