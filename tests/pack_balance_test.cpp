@@ -14,7 +14,6 @@
 #include "world/level_file.h"
 #include "world/level_tables.h"
 #include "world/motion_path.h"
-#include "world/path_search.h"
 
 #include <gtest/gtest.h>
 
@@ -187,7 +186,6 @@ Outcome play(const levels::LevelFile& level, int levelIndex, bool casual)
     for (uint32_t now = 0; now < kLongestGame && g_lives > 0; now += kFrameMs) {
         clock.advance(kFrameMs);
         if (g_nextRoundCountdown > 0 && builtForWave != g_waveIndex) {
-            if (getenv("BALANCE_TRACE")) std::printf("  wave %d lives %d money %d killed %d placed %d\n", g_waveIndex, g_lives, g_money, g_enemiesKilled, outcome.kestranes);
             build(outcome.kestranes, watchers);
             builtForWave = g_waveIndex;
         }
@@ -196,24 +194,6 @@ Outcome play(const levels::LevelFile& level, int levelIndex, bool casual)
             outcome.won = true;
             break;
         }
-    }
-    if (getenv("BALANCE_TRACE") && !outcome.won && g_lives > 0) {
-        std::printf("  stuck in wave %d half %d countdown %d\n", g_waveIndex, g_waveHalf, g_nextRoundCountdown);
-        for (int e = 0; e < 60; ++e)
-            if (g_enemyState[e] != 0)
-                std::printf("  enemy %d type %d state %d at %d,%d hp %d\n", e, g_enemyType[e], g_enemyState[e], g_enemyX[e], g_enemyY[e], g_enemyHp[e]);
-        for (int r = 0; r < 9; ++r) {
-            std::printf("  ");
-            for (int c = 0; c < 14; ++c) std::printf("%4d", g_levelGrid[c * 9 + r]);
-            std::printf("\n");
-        }
-        for (int t : {0, 5, 15}) {
-            g_pathMoverType = t;
-            g_pathFound = 0;
-            const bool found = gameFindPath(g_spawnCells[0].x, g_spawnCells[0].y, g_exitCells[0].x, g_exitCells[0].y);
-            std::printf("  mover %d from entry A to D: %d\n", t, found);
-        }
-        for (int p = 0; p < 3; ++p) std::printf("  entry %d count %d type %d\n", p, g_waveEnemyCount[p][g_waveIndex + 39*g_waveHalf], g_waveEnemyType[p][g_waveIndex + 39*g_waveHalf]);
     }
     outcome.livesLost = startLives - std::max(g_lives, 0);
     sysSetClock(nullptr);
