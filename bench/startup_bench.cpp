@@ -1,8 +1,8 @@
-// Start-up of the whole game from the content pack to its first drawn frame, and the
+// Start-up of the whole game from the content pack through its first main-loop pass, and the
 // shutdown: headless, with the scripted window and input, the recording renderer and audio
 // and the virtual clock. The intro video is off (its length is the video's own); the
 // publisher picture shows its four seconds in virtual time.
-#include "draw/frame.h"
+#include "game/main_loop.h"
 #include "game/shutdown.h"
 #include "game/startup.h"
 #include "platform/sys/audio.h"
@@ -75,8 +75,7 @@ private:
 
 void startUpToFirstFrame(benchmark::State& state)
 {
-    if (!mainStartUp()) state.SkipWithError("start-up failed");
-    gameRenderFrame();
+    if (!mainStartUp() || !mainLoopPass()) state.SkipWithError("start-up failed");
 }
 
 void BM_StartUpToFirstFrame(benchmark::State& state)
