@@ -75,7 +75,7 @@ constexpr int firstKestraneFlag = 10; // types 4..7 in columns 10..13
 // The decoded values of a level file: 35 rows of 80 values.
 class LevelFile {
 public:
-    // Empty when the data is shorter than a level file.
+    // False when the data is shorter than a level file.
     static bool decode(const std::vector<uint8_t>& data, LevelFile& out);
     int at(int fileRow, int col) const { return m_values[fileRow * kValuesPerRow + col]; }
     void set(int fileRow, int col, int v) { m_values[fileRow * kValuesPerRow + col] = v; }

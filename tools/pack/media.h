@@ -26,7 +26,7 @@ const std::vector<TrackSpec>& gameTracks();
 constexpr int kMusicRate = 44100;
 std::vector<int16_t> composeTrack(const TrackSpec& spec);
 
-// Encodes every missing or outdated track below `outDir`; false with a message on failure.
+// Encodes the track below `outDir` unless it is there and up to date; false with a message on failure.
 bool writeTrack(const TrackSpec& spec, const std::string& outDir, std::string& error);
 
 // The intro video "Intro.wmv" below `outDir`, encoded when missing or outdated.
