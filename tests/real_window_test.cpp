@@ -264,7 +264,7 @@ TEST_F(RealWindow, PlaysAnEffectAndTheMenuMusicThroughTheMixer)
     ASSERT_EQ(player.hrPlay(), kMusicOk);
     EXPECT_EQ(player.state(), CPlayerMP3::kPlaying);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_FALSE(player.isComplete()) << "an 80 s track is still playing";
+    EXPECT_FALSE(player.isComplete()) << "the menu track lasts far longer";
     EXPECT_EQ(player.hrPause(), kMusicOk);
     EXPECT_EQ(player.state(), CPlayerMP3::kPaused);
     EXPECT_EQ(player.hrPlay(), kMusicOk);
