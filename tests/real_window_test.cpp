@@ -34,6 +34,8 @@
 namespace {
 
 constexpr Color kBackground = 0xFF183048u;
+constexpr const char* kFontFiles[] = {"IskoolaPotaBold60.fnt", "IskoolaPota24.fnt", "IskoolaPotaBold35.fnt",
+                                      "DejaVuSansMono.fnt", "DejaVuSansMono_bold.fnt"};
 
 // One thing drawn on the screen, named for the failure messages.
 struct Element {
@@ -120,7 +122,7 @@ protected:
     void TearDown() override
     {
         m_fonts.clear();
-        for (Texture** slot : {&m_picture, &g_texFont, &g_texHud01, &g_texLB, &g_texMG, &g_texMouse})
+        for (Texture** slot : {&m_picture, &g_texFont, &g_texHud01, &g_texLB, &g_texMG})
             textureRelease(slot);
         g_musicPlayer.reset();
         mainReleaseSound();
@@ -137,9 +139,7 @@ protected:
         ASSERT_TRUE(pngLoadFileTex(&g_texHud01, "hud-01.png", true, false));
         ASSERT_TRUE(pngLoadFileTex(&g_texLB, "LB.png", true, false));
         ASSERT_TRUE(pngLoadFileTex(&g_texMG, "MG.png", true, false));
-        ASSERT_TRUE(pngLoadFileTex(&g_texMouse, "mouse.png", true, false));
-        for (const char* name : {"IskoolaPotaBold60.fnt", "IskoolaPota24.fnt", "IskoolaPotaBold35.fnt",
-                                 "DejaVuSansMono.fnt", "DejaVuSansMono_bold.fnt"}) {
+        for (const char* name : kFontFiles) {
             m_fonts.push_back(std::make_unique<CBitmapFont>(name));
             ASSERT_TRUE(m_fonts.back()->loaded) << name;
         }
@@ -154,7 +154,7 @@ protected:
         for (size_t i = 0; i < m_fonts.size(); ++i) {
             const CBitmapFont* font = m_fonts[i].get();
             const int32_t top = fontTops[i];
-            elements.push_back({"font " + std::to_string(i), [font, top] {
+            elements.push_back({kFontFiles[i], [font, top] {
                                     font->drawText("Tesk Kestranes", {16, top, 540, top + 80}, 0xFFFFE080,
                                                    kTextTopLeft, -1, false, true, nullptr, false);
                                 }});
@@ -181,7 +181,7 @@ protected:
 
 TEST_F(RealWindow, ShowsThePictureTextInEveryFontAndDigitsWhereTheyWereDrawn)
 {
-    loadPictures();
+    ASSERT_NO_FATAL_FAILURE(loadPictures());
     const std::vector<Element> elements = scene();
 
     mainBeginFrame(kBackground);
