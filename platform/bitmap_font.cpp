@@ -134,6 +134,8 @@ bool CBitmapFont::loadFnt(const std::string& path)
         pngLoadFileTex(&pages[static_cast<size_t>(id)], file.c_str(), true, false);
         if (!pages[static_cast<size_t>(id)]) return false;
     }
+    // A page id given twice leaves another page without its picture.
+    if (std::find(pages.begin(), pages.end(), nullptr) != pages.end()) return false;
 
     if (!lines.next(line)) return false;
     const int32_t glyphCount = field(line, 12);

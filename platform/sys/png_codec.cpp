@@ -44,11 +44,27 @@ bool hasAcceptableHeader(const uint8_t* data, size_t size)
     return width >= 1 && height >= 1 && width <= kMaxSide && height <= kMaxSide;
 }
 
+// Whether every chunk from the header on lies inside the data, up to an IEND chunk. The
+// decoder's stream ignores short reads, so a chunk cut off by the end of the data would be
+// read again and again without end.
+bool chunksEndInside(const uint8_t* data, size_t size)
+{
+    constexpr size_t kFirstChunk = 8, kChunkFrame = 12; // length, type, checksum
+    for (size_t at = kFirstChunk; size >= at && size - at >= kChunkFrame;) {
+        const size_t length = bigEndian32(data + at);
+        if (length > size - at - kChunkFrame) return false;
+        if (std::memcmp(data + at + 4, "IEND", 4) == 0) return true;
+        at += kChunkFrame + length;
+    }
+    return false;
+}
+
 } // namespace
 
 bool sysDecodePng(const uint8_t* data, size_t size, ArgbImage& out)
 {
-    if (!data || size > static_cast<size_t>(std::numeric_limits<int>::max()) || !hasAcceptableHeader(data, size))
+    if (!data || size > static_cast<size_t>(std::numeric_limits<int>::max()) || !hasAcceptableHeader(data, size) ||
+        !chunksEndInside(data, size))
         return false;
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (!rw) return false;
