@@ -63,7 +63,9 @@ void runTimed(TimedStep step, uint32_t now, Work work)
     if (timedStepDue(step, now)) work();
 }
 
-void runSimulation(uint32_t now)
+} // namespace
+
+void mainRunSimulation(uint32_t now)
 {
     runTimed(TimedStep::HealthBarFade, now, stepHealthBarFade);
     runTimed(TimedStep::MainMenuButtonFade, now, stepMainMenuButtonFade);
@@ -87,6 +89,8 @@ void runSimulation(uint32_t now)
     }
 }
 
+namespace {
+
 // Steps 12 to 17: the fixed steps, then what the level phase and the briefing allow.
 void runTimedSteps()
 {
@@ -96,7 +100,7 @@ void runTimedSteps()
     runTimed(TimedStep::FireworksRockets, now, stepFireworksRockets);
     if (g_levelPhase != 0) return;
     runTimed(TimedStep::TutorialPulse, now, stepTutorialPulse);
-    if (g_briefingOpen == 0) runSimulation(now);
+    if (g_briefingOpen == 0) mainRunSimulation(now);
     stepMusicRestart();
 }
 

@@ -1,6 +1,7 @@
 // The main loop: the message pump, the device test and one frame per pass in its
 // fixed order, paced to at least 16 ms.
 #pragma once
+#include <cstdint>
 
 // Runs passes until the loop ends, then the shutdown. Returns the exit code.
 int mainRunLoop();
@@ -11,3 +12,7 @@ bool mainLoopPass();
 
 // One frame: input, particles, drawing, the timed steps and the simulation, the frame cap.
 void mainRunFrame();
+
+// The simulation's part of a running frame at clock `now`, in the frame's order: the timed
+// steps whose periods have passed, the flights and a pending placement.
+void mainRunSimulation(uint32_t now);

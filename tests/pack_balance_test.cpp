@@ -1,12 +1,9 @@
 // Every campaign level played through the game's own simulation by a simple builder: it must be
 // won, and the later levels must cost it more than the early ones.
-#include "game/combat.h"
-#include "game/enemy_death.h"
+#include "game/build_bar.h"
 #include "game/frame_steps.h"
+#include "game/main_loop.h"
 #include "game/placement.h"
-#include "game/shot_flights.h"
-#include "game/targeting.h"
-#include "game/waves.h"
 #include "platform/sys/clock.h"
 #include "platform/utilities.h"
 #include "tools/pack/level_source.h"
@@ -22,7 +19,6 @@
 
 namespace {
 
-constexpr int kPrices[8] = {0, 10, 15, 18, 25, 30, 40, 80};
 constexpr int kFirstUpgrade[8] = {0, 15, 30, 20, 25, 35, 50, 90}; // level 0 to 1, no shop upgrade needed
 constexpr int kFrameMs = 16;
 constexpr int kRefused = 14 * 9; // where the refused cells start in the builder's notes
@@ -110,8 +106,8 @@ void build(int& placed, std::vector<int>& watchers)
         int type = placed % 3 == 2 || cannonShare() < 0.6 ? 1 : 2;
         if (placed % 4 == 3 && unlocked(6)) type = 6;
         if (placed % 6 == 5 && unlocked(7)) type = 7;
-        if (g_money < kPrices[type]) type = 1;
-        if (g_money < kPrices[type]) return;
+        if (g_money < buildBarPrice(type)) type = 1;
+        if (g_money < buildBarPrice(type)) return;
         if (placed == 60) return upgrade();
         const int reach = type == 7 ? 4 : 1;
         int best = -1;
@@ -130,31 +126,17 @@ void build(int& placed, std::vector<int>& watchers)
         g_carryType = type;
         g_cursorCellX = best / 9;
         g_cursorCellY = best % 9;
-        g_money -= kPrices[type];
+        g_money -= buildBarPrice(type);
         gamePlacementCheckNow();
         g_carryType = 0;
         if (g_levelGrid[best] == before) { // refused: it would close a route; never try it again
-            g_money += kPrices[type];
+            g_money += buildBarPrice(type);
             watchers[static_cast<size_t>(kRefused) + best] = 1;
             continue;
         }
         watch(best / 9, best % 9, reach, watchers);
         ++placed;
     }
-}
-
-void runDueSteps(uint32_t now)
-{
-    if (timedStepDue(TimedStep::ReloadTicks, now)) stepReloadTicks();
-    gameFlightStep();
-    if (timedStepDue(TimedStep::DamageOverTime, now)) gameDamageOverTimeStep();
-    if (timedStepDue(TimedStep::CloseCombat, now)) gameCloseCombatStep();
-    if (timedStepDue(TimedStep::Type6Animation, now)) gameVolleyAnimationStep();
-    if (timedStepDue(TimedStep::Type7Animation, now)) gameLongRangeAnimationStep();
-    if (timedStepDue(TimedStep::DeathAnimation, now)) gameDeathStep();
-    if (g_nextRoundCountdown == 0 && timedStepDue(TimedStep::SpawnAndWalk, now)) gameSpawnAndWalk();
-    if (timedStepDue(TimedStep::Targeting, now)) gameTargetingStep();
-    if (timedStepDue(TimedStep::OneSecond, now)) stepOneSecond();
 }
 
 Outcome play(const levels::LevelFile& level, int levelIndex, bool casual)
@@ -189,7 +171,7 @@ Outcome play(const levels::LevelFile& level, int levelIndex, bool casual)
             build(outcome.kestranes, watchers);
             builtForWave = g_waveIndex;
         }
-        runDueSteps(clock.timerMs());
+        mainRunSimulation(clock.timerMs());
         if (g_round > g_roundCount) {
             outcome.won = true;
             break;
