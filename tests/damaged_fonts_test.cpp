@@ -75,7 +75,7 @@ TEST_P(DamagedFonts, LoadWholeOrNotAtAll)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(PackFonts, DamagedFonts, ::testing::Values("IskoolaPota24.fnt", "DejaVuSansMono.fnt"),
+INSTANTIATE_TEST_SUITE_P(PackEntry, DamagedFonts, ::testing::Values("IskoolaPota24.fnt", "DejaVuSansMono.fnt"),
                          [](const ::testing::TestParamInfo<const char*>& param) {
                              return std::string(param.param).substr(0, std::string(param.param).find('.'));
                          });

@@ -121,7 +121,7 @@ TEST_P(DamagedLevels, AreRefusedUntouchedOrLoadPlayable)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(PackLevelFiles, DamagedLevels,
+INSTANTIATE_TEST_SUITE_P(PackEntry, DamagedLevels,
                          ::testing::Values("level\\lv0u.dat", "level\\lv1u.dat", "level\\lv2u.dat", "level\\lv11u.dat",
                                            "level\\lv20u.dat"),
                          [](const ::testing::TestParamInfo<const char*>& param) {

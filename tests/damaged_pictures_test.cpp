@@ -110,7 +110,7 @@ TEST_P(DamagedPictures, DecodeToASanePictureOrNotAtAll)
     for (size_t i = 0; i < mutants.size(); ++i) expectSanePicture(mutants[i], std::string(GetParam()) + " mutant " + std::to_string(i));
 }
 
-INSTANTIATE_TEST_SUITE_P(PackPictures, DamagedPictures, ::testing::Values("font2.png", "newenemy.png", "W6_A.png"));
+INSTANTIATE_TEST_SUITE_P(PackEntry, DamagedPictures, ::testing::Values("font2.png", "newenemy.png", "W6_A.png"));
 
 TEST(DamagedPictureLayout, AFileEndingInsideAChunkIsRefused)
 {
