@@ -2,11 +2,12 @@
 
 #include "draw/enemy_draw_order.h"
 #include "draw/idioms.h"
+#include "draw/story_screen.h"
 #include "draw/trophy_awarding.h"
 #include "platform/bitmap_font.h"
+#include "platform/graphics_device.h"
 #include "platform/strip_text.h"
 #include "platform/sys/clock.h"
-#include "platform/graphics_device.h"
 #include "world/game_state.h"
 #include "world/level_tables.h"
 
@@ -30,7 +31,7 @@ void drawLevel()
         countSpawnArrowFade();
     }
     if (g_levelPhase == 2) awardTrophies();
-
+    if (g_storyMode == 2) drawStoryScreen();
 }
 
 void drawInactiveOverlay()

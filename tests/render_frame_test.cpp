@@ -9,6 +9,7 @@
 #include "world/game_state.h"
 #include "world/level_tables.h"
 #include "world/profiles.h"
+#include "world/story.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,44 @@ TEST_F(TrophyAwarding, NoProfileMeansNoStatistics)
     for (auto& progress : g_profileProgress) progress.fill(100000);
     awardTrophies();
     EXPECT_EQ(g_trophyPopup, 0);
+}
+
+} // namespace
+
+namespace {
+
+class StoryScreen : public HeadlessGame {
+protected:
+    void SetUp() override
+    {
+        HeadlessGame::SetUp();
+        g_inGame = 1;
+        g_levelPhase = 2;
+        g_storyMode = 2;
+        g_storyChapter = 1;
+        for (auto& sequence : g_storyPanels) sequence.clear();
+        g_storyPanels[1].resize(2);
+    }
+};
+
+TEST_F(StoryScreen, TheFirstStoryFrameCountsNothingAndLaterOnesTheTicksBetween)
+{
+    gameRenderFrame();
+    ASSERT_TRUE(g_storyPanels[1][0].active);
+    EXPECT_EQ(g_storyPanels[1][0].elapsed, 0.0);
+    clock.advance(250);
+    gameRenderFrame();
+    EXPECT_DOUBLE_EQ(g_storyPanels[1][0].elapsed, 0.25);
+    EXPECT_FALSE(g_storyPanels[1][1].active);
+}
+
+TEST_F(StoryScreen, AChapterOutsideTheThreeSequencesDrawsOnlyTheBackground)
+{
+    g_storyChapter = 7;
+    gameRenderFrame();
+    clock.advance(100);
+    gameRenderFrame();
+    EXPECT_FALSE(g_storyPanels[1][0].active);
 }
 
 } // namespace

@@ -23,6 +23,7 @@ uint8_t g_optionsOpen{};
 int32_t g_nameDialogState{};
 int32_t g_clickLatch{};
 int32_t g_hoverButton{};
+int32_t g_hoverId{};
 uint8_t g_appActive{};
 int32_t g_running{};
 int32_t g_helpSubPage{};
@@ -99,7 +100,7 @@ void resetScreenAndFlow()
 {
     for (int32_t* v : {&g_inGame, &g_menuScreen, &g_levelPhase, &g_briefingOpen, &g_levelMapOpen, &g_levelChosen,
                        &g_storyMode, &g_storyChapter, &g_gameOverBox, &g_resumeDialogOpen, &g_nameDialogState,
-                       &g_clickLatch, &g_hoverButton, &g_helpSubPage, &g_helpPage, &g_lexiconGridPage}) {
+                       &g_clickLatch, &g_hoverButton, &g_hoverId, &g_helpSubPage, &g_helpPage, &g_lexiconGridPage}) {
         *v = 0;
     }
     g_pauseMenuOpen = 0;

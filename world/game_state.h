@@ -27,6 +27,7 @@ extern uint8_t g_optionsOpen;
 extern int32_t g_nameDialogState;     // 2 while the name entry is open
 extern int32_t g_clickLatch;
 extern int32_t g_hoverButton;
+extern int32_t g_hoverId;            // the menu control under the mouse this frame, 0 none
 extern uint8_t g_appActive;
 extern int32_t g_running;
 extern int32_t g_helpSubPage;
