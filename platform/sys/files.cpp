@@ -122,7 +122,8 @@ bool sysWriteFileReplacing(const std::string& gamePath, const void* bytes, size_
     const std::string temporary = target + ".tmp";
     FILE* file = std::fopen(temporary.c_str(), "wb");
     if (!file) return false;
-    const bool written = std::fwrite(bytes, 1, size, file) == size;
+    // An empty buffer may come without bytes at all, which fwrite must not be given.
+    const bool written = size == 0 || std::fwrite(bytes, 1, size, file) == size;
     const bool closed = std::fclose(file) == 0;
     std::error_code ec;
     if (written && closed) {

@@ -1,0 +1,117 @@
+// A level snapshot as the game saves it in the middle of a pack level, damaged: a refused
+// snapshot leaves the level as its file started it and unmarks the save, an accepted one
+// plays on without harm, and the stored file is never destroyed by reading it.
+#include "platform/ini.h"
+#include "platform/sys/files.h"
+#include "platform/utilities.h"
+#include "tests/damaged_files.h"
+#include "tests/simulation_driver.h"
+#include "tests/temp_folder.h"
+#include "world/game_state.h"
+#include "world/level_file.h"
+#include "world/level_tables.h"
+#include "world/profiles.h"
+#include "world/snapshot.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kSlot = 1;
+constexpr int kLevel = 1;  // "level\lv2u.dat"
+constexpr int kBlockStride = 70;
+
+class DamagedSnapshot : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_userFolder = folder.path() + "/";
+        clock.set(10000);
+        sysSetClock(&clock);
+        level = packEntry("level\\lv2u.dat");
+        startLevel();
+        // Half a minute of play puts enemies on the road and numbers into the counters.
+        SimulationDriver(clock).run(30000);
+        gameSaveSnapshot();
+        ASSERT_EQ(g_savedGameFlag, 1);
+        ASSERT_TRUE(sysReadFile(snapshotPath(kSlot), saved));
+        ASSERT_EQ(saved.size(), kSnapshotBytes);
+    }
+    void TearDown() override
+    {
+        sysSetClock(nullptr);
+        g_userFolder.clear();
+    }
+
+    void startLevel()
+    {
+        mainResetGlobals();
+        g_saveSlot = kSlot;
+        g_currentLevel = kLevel;
+        g_difficulty = 0;
+        g_inGame = 1;
+        g_levelPhase = 0;
+        g_briefingOpen = 0;
+        g_nextRoundCountdown = 0;
+        randomSeed(1219);
+        ASSERT_TRUE(gameLoadLevelData(level.data(), level.size()));
+    }
+
+    void expectTheContract(const std::vector<uint8_t>& damaged, const std::string& what)
+    {
+        ASSERT_TRUE(sysWriteFileReplacing(snapshotPath(kSlot), damaged.data(), damaged.size()));
+        ASSERT_TRUE(iniWriteInt(profileSavedLevelKey(kSlot).c_str(), 1));
+        startLevel();
+        g_savedGameFlag = 1;
+        const int32_t startLives = g_lives, startMoney = g_money;
+        const std::vector<int32_t> startGrid(std::begin(g_levelGrid), std::end(g_levelGrid));
+        gameLoadSnapshot();
+        std::vector<uint8_t> after;
+        ASSERT_TRUE(sysReadFile(snapshotPath(kSlot), after)) << what << ": the snapshot file is gone";
+        ASSERT_EQ(after, damaged) << what << ": reading changed the snapshot file";
+        if (g_savedGameFlag == 0) {
+            ASSERT_EQ(iniReadInt(profileSavedLevelKey(kSlot).c_str(), -1), 0) << what << ": a refused save stays marked";
+            ASSERT_EQ(g_lives, startLives) << what;
+            ASSERT_EQ(g_money, startMoney) << what;
+            ASSERT_EQ(std::vector<int32_t>(std::begin(g_levelGrid), std::end(g_levelGrid)), startGrid) << what;
+            return;
+        }
+        ++accepted;
+        // What was accepted must play: the sanitizers watch every table index and every sum.
+        SimulationDriver(clock).run(3000);
+    }
+
+    TempFolder folder;
+    VirtualClock clock;
+    std::vector<uint8_t> level;
+    std::vector<uint8_t> saved;
+    int accepted = 0;
+};
+
+TEST_F(DamagedSnapshot, IsRefusedUntouchedOrPlaysOn)
+{
+    Damage damage(0x5A9);
+    for (size_t length : damage.cutLengths(saved.size(), 120))
+        expectTheContract(cut(saved, length), "cut to " + std::to_string(length));
+    const std::vector<uint32_t> values = {0u, 1u, 2u, 7u, 8u, 9u, 10u, 18u, 19u, 27u, 59u, 60u, 66u, 67u, 69u, 255u,
+                                          256u, 1024u, 1025u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu, 0xFFFFFFFEu};
+    for (int i = 0; i < 500; ++i) {
+        std::vector<uint8_t> damaged = saved;
+        const size_t entry = damage.below(kSnapshotEntries);
+        putLe(damaged, 4 * entry, damage.pick(values), 4);
+        expectTheContract(damaged, "entry " + std::to_string(entry));
+    }
+    for (int i = 0; i < 100; ++i)
+        expectTheContract(damage.flipped(saved, 1 + static_cast<int>(damage.below(4))), "flips " + std::to_string(i));
+    // One field's block copied over another's: positions become types, targets become levels.
+    for (int i = 0; i < 60; ++i) {
+        std::vector<uint8_t> damaged = saved;
+        const size_t from = damage.below(46), to = damage.below(46);
+        std::copy_n(saved.begin() + static_cast<std::ptrdiff_t>(4 * kBlockStride * from), 4 * kBlockStride,
+                    damaged.begin() + static_cast<std::ptrdiff_t>(4 * kBlockStride * to));
+        expectTheContract(damaged, "block " + std::to_string(from) + " over " + std::to_string(to));
+    }
+    EXPECT_GT(accepted, 0) << "no damaged snapshot was taken, so none was played";
+}
+
+} // namespace
