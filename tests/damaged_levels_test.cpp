@@ -1,6 +1,9 @@
 // Level files of the content pack, damaged: the level reader refuses them and leaves the level
 // tables as they were, or loads a level whose every wave, start value and marker is playable.
+#include "platform/sys/clock.h"
+#include "platform/utilities.h"
 #include "tests/damaged_files.h"
+#include "tests/simulation_driver.h"
 #include "world/game_state.h"
 #include "world/level_file.h"
 #include "world/level_tables.h"
@@ -127,5 +130,35 @@ INSTANTIATE_TEST_SUITE_P(PackEntry, DamagedLevels,
                          [](const ::testing::TestParamInfo<const char*>& param) {
                              return std::string(param.param).substr(6, std::strlen(param.param) - 10);
                          });
+
+// A damaged level that loads is played for a while: the sanitizers watch every index the
+// level's values reach through the waves, the walking and the rewards.
+TEST(DamagedLevelPlay, ADamagedLevelThatLoadsPlaysWithoutHarm)
+{
+    const std::vector<uint8_t> level = packEntry("level\\lv2u.dat");
+    ASSERT_EQ(level.size(), kLevelFileBytes);
+    VirtualClock clock;
+    clock.set(10000);
+    sysSetClock(&clock);
+    Damage damage(0x91A7);
+    int played = 0;
+    for (int i = 0; i < 400 && played < 100; ++i) {
+        // Damage anywhere; whatever still loads is played.
+        const std::vector<uint8_t> mutant = damage.flipped(level, 1 + static_cast<int>(damage.below(4)));
+        mainResetGlobals();
+        g_currentLevel = 1;
+        if (!gameLoadLevelData(mutant.data(), mutant.size())) continue;
+        ++played;
+        g_inGame = 1;
+        g_levelPhase = 0;
+        g_briefingOpen = 0;
+        g_nextRoundCountdown = 0;
+        g_gameSpeed = 3;
+        randomSeed(static_cast<uint32_t>(i));
+        SimulationDriver(clock).run(20000);
+    }
+    sysSetClock(nullptr);
+    EXPECT_GT(played, 0);
+}
 
 } // namespace
