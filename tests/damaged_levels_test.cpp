@@ -145,14 +145,10 @@ TEST(DamagedLevelPlay, ADamagedLevelThatLoadsPlaysWithoutHarm)
     for (int i = 0; i < 400 && played < 100; ++i) {
         // Damage anywhere; whatever still loads is played.
         const std::vector<uint8_t> mutant = damage.flipped(level, 1 + static_cast<int>(damage.below(4)));
-        mainResetGlobals();
+        startEmptyLevel();
         g_currentLevel = 1;
         if (!gameLoadLevelData(mutant.data(), mutant.size())) continue;
         ++played;
-        g_inGame = 1;
-        g_levelPhase = 0;
-        g_briefingOpen = 0;
-        g_nextRoundCountdown = 0;
         g_gameSpeed = 3;
         randomSeed(static_cast<uint32_t>(i));
         SimulationDriver(clock).run(20000);

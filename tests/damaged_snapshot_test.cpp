@@ -45,14 +45,10 @@ protected:
 
     void startLevel()
     {
-        mainResetGlobals();
+        startEmptyLevel();
         g_saveSlot = kSlot;
         g_currentLevel = kLevel;
         g_difficulty = 0;
-        g_inGame = 1;
-        g_levelPhase = 0;
-        g_briefingOpen = 0;
-        g_nextRoundCountdown = 0;
         randomSeed(1219);
         ASSERT_TRUE(gameLoadLevelData(level.data(), level.size()));
     }
