@@ -57,6 +57,31 @@ TEST_F(DamagedMedia, TheIntroVideoDecodesWholePicturesInTimeOrEnds)
     EXPECT_GT(opened, 0) << "the damage left no video to decode";
 }
 
+// The last picture's time, or 0 when the file does not open.
+uint32_t lastPictureMs(const std::string& path)
+{
+    VideoSystem system;
+    std::unique_ptr<VideoDecoder> decoder = system.openVideo(path);
+    VideoFrame frame;
+    uint32_t last = 0;
+    for (int frames = 0; decoder && frames < kMostFrames && decoder->nextFrame(frame); ++frames) last = frame.timeMs;
+    return last;
+}
+
+TEST_F(DamagedMedia, ADamagedStampKeepsPicturesWithinTheVideosLength)
+{
+    const std::vector<uint8_t> video = packFile("Intro.wmv");
+    folder.write("Intro.wmv", video);
+    const uint32_t lengthMs = lastPictureMs(folder / "Intro.wmv");
+    ASSERT_GT(lengthMs, 0u);
+    // Of this seed's damage to the first 400 KB, the eightieth moves a picture's stamp minutes on.
+    Damage damage(5);
+    std::vector<uint8_t> damaged;
+    for (int i = 0; i < 80; ++i) damaged = damage.flipped(video, 40, 0, 400 * 1024);
+    folder.write("damaged.wmv", damaged);
+    EXPECT_LE(lastPictureMs(folder / "damaged.wmv"), lengthMs + 1000) << "the intro would stand still past its end";
+}
+
 TEST_F(DamagedMedia, TheMusicPlayerLoadsPlaysAndStopsDamagedTracksOrRefusesThem)
 {
     const std::vector<uint8_t> track = cut(packFile("musik/Intro.mp3"), 96 * 1024);

@@ -194,7 +194,8 @@ private:
         return true;
     }
 
-    // Milliseconds from the first picture, never running backwards.
+    // Milliseconds from the first picture, never running backwards and never beyond the length
+    // the file states, so that a damaged stamp cannot hold a picture on the screen for minutes.
     uint32_t frameTime()
     {
         const int64_t stamp = m_frame->best_effort_timestamp;
@@ -202,7 +203,10 @@ private:
             const AVRational base = m_format->streams[m_videoStream]->time_base;
             const int64_t ms = av_rescale_q(stamp, base, AVRational{1, 1000});
             if (m_firstStampMs == AV_NOPTS_VALUE) m_firstStampMs = ms;
-            const int64_t fromStart = std::clamp<int64_t>(ms - m_firstStampMs, 0, UINT32_MAX);
+            const int64_t lengthMs =
+                m_format->duration > 0 ? std::min<int64_t>(av_rescale(m_format->duration, 1000, AV_TIME_BASE), UINT32_MAX)
+                                       : UINT32_MAX;
+            const int64_t fromStart = std::clamp<int64_t>(ms - m_firstStampMs, 0, lengthMs);
             m_lastTimeMs = std::max(m_lastTimeMs, static_cast<uint32_t>(fromStart));
         }
         return m_lastTimeMs;
