@@ -2,6 +2,7 @@
 
 #include "draw/enemy_draw_order.h"
 #include "draw/idioms.h"
+#include "draw/main_menu.h"
 #include "draw/story_screen.h"
 #include "draw/trophy_awarding.h"
 #include "platform/bitmap_font.h"
@@ -34,6 +35,16 @@ void drawLevel()
     if (g_storyMode == 2) drawStoryScreen();
 }
 
+// With "ShowMouse" off the menus show only the backdrop and the main menu's scene.
+void drawMenus()
+{
+    drawMenuBackdrop();
+    drawMainMenuScene();
+    if (g_showMouse == 0) return;
+    drawMenuHighlightsAndDialog();
+    drawMainMenuCaptions();
+}
+
 void drawInactiveOverlay()
 {
     drawTexelBox(0, 0, 1024, 768, kInactiveDim);
@@ -49,7 +60,11 @@ void gameRenderFrame()
     if (now == g_lastFrameTime) return;
     g_lastFrameTime = now;
     mainBeginFrame(kColourBlack);
-    if (g_inGame == 1) drawLevel();
+    if (g_inGame == 1) {
+        drawLevel();
+    } else {
+        drawMenus();
+    }
     if (g_appActive == 0) drawInactiveOverlay();
     mainPresentFrame();
 }

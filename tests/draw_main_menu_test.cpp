@@ -1,0 +1,431 @@
+#include "draw/frame.h"
+#include "game/frame_steps.h"
+#include "platform/bitmap_font.h"
+#include "platform/language_texts.h"
+#include "platform/texture_slots.h"
+#include "tests/program_fixture.h"
+#include "world/game_state.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Sprite {
+    const Texture* texture;
+    Rect source;
+    Vec2 at;
+    Color colour = 0xFFFFFFFFu;
+    Vec2 scale{1.0f, 1.0f};
+};
+
+bool drawnAs(const DrawCall& call, const Sprite& sprite)
+{
+    const Affine2D& t = call.transform;
+    return sprite.texture && call.texture == sprite.texture->render.get() && call.source == sprite.source &&
+           call.colour == sprite.colour && t.dx == sprite.at.x && t.dy == sprite.at.y && t.m11 == sprite.scale.x &&
+           t.m22 == sprite.scale.y && t.m12 == 0.0f && t.m21 == 0.0f;
+}
+
+std::string described(const DrawCall& call)
+{
+    const Rect& s = call.source;
+    return "source (" + std::to_string(s.left) + ", " + std::to_string(s.top) + ")-(" + std::to_string(s.right) +
+           ", " + std::to_string(s.bottom) + ") at (" + std::to_string(call.transform.dx) + ", " +
+           std::to_string(call.transform.dy) + ") colour " + std::to_string(call.colour);
+}
+
+void expectSprites(const std::vector<DrawCall>& draws, size_t from, const std::vector<Sprite>& sprites)
+{
+    ASSERT_GE(draws.size(), from + sprites.size());
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        EXPECT_TRUE(drawnAs(draws[from + i], sprites[i])) << "draw " << from + i << ": " << described(draws[from + i]);
+    }
+}
+
+std::string difString(const std::string& text)
+{
+    return "1,0\n\"" + text + "\"\n";
+}
+
+struct TextRow {
+    std::string key, german, english;
+};
+
+// The language table in the game's spreadsheet layout: a title row, then key, German, English.
+std::string difOf(const std::vector<TextRow>& rows)
+{
+    std::string text = "TABLE\n0,1\n\"EXCEL\"\nVECTORS\n0,3\n\"\"\nTUPLES\n0," + std::to_string(rows.size() + 1) +
+                       "\n\"\"\nDATA\n0,0\n\"\"\n-1,0\nBOT\n" + difString("TEXT_TITLE") + difString("Deutsch") +
+                       difString("English");
+    for (const TextRow& row : rows) {
+        text += "-1,0\nBOT\n" + difString(row.key) + difString(row.german) + difString(row.english);
+    }
+    return text + "-1,0\nEOD\n";
+}
+
+const std::vector<TextRow> kTexts = {
+    {"TEXT_C_TROPHIES", "Pokale", "Trophies"},
+    {"TEXT_C_PROFILE", "Profil", "Profile"},
+    {"TEXT_C_HELP", "Hilfe", "Help"},
+    {"TEXT_C_SHOP", "Laden", "Shop"},
+    {"TEXT_RESUME_LAST_GAME", "Weiterspielen", "Resume"},
+    {"TEXT_YES", "Ja", "Yes"},
+    {"TEXT_NO", "Nein", "No"},
+    {"TEXT_SAVEGAME_OVERWRITE_HINT", "Der Spielstand wird ersetzt", "The saved game is replaced"},
+};
+
+// A font whose glyph for a letter is cut at x = its code, so the drawn sources spell the text.
+void fillLetterFont(CBitmapFont& font, Texture* page)
+{
+    font.size = 20;
+    font.lineHeight = 24;
+    font.loaded = true;
+    font.pages.push_back(page);
+    for (int c = ' '; c <= 'z'; ++c) font.glyphs[static_cast<uint32_t>(c)] = FontGlyph{c, c, 0, 8, 8, 0, 0, 10, 0};
+}
+
+std::string spelled(const std::vector<DrawCall>& draws)
+{
+    std::string text;
+    for (const DrawCall& call : draws) text += static_cast<char>(call.source.left);
+    return text;
+}
+
+class MainMenuDrawing : public HeadlessGame {
+protected:
+    void SetUp() override
+    {
+        HeadlessGame::SetUp();
+        archive.reset();
+        std::vector<PackFile> files{{"alleSprachenTexte.dif", bytesOfText(difOf(kTexts))},
+                                    {"bold.png", pngFilled(256, 8, 0xFFFFFFFF)},
+                                    {"mono.png", pngFilled(256, 8, 0xFFFFFFFF)}};
+        for (const char* name : {"m1_sky.png", "mm.png", "m1.png", "MG.png", "LB.png", "hud-01.png"}) {
+            files.push_back({name, pngFilled(1024, 768, 0xFFFFFFFF)});
+        }
+        archive = std::make_unique<ArchiveFixture>(files);
+        for (auto [slot, name] : {std::pair{&g_texM1Sky, "m1_sky.png"}, {&g_texMM, "mm.png"},
+                                  {&g_texBackground, "m1.png"}, {&g_texMG, "MG.png"}, {&g_texLB, "LB.png"},
+                                  {&g_texHud01, "hud-01.png"}}) {
+            ASSERT_TRUE(pngLoadFileTex(slot, name, true, false)) << name;
+        }
+        ASSERT_TRUE(CLanguageTexts::instance()->loadFromDif("alleSprachenTexte.dif"));
+        CLanguageTexts::instance()->setLanguage(0);
+        ASSERT_TRUE(gobCreateTextureEx("bold.png", 0, &boldPage, true));
+        ASSERT_TRUE(gobCreateTextureEx("mono.png", 0, &monoPage, true));
+        fillLetterFont(bold, boldPage);
+        fillLetterFont(mono, monoPage);
+        boldPage = monoPage = nullptr; // the fonts own their pages now
+        g_pFontBold60 = &bold;
+        g_pFontMonoBold = &mono;
+        g_mouseX = 500;
+        g_mouseY = 500;
+        clock.set(2000); // outside the warning's shaking second
+        g_lastFrameTime = 0;
+    }
+    void TearDown() override
+    {
+        g_pFontBold60 = nullptr;
+        g_pFontMonoBold = nullptr;
+        CLanguageTexts::instance()->setLanguage(0);
+        for (Texture** slot : {&g_texM1Sky, &g_texMM, &g_texBackground, &g_texMG, &g_texLB, &g_texHud01}) {
+            textureRelease(slot);
+        }
+        HeadlessGame::TearDown();
+    }
+
+    const std::vector<DrawCall>& frame()
+    {
+        clock.advance(1);
+        gameRenderFrame();
+        return recorder().presented().draws;
+    }
+
+    // The draws of one text drawn straight through the font, for comparison.
+    std::vector<DrawCall> textAlone(const CBitmapFont& font, const char* key, const Rect& box, Color colour,
+                                    int32_t format, int32_t size, bool wrap)
+    {
+        recorder().beginFrame();
+        font.drawText(CLanguageTexts::instance()->getText(key), box, colour, format, size, wrap, true, nullptr, true);
+        return recorder().current().draws;
+    }
+
+    // Whether `draws` holds `text` as one run of calls.
+    static bool contains(const std::vector<DrawCall>& draws, const std::vector<DrawCall>& text)
+    {
+        if (text.empty() || text.size() > draws.size()) return false;
+        for (size_t at = 0; at + text.size() <= draws.size(); ++at) {
+            bool same = true;
+            for (size_t i = 0; i < text.size() && same; ++i) {
+                const DrawCall& a = draws[at + i];
+                const DrawCall& b = text[i];
+                same = a.texture == b.texture && a.source == b.source && a.colour == b.colour &&
+                       a.transform == b.transform;
+            }
+            if (same) return true;
+        }
+        return false;
+    }
+
+    std::vector<Sprite> backdrop() const
+    {
+        return {{g_texM1Sky, {0, 0, 1024, 453}, {0, 0}},
+                {g_texMM, {680, 500, 1024, 650}, {static_cast<float>(g_cloudPos[0]), static_cast<float>(g_cloudPos[1])}},
+                {g_texMM, {750, 650, 1024, 768}, {static_cast<float>(g_cloudPos[2]), static_cast<float>(g_cloudPos[3])}},
+                {g_texBackground, {0, 0, 1024, 768}, {0, 0}}};
+    }
+
+    CBitmapFont bold{"missing.fnt"};
+    CBitmapFont mono{"missing.fnt"};
+    Texture* boldPage = nullptr;
+    Texture* monoPage = nullptr;
+};
+
+TEST_F(MainMenuDrawing, EveryMenuScreenStandsOnTheSkyTheCloudsAndTheBackground)
+{
+    g_cloudPos[0] = -120;
+    g_cloudPos[1] = 40;
+    g_cloudPos[2] = 700;
+    g_cloudPos[3] = 95;
+    for (int32_t screen : {2, 3, 4, 5, 99}) {
+        g_menuScreen = screen;
+        const auto& draws = frame();
+        EXPECT_EQ(draws.size(), 4u) << screen;
+        expectSprites(draws, 0, backdrop());
+    }
+}
+
+TEST_F(MainMenuDrawing, TheAnimatedTileShowsTheCellOfItsFrame)
+{
+    const Rect cells[10] = {{0, 650, 150, 700},   {150, 650, 300, 700}, {300, 650, 450, 700}, {450, 650, 600, 700},
+                            {600, 650, 750, 700}, {0, 700, 150, 750},   {150, 700, 300, 750}, {300, 700, 450, 750},
+                            {450, 700, 600, 750}, {600, 700, 750, 750}};
+    for (int32_t f = 0; f < 10; ++f) {
+        g_menuBackdropFrame = f;
+        expectSprites(frame(), 4, {{g_texMM, cells[f], {116, 149}}});
+    }
+}
+
+TEST_F(MainMenuDrawing, TheButtonLayersFadeByTheLowByteOfTheirAlphas)
+{
+    g_mainMenuButtonAlpha[0] = 0;
+    g_mainMenuButtonAlpha[1] = 0x1FF;
+    g_mainMenuButtonAlpha[2] = 0x80;
+    expectSprites(frame(), 5,
+                  {{g_texMM, {0, 619, 150, 650}, {286, 464}, 0x00FFFFFFu},
+                   {g_texMM, {150, 619, 300, 650}, {286, 464}, 0xFFFFFFFFu},
+                   {g_texMM, {300, 619, 450, 650}, {286, 464}, 0x80FFFFFFu}});
+}
+
+TEST_F(MainMenuDrawing, TheMainMenuDrawsItsOptionsButtonAndCaptionsAfterTheScene)
+{
+    const auto& draws = frame();
+    expectSprites(draws, 8, {{g_texHud01, {7, 286, 85, 365}, {20, 20}}});
+    EXPECT_GT(draws.size(), 9u); // the captions follow
+}
+
+TEST_F(MainMenuDrawing, WithoutShowMouseOnlyTheBackdropAndTheSceneAreDrawn)
+{
+    g_showMouse = 0;
+    g_hoverId = 6;
+    g_resumeDialogOpen = 1;
+    g_mouseX = g_mouseY = 50;
+    EXPECT_EQ(frame().size(), 8u);
+    g_menuScreen = 3;
+    g_hoverId = 33;
+    EXPECT_EQ(frame().size(), 4u);
+}
+
+TEST_F(MainMenuDrawing, TheNameDialogHidesTheMainMenusOwnPieces)
+{
+    g_nameDialogState = 2;
+    const auto& draws = frame();
+    EXPECT_EQ(draws.size(), 4u);
+    expectSprites(draws, 0, backdrop());
+}
+
+TEST_F(MainMenuDrawing, EachHoveredButtonIsLitInItsPlace)
+{
+    struct Case {
+        int32_t id, screen;
+        size_t index; // where the highlight lands in the frame
+        Sprite highlight;
+    };
+    const Case cases[] = {
+        {1, 0, 8, {g_texMM, {500, 5, 574, 79}, {938, 9}}},
+        {6, 0, 8, {g_texMM, {0, 545, 250, 620}, {654, 288}}},
+        {2, 0, 8, {g_texMM, {0, 0, 250, 300}, {57, 341}}},
+        {3, 0, 9, {g_texMM, {275, 300, 550, 545}, {549, 452}}},
+        {5, 0, 9, {g_texMM, {0, 300, 275, 545}, {278, 483}}},
+        {4, 0, 9, {g_texMM, {250, 0, 500, 300}, {779, 347}}},
+        {33, 2, 4, {g_texMG, {565, 149, 609, 188}, {959, 679}}},
+        {33, 99, 4, {g_texMG, {565, 149, 609, 188}, {959, 679}}},
+    };
+    for (const Case& c : cases) {
+        g_menuScreen = c.screen;
+        g_hoverId = 0;
+        const std::vector<DrawCall> idle = frame();
+        g_hoverId = c.id;
+        const std::vector<DrawCall> lit = frame();
+        ASSERT_EQ(lit.size(), idle.size() + 1) << c.id;
+        expectSprites(lit, c.index, {c.highlight});
+    }
+}
+
+TEST_F(MainMenuDrawing, TheBackHighlightIsNotDrawnOnTheMainMenu)
+{
+    const size_t idle = frame().size();
+    g_hoverId = 33;
+    EXPECT_EQ(frame().size(), idle);
+}
+
+TEST_F(MainMenuDrawing, TheOptionsButtonIsLitInsideItsInclusiveBounds)
+{
+    const Sprite unlit{g_texHud01, {7, 286, 85, 365}, {20, 20}};
+    const Sprite lit{g_texHud01, {97, 286, 175, 365}, {15, 15}, 0xFFFFFFFFu, {1.1f, 1.1f}};
+    struct Case {
+        int32_t x, y;
+        bool lit;
+    };
+    for (Case c : {Case{20, 20, true}, Case{110, 110, true}, Case{65, 65, true}, Case{19, 50, false},
+                   Case{111, 50, false}, Case{50, 19, false}, Case{50, 111, false}}) {
+        g_mouseX = c.x;
+        g_mouseY = c.y;
+        expectSprites(frame(), 8, {c.lit ? lit : unlit});
+    }
+}
+
+TEST_F(MainMenuDrawing, CaptionsComeFromTheLanguageTableShadowsFirst)
+{
+    for (int32_t language : {0, 1}) {
+        CLanguageTexts::instance()->setLanguage(language);
+        const std::vector<DrawCall> draws = frame();
+        const std::vector<DrawCall> captions(draws.begin() + 9, draws.end());
+        std::string shadows, texts;
+        for (const DrawCall& call : captions) {
+            EXPECT_EQ(call.texture, bold.pages[0]->render.get());
+            (call.colour == 0xC0000000u ? shadows : texts) += static_cast<char>(call.source.left);
+            EXPECT_TRUE(call.colour == 0xC0000000u || call.colour == 0xFFFFFFFFu);
+        }
+        const std::string expected = language == 0 ? "PokaleProfilHilfeLaden" : "TrophiesProfileHelpShop";
+        EXPECT_EQ(shadows, expected);
+        EXPECT_EQ(texts, expected);
+        EXPECT_EQ(captions.front().colour, 0xC0000000u); // every shadow lies under every caption
+        EXPECT_EQ(captions[captions.size() / 2].colour, 0xFFFFFFFFu);
+
+        struct Caption {
+            const char* key;
+            Rect box;
+        };
+        for (const Caption& c : {Caption{"TEXT_C_TROPHIES", {305, 703, 502, 0}}, Caption{"TEXT_C_PROFILE", {71, 638, 201, 0}},
+                                 Caption{"TEXT_C_HELP", {652, 696, 762, 0}}, Caption{"TEXT_C_SHOP", {856, 639, 948, 0}}}) {
+            const Rect& b = c.box;
+            EXPECT_TRUE(contains(draws, textAlone(bold, c.key, b, 0xFFFFFFFFu, 1, 35, false))) << c.key;
+            EXPECT_TRUE(contains(draws, textAlone(bold, c.key, {b.left + 2, b.top + 2, b.right + 2, b.bottom + 2},
+                                                  0xC0000000u, 1, 35, false)))
+                << c.key;
+        }
+    }
+}
+
+TEST_F(MainMenuDrawing, TheResumeDialogShowsItsPanelButtonsAndTexts)
+{
+    g_resumeDialogOpen = 1;
+    g_hoverId = 6;
+    const std::vector<DrawCall> draws = frame();
+    expectSprites(draws, 8,
+                  {{g_texMM, {0, 545, 250, 620}, {654, 288}},
+                   {g_texMouse, {48, 422, 469, 642}, {298, 258}},
+                   {g_texLB, {453, 447, 554, 547}, {380, 320}, 0x80FFFFFFu},
+                   {g_texLB, {563, 447, 664, 547}, {530, 320}, 0x80FFFFFFu}});
+    const std::vector<DrawCall> resume = textAlone(bold, "TEXT_RESUME_LAST_GAME", {330, 290, 0, 0}, 0xFF421C06u, 0, 29, false);
+    const std::vector<DrawCall> yes = textAlone(bold, "TEXT_YES", {400, 425, 480, 0}, 0xFF421C06u, 1, 38, false);
+    const std::vector<DrawCall> no = textAlone(bold, "TEXT_NO", {540, 425, 620, 0}, 0xFF421C06u, 1, 38, false);
+    EXPECT_EQ(spelled(resume), "Weiterspielen");
+    const size_t texts = 12;
+    std::vector<DrawCall> expected = resume;
+    expected.insert(expected.end(), yes.begin(), yes.end());
+    expected.insert(expected.end(), no.begin(), no.end());
+    ASSERT_GE(draws.size(), texts + expected.size());
+    EXPECT_TRUE(contains(std::vector<DrawCall>(draws.begin() + texts, draws.begin() + texts + expected.size()), expected));
+    // then the profiles highlight slot (not hovered) and the options button
+    expectSprites(draws, texts + expected.size(), {{g_texHud01, {7, 286, 85, 365}, {20, 20}}});
+}
+
+TEST_F(MainMenuDrawing, TheResumeDialogLightsItsHoveredButtonsAndTheCloseHighlight)
+{
+    g_resumeDialogOpen = 1;
+    g_resumeDialogHoverYes = 1;
+    g_playDialogCloseHover = 1;
+    const std::vector<DrawCall> draws = frame();
+    expectSprites(draws, 9, {{g_texLB, {453, 447, 554, 547}, {380, 320}, 0xFFFFFFFFu},
+                             {g_texLB, {563, 447, 664, 547}, {530, 320}, 0x80FFFFFFu}});
+    const Sprite close{g_texMouse, {975, 720, 1023, 766}, {668, 428}};
+    bool found = false;
+    for (size_t i = 0; i + 1 < draws.size(); ++i) {
+        if (drawnAs(draws[i], close)) {
+            found = true;
+            EXPECT_TRUE(drawnAs(draws[i + 1], {g_texHud01, {7, 286, 85, 365}, {20, 20}})); // it ends the dialog
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(MainMenuDrawing, TheOverwriteWarningShakesOneSecondInFive)
+{
+    g_resumeDialogOpen = 1;
+    g_resumeDialogHoverNo = 1;
+    struct Case {
+        uint32_t ticks;
+        bool still;
+    };
+    for (Case c : {Case{1000, true}, Case{4999, true}, Case{7500, true}, Case{5000, false}, Case{5999, false},
+                   Case{10400, false}}) {
+        clock.set(c.ticks - 1);
+        const std::vector<DrawCall> draws = frame();
+        ASSERT_GT(draws.size(), 12u);
+        const DrawCall& frameBox = draws[11];
+        const DrawCall& fill = draws[12];
+        EXPECT_EQ(frameBox.colour, 0xEFFAA000u);
+        EXPECT_EQ(fill.colour, 0xE0000000u);
+        EXPECT_EQ(frameBox.transform.m11, 352.0f);
+        EXPECT_EQ(frameBox.transform.m22, 72.0f);
+        EXPECT_EQ(fill.transform.m11, 350.0f);
+        EXPECT_EQ(fill.transform.m22, 70.0f);
+        const float dx = fill.transform.dx - 630.0f;
+        const float dy = fill.transform.dy - 420.0f;
+        EXPECT_EQ(frameBox.transform.dx, 629.0f + dx);
+        EXPECT_EQ(frameBox.transform.dy, 419.0f + dy);
+        if (c.still) {
+            EXPECT_EQ(dx, 0.0f) << c.ticks;
+            EXPECT_EQ(dy, 0.0f) << c.ticks;
+        } else {
+            EXPECT_LE(std::abs(dx), 5.0f) << c.ticks;
+            EXPECT_LE(std::abs(dy), 5.0f) << c.ticks;
+        }
+        const auto ix = static_cast<int32_t>(dx);
+        const auto iy = static_cast<int32_t>(dy);
+        const std::vector<DrawCall> hint = textAlone(mono, "TEXT_SAVEGAME_OVERWRITE_HINT",
+                                                     {640 + ix, 430 + iy, 970 + ix, 1110 + iy}, 0xFFFFFFFFu, 0, 18, true);
+        EXPECT_EQ(spelled(hint), "Der Spielstand wird ersetzt");
+        EXPECT_TRUE(contains(draws, hint)) << c.ticks;
+    }
+}
+
+TEST_F(MainMenuDrawing, AtTickZeroTheWarningLeansFivePixelsRight)
+{
+    g_resumeDialogOpen = 1;
+    g_resumeDialogHoverNo = 1;
+    clock.set(0xFFFFFFFFu); // the next frame's tick count wraps to 0
+    g_lastFrameTime = 1;
+    const std::vector<DrawCall> draws = frame();
+    ASSERT_GT(draws.size(), 12u);
+    EXPECT_EQ(draws[12].transform.dx, 635.0f);
+    EXPECT_EQ(draws[12].transform.dy, 420.0f);
+}
+
+} // namespace
