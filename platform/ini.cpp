@@ -113,7 +113,10 @@ std::optional<std::string> readValue(const char* key)
 
 bool writeValue(const char* key, std::string_view value)
 {
-    std::string text = readSettingsText().value_or(std::string());
+    std::optional<std::string> stored = readSettingsText();
+    // A file that is there but cannot be read is kept as it is rather than replaced by one key.
+    if (!stored && sysFileExists(iniFilePath())) return false;
+    std::string text = stored.value_or(std::string());
     const std::vector<Line> lines = splitLines(text);
     const Location where = locate(text, lines, key);
     const std::string entry = std::string(key) + "=" + std::string(value);

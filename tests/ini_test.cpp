@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -168,4 +170,15 @@ TEST_F(IniTest, WriteWithoutTheFolderFailsQuietly)
     EXPECT_FALSE(iniWriteInt("APR", 1));
     EXPECT_FALSE(std::filesystem::exists(dir / "gone"));
     EXPECT_EQ(iniReadInt("APR", 1), 1);
+}
+
+TEST_F(IniTest, AFileThatCannotBeReadIsNotReplacedByAWrite)
+{
+    if (geteuid() == 0) GTEST_SKIP() << "file permissions do not stop root from reading";
+    writeFile("[Brv]\nPrName1=Ada\nHiSc1=2500\n");
+    const std::string path = dir / "Tesk Kestranes ENG/pack_v2.ini";
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    EXPECT_FALSE(iniWriteInt("L", 0));
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(fileText(), "[Brv]\nPrName1=Ada\nHiSc1=2500\n");
 }
