@@ -3,7 +3,9 @@
 #include "platform/bitmap_font.h"
 #include "platform/language_texts.h"
 #include "platform/texture_slots.h"
+#include "platform/gob.h"
 #include "tests/program_fixture.h"
+#include "tests/startup_fixture.h"
 #include "world/game_state.h"
 
 #include <gtest/gtest.h>
@@ -426,6 +428,53 @@ TEST_F(MainMenuDrawing, AtTickZeroTheWarningLeansFivePixelsRight)
     ASSERT_GT(draws.size(), 12u);
     EXPECT_EQ(draws[12].transform.dx, 635.0f);
     EXPECT_EQ(draws[12].transform.dy, 420.0f);
+}
+
+// The main menu of the real content pack, rasterised.
+class MainMenuScreenshot : public StartUpFixture {
+protected:
+    static ArgbImage picture(const char* name)
+    {
+        std::vector<uint8_t> bytes;
+        ArgbImage image;
+        EXPECT_TRUE(gobReadEntry(name, bytes)) << name;
+        EXPECT_TRUE(sysDecodePng(bytes.data(), bytes.size(), image)) << name;
+        return image;
+    }
+};
+
+TEST_F(MainMenuScreenshot, ShowsTheBackgroundOverTheSkyAndTheAnimatedTile)
+{
+    linkPack();
+    writeSettingsLines("");
+    ASSERT_TRUE(mainStartUp());
+    g_mouseX = g_mouseY = 500;
+    clock.advance(1);
+    gameRenderFrame();
+    ASSERT_NE(window.device, nullptr);
+    ArgbImage shot;
+    ASSERT_TRUE(sysRasteriseFrame(window.device->presented(), 1024, 768, shot));
+    ASSERT_TRUE(mainSaveScreenshot((std::filesystem::path(game.path()) / "menu.png").string()));
+
+    const ArgbImage background = picture("m1.png");
+    const ArgbImage sky = picture("m1_sky.png");
+    const ArgbImage pieces = picture("mm.png");
+    // A meadow corner that nothing covers, and a patch of open sky.
+    ASSERT_EQ(pixelAt(background, 30, 760) >> 24, 0xFFu);
+    EXPECT_EQ(pixelAt(shot, 30, 760), pixelAt(background, 30, 760));
+    ASSERT_EQ(pixelAt(background, 512, 250) >> 24, 0u);
+    EXPECT_EQ(pixelAt(shot, 512, 250), pixelAt(sky, 512, 250));
+    // Every opaque pixel of the first animation cell shows at (116, 149) through the background.
+    int opaque = 0;
+    for (int v = 0; v < 50; ++v) {
+        for (int u = 0; u < 150; ++u) {
+            const uint32_t texel = pixelAt(pieces, u, 650 + v);
+            if (texel >> 24 != 0xFFu || pixelAt(background, 116 + u, 149 + v) >> 24 != 0u) continue;
+            ++opaque;
+            ASSERT_EQ(pixelAt(shot, 116 + u, 149 + v), texel) << u << ", " << v;
+        }
+    }
+    EXPECT_GT(opaque, 100);
 }
 
 } // namespace
