@@ -1,8 +1,11 @@
 #include "draw/frame.h"
 
 #include "draw/enemy_draw_order.h"
+#include "draw/enemy_sprites.h"
 #include "draw/idioms.h"
+#include "draw/level_scenery.h"
 #include "draw/main_menu.h"
+#include "draw/playfield.h"
 #include "draw/story_screen.h"
 #include "draw/trophy_awarding.h"
 #include "platform/bitmap_font.h"
@@ -26,10 +29,20 @@ void countSpawnArrowFade()
 
 void drawLevel()
 {
+    drawLevelBackground();
+    drawBuildableCells();
     enemyDrawOrderUpdate();
+    drawEnemiesUnderKestranes();
+    drawSceneryUnderKestranes();
+    drawKestranes();
+    drawEnemiesOverKestranes();
+    drawForegroundScenery();
+    drawExitLightning();
+    drawFlights();
     if (g_briefingOpen == 0) {
         g_numberStyle = 7;
         countSpawnArrowFade();
+        drawParticles();
     }
     if (g_levelPhase == 2) awardTrophies();
     if (g_storyMode == 2) drawStoryScreen();
