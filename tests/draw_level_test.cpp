@@ -1,15 +1,20 @@
 #include "draw/frame.h"
 #include "game/placement.h"
+#include "platform/gob.h"
+#include "platform/ini.h"
 #include "platform/texture_slots.h"
 #include "platform/utilities.h"
 #include "tests/program_fixture.h"
 #include "world/game_state.h"
+#include "world/level_start.h"
 #include "world/level_tables.h"
 #include "world/motion_path.h"
+#include "world/profiles.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -505,6 +510,106 @@ TEST_F(DrawLevel, SceneryLiesBetweenTheLayersOfThePlayfield)
     EXPECT_LT(foreground, lightning);
     EXPECT_EQ(calls[static_cast<size_t>(under)].source, (Rect{423, 15, 514, 148}));
     EXPECT_EQ(calls[static_cast<size_t>(foreground) + 3].source, (Rect{423, 15, 514, 146}));
+}
+
+// A level of the content pack drawn headless and rasterised.
+class DrawPackLevel : public HeadlessGame {
+  protected:
+    void SetUp() override
+    {
+        HeadlessGame::SetUp();
+        archive.reset();
+        g_gobArchive = gobOpen(KESTRANES_TEST_DATA "/Kestrane.gob");
+        ASSERT_NE(g_gobArchive, nullptr);
+        g_userFolder = user.path() + "\\";
+        g_currentProfile = g_saveSlot = 1;
+        g_profileUsed[0] = 1;
+        g_storySeen[0] = 1;
+        g_profileLevelReached[0] = 19;
+        g_tutorialStep = 200;
+        g_lastFrameTime = 0;
+        const std::pair<Texture**, const char*> pictures[] = {{&g_texMouse, "mouse.png"},
+                                                              {&g_texLightning, "blitz.png"},
+                                                              {&g_texKestraneSheets[0][0], "W1_A.png"},
+                                                              {&g_texEnemySheets[0], "E1_A1.png"}};
+        for (const auto& [slot, name] : pictures) ASSERT_TRUE(pngLoadFileTex(slot, name, true, false)) << name;
+    }
+    void TearDown() override
+    {
+        texturesReleaseAllSlots();
+        gobClose(g_gobArchive);
+        g_userFolder.clear();
+        HeadlessGame::TearDown();
+    }
+    ArgbImage drawFrame()
+    {
+        clock.advance(1);
+        gameRenderFrame();
+        ArgbImage shot;
+        EXPECT_TRUE(sysRasteriseFrame(recorder().presented(), 1024, 768, shot));
+        EXPECT_TRUE(sysWritePngFile(KESTRANES_TEST_DATA "/../draw-level-frame.png", shot));
+        return shot;
+    }
+
+    TempFolder user;
+};
+
+// Screen pixels of the box (x, y, size × size) that differ from the background picture.
+int changedPixels(const ArgbImage& shot, const ArgbImage& background, int x, int y, int size)
+{
+    int changed = 0;
+    for (int v = y; v < y + size; ++v)
+        for (int u = x; u < x + size; ++u) changed += pixelAt(shot, u, v) != pixelAt(background, u, v);
+    return changed;
+}
+
+TEST_F(DrawPackLevel, TheLevelShowsItsMapWithTheUnitsAndEnemiesOnIt)
+{
+    g_currentLevel = 2;  // the level the player chose on the map
+    gameStartLevel(g_currentLevel, kStartChosen);
+    g_inGame = 1;
+    g_briefingOpen = 0;
+    const ArgbImage map = archivePicture("Map3.png");
+    ASSERT_EQ(map.width, 1024);
+
+    // An empty frame is the map itself wherever no scenery piece stands.
+    const ArgbImage empty = drawFrame();
+    EXPECT_EQ(changedPixels(empty, map, 400, 300, 100), 0) << "no scenery of level 3 covers (400, 300)";
+
+    // A Kestrane in cell (6, 4), a walking beetle at (500, 40) and one under the scenery at (200, 0).
+    g_kestraneState[0] = 1;
+    g_kestraneType[0] = 1;
+    g_kestraneX[0] = 66 * 6;
+    g_kestraneY[0] = 66 * 4;
+    g_enemyState[0] = 1;
+    g_enemyType[0] = 1;
+    g_enemyX[0] = 500;
+    g_enemyY[0] = 40;
+    g_enemyHp[0] = 50;
+    g_enemyFlash[0] = 255;
+    g_enemyState[1] = 1;
+    g_enemyType[1] = 1;
+    g_enemyX[1] = 200;
+    g_enemyY[1] = 0;
+    const ArgbImage shot = drawFrame();
+    // The scenery piece (124, 0)-(254, 131) stands unscaled at (232, 0), over the enemy under it.
+    const ArgbImage scenery = archivePicture("Map3_1.png");
+    int opaque = 0, shown = 0;
+    for (int v = 0; v < 131; ++v)
+        for (int u = 0; u < 130; ++u)
+            if (pixelAt(scenery, 124 + u, v) >> 24 == 0xFF) {
+                ++opaque;
+                shown += pixelAt(shot, 232 + u, v) == pixelAt(scenery, 124 + u, v);
+            }
+    EXPECT_GT(opaque, 100);
+    EXPECT_EQ(shown, opaque);
+
+    EXPECT_GT(changedPixels(shot, map, 66 * 6 + 56, 66 * 4 + 46, 81), 81 * 81 / 10) << "the Kestrane";
+    EXPECT_GT(changedPixels(shot, map, 566, 106, 61), 61 * 61 / 10) << "the beetle";
+    // The health bar lies at the enemy's cell corner: its back spans 104 × 0.4 pixels.
+    EXPECT_GT(changedPixels(shot, map, 566, 106, 6), 0) << "the health bar";
+    // Cells far from both keep the map.
+    EXPECT_EQ(changedPixels(shot, map, 150, 150, 40), 0);
 }
 
 }  // namespace

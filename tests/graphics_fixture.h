@@ -36,6 +36,16 @@ inline uint32_t pixelAt(const ArgbImage& image, int x, int y)
     return image.pixels[static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)];
 }
 
+// The picture `name` of the current archive, decoded.
+inline ArgbImage archivePicture(const char* name)
+{
+    std::vector<uint8_t> bytes;
+    ArgbImage image;
+    EXPECT_TRUE(gobReadEntry(name, bytes)) << name;
+    EXPECT_TRUE(sysDecodePng(bytes.data(), bytes.size(), image)) << name;
+    return image;
+}
+
 // Installs an archive of `files` as g_gobArchive for the fixture's lifetime.
 class ArchiveFixture {
 public:
