@@ -55,7 +55,7 @@ void drawMenus()
     drawMainMenuScene();
     if (g_showMouse == 0) return;
     drawMenuHighlightsAndDialog();
-    drawMainMenuCaptions();
+    drawMainMenuHighlightsAndCaptions();
 }
 
 void drawInactiveOverlay()

@@ -158,7 +158,7 @@ void drawMenuHighlightsAndDialog()
     if (mainMenuShown()) drawOptionsButton();
 }
 
-void drawMainMenuCaptions()
+void drawMainMenuHighlightsAndCaptions()
 {
     drawMenuHighlight(3, {275, 300, 550, 545}, {549, 452});
     drawMenuHighlight(5, {0, 300, 275, 545}, {278, 483});

@@ -9,4 +9,4 @@ void drawMainMenuScene();
 // Quit, back, play and profiles highlights, the resume dialog and the options button.
 void drawMenuHighlightsAndDialog();
 // Help, trophies and shop highlights, then the four button captions of the main menu.
-void drawMainMenuCaptions();
+void drawMainMenuHighlightsAndCaptions();
