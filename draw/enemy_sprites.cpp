@@ -46,8 +46,7 @@ bool flysOverKestranes(int32_t type)
     return type == 4 || type == 14 || type == 15 || type == 17;
 }
 
-// Top edge of the sheet row of a dying or changing state; states without a row
-// of their own use the changing row.
+// Top edge of the sheet row of a dying or changing state; states without a row of their own use the changing row.
 int32_t rowOfState(int32_t state, int32_t type)
 {
     if (state == 2) return 408;
@@ -55,8 +54,7 @@ int32_t rowOfState(int32_t state, int32_t type)
     return 510;
 }
 
-// Source width of the bar's front beyond its 4-pixel cap: the share of hit
-// points left, 0..100.
+// Source width of the bar's front beyond its 4-pixel cap: the share of hit points left, 0..100.
 int32_t healthBarWidth(int32_t hitPoints, int32_t tier)
 {
     const int32_t width = tier >= 0 && tier <= kLastDividingTier ? hitPoints / (tier + 1) : hitPoints;

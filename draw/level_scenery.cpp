@@ -155,8 +155,7 @@ constexpr std::span<const SceneryPiece> kForegroundPieces[kLevels + 1] = {
     kForeground20,
 };
 
-// The level number whose pieces the current level shows; the tutorial shows
-// those of level 1.
+// The level number whose pieces the current level shows; the tutorial shows those of level 1.
 int sceneryLevel()
 {
     const int level = g_currentLevel + 1;

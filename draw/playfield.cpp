@@ -32,8 +32,7 @@ struct KestraneLook {
     float offset;  // moves the sprite up and left
 };
 
-// Types 1..4 turn to their firing direction; types 5..7 animate through rows of
-// six frames.
+// Types 1..4 turn to their firing direction; types 5..7 animate through rows of six frames.
 KestraneLook kestraneLook(int slot)
 {
     const int32_t type = g_kestraneType[slot];
@@ -45,8 +44,7 @@ KestraneLook kestraneLook(int slot)
     return {frame - 6 * row, row, 1.0f, 10.0f};
 }
 
-// The flickering bolt of a firing type-6 Kestrane: size and angle drawn anew
-// every frame.
+// The flickering bolt of a firing type-6 Kestrane: size and angle drawn anew every frame.
 void drawBolt(float x, float y)
 {
     const double sx = randomDouble(0.5, 1.0);

@@ -9,6 +9,7 @@
 #include "world/level_start.h"
 #include "world/level_tables.h"
 #include "world/motion_path.h"
+#include "world/particle_effects.h"
 #include "world/profiles.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +23,7 @@ namespace {
 constexpr int kSheetWidth = 1024;
 constexpr int kSheetHeight = 720;
 
-// What a sprite call must show: picture, source rectangle, top-left corner,
-// scale and colour.
+// What a sprite call must show: picture, source rectangle, top-left corner, scale and colour.
 struct Sprite {
     const Texture* picture;
     Rect source;
@@ -32,25 +32,32 @@ struct Sprite {
     Color colour = 0xFFFFFFFFu;
 };
 
-// A level frame drawn through the recording device, from pictures made in the
-// test: every slot the level draws from holds a plain picture large enough for
-// all its cells.
+// Plain pictures large enough for every cell the level cuts from them, encoded once.
+const std::vector<PackFile>& plainPictures()
+{
+    static const std::vector<PackFile> files{
+        {"mouse.png", pngFilled(1023, 766, 0xFFFFFFFF)},
+        {"sheet.png", pngFilled(kSheetWidth, kSheetHeight, 0xFF808080)},
+        {"wide.png", pngFilled(1400, 1024, 0xFF2040C0)},
+        {"units.png", pngFilled(1024, 408, 0xFF406020)},
+    };
+    return files;
+}
+
+// A level frame drawn through the recording device, from pictures made in the test: every slot the level draws from
+// holds a plain picture large enough for all its cells.
 class DrawLevel : public HeadlessGame {
-  protected:
+protected:
     void SetUp() override
     {
         HeadlessGame::SetUp();
         archive.reset();
-        archive = std::make_unique<ArchiveFixture>(std::vector<PackFile>{
-            {"mouse.png", pngFilled(1023, 766, 0xFFFFFFFF)},
-            {"sheet.png", pngFilled(kSheetWidth, kSheetHeight, 0xFF808080)},
-            {"wide.png", pngFilled(1400, 1024, 0xFF2040C0)},
-        });
+        archive = std::make_unique<ArchiveFixture>(plainPictures());
         ASSERT_TRUE(pngLoadFileTex(&g_texMouse, "mouse.png", true, false));
         for (Texture** slot : {&g_texMap, &g_texMapTop, &g_texLightning}) load(slot, "wide.png");
         for (Texture*& sheet : g_texEnemySheets) load(&sheet, "sheet.png");
         for (auto& levels : g_texKestraneSheets)
-            for (Texture*& sheet : levels) load(&sheet, "sheet.png");
+            for (Texture*& sheet : levels) load(&sheet, "units.png");
         std::fill(std::begin(g_buildButtonState), std::end(g_buildButtonState), 0);
         g_lastFrameTime = 0;  // the frame gate must not hold back the first frame
         g_inGame = 1;
@@ -276,8 +283,7 @@ TEST_F(DrawLevel, NearerEnemiesCoverFartherOnesAndFlyersCoverTheKestranes)
             pictures.push_back(call.texture);
         }
     ASSERT_EQ(xs.size(), 5u);
-    // Enemy 2 (y 100) under enemy 1 (y 200), then the Kestrane, then the flyers
-    // by y.
+    // Enemy 2 (y 100) under enemy 1 (y 200), then the Kestrane, then the flyers by y.
     EXPECT_FLOAT_EQ(xs[0], 96);
     EXPECT_FLOAT_EQ(xs[1], 86);
     EXPECT_EQ(pictures[2], g_texKestraneSheets[0][0]->render.get());
@@ -357,8 +363,7 @@ TEST_F(DrawLevel, AFiringType6KestraneDrawsAFlickeringBoltFromTheSharedGenerator
     EXPECT_FLOAT_EQ(bolt.transform.m11, static_cast<float>(sx * std::cos(angle)));
     EXPECT_FLOAT_EQ(bolt.transform.m22, static_cast<float>(sy * std::cos(angle)));
     EXPECT_FLOAT_EQ(bolt.transform.m12, static_cast<float>(-sx * std::sin(angle)));
-    // The bolt turns about its own centre, which therefore stays where the
-    // unturned one has it.
+    // The bolt turns about its own centre, which therefore stays where the unturned one has it.
     const Vec2 centre = bolt.transform.apply({79.0f / 2, 68.0f / 2});
     EXPECT_NEAR(centre.x, 132 + 70 + 79 * sx / 2, 1e-3);
     EXPECT_NEAR(centre.y, 198 + 20 + 68 * sy / 2, 1e-3);
@@ -431,8 +436,7 @@ TEST_F(DrawLevel, ShotsStarsAndVolleysInFlightAreDrawnFromTheirFlights)
         EXPECT_EQ(call.source, (Rect{10, 20, 30, 40}));
         drawn.push_back({call.transform.dx, call.transform.dy});
     }
-    // Per entry: the shot, the volley of that key, then the piercing shot or
-    // star.
+    // Per entry: the shot, the volley of that key, then the piercing shot or star.
     const std::vector<Vec2> expected{{0, 1}, {2, 1}, {3, 1}, {4, 2}, {4, 1}, {60, 1}, {700, 2}, {3499, 2}};
     ASSERT_EQ(drawn.size(), expected.size());
     for (size_t i = 0; i < drawn.size(); ++i) {
@@ -456,6 +460,30 @@ TEST_F(DrawLevel, AFlightKeepsItsScalingTurnAndCentre)
     const Vec2 centre = calls[0].transform.apply({10, 10});  // the centre in source pixels
     EXPECT_NEAR(centre.x, 120, 1e-3);
     EXPECT_NEAR(centre.y, 205, 1e-3);
+}
+
+TEST_F(DrawLevel, ParticlesLieOverTheShotsWhileTheBriefingIsClosed)
+{
+    mainCreateParticleSystem();
+    auto spark = std::make_unique<Particle>();
+    spark->frame = {g_texMouse, {0, 0, 8, 8}};
+    spark->position = {500, 400};
+    std::unique_ptr<Particle> added = std::move(spark);
+    ASSERT_TRUE(g_particleSystem->add(added));
+    g_shotActive[0] = 1;
+    g_shotKind[0] = 1;
+    g_shotPaths[0] = flightAt(5, 5, 0.5);
+
+    const std::vector<DrawCall>& calls = frame();
+    const int shot = indexOf(calls, g_texLightning);
+    const int particle = indexOf(calls, g_texMouse);
+    ASSERT_GE(shot, 0);
+    EXPECT_GT(particle, shot);
+
+    g_briefingOpen = 1;
+    EXPECT_TRUE(callsOf(g_texMouse).empty());
+    delete g_particleSystem;
+    g_particleSystem = nullptr;
 }
 
 struct SceneryCase {
@@ -514,7 +542,7 @@ TEST_F(DrawLevel, SceneryLiesBetweenTheLayersOfThePlayfield)
 
 // A level of the content pack drawn headless and rasterised.
 class DrawPackLevel : public HeadlessGame {
-  protected:
+protected:
     void SetUp() override
     {
         HeadlessGame::SetUp();
