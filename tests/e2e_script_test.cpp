@@ -74,7 +74,7 @@ int countOf(const std::string& state, const std::string& list)
     return count;
 }
 
-// A settings folder with profile 1 past the tutorial, so levels start running.
+// A settings folder with profile 1 past the tutorial and its opening story, so levels start running.
 class PlayerFolder {
 public:
     PlayerFolder()
@@ -87,6 +87,7 @@ public:
         iniWriteInt("PRO1", 1);
         iniWriteString("PrName1", "Tester");
         iniWriteInt("TuTZ1", 120);
+        iniWriteInt("GSt1", 1);  // the opening story was seen
         iniWriteInt("LVPR1", 5);
         g_userFolder = saved;
     }

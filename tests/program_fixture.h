@@ -1,6 +1,7 @@
 // A headless game for tests of the program: virtual clock, scripted window and input, the
 // recording device, and a white "mouse.png" so texel boxes draw.
 #pragma once
+#include "draw/frame.h"
 #include "game/startup.h"
 #include "platform/graphics_device.h"
 #include "platform/input.h"
@@ -19,6 +20,7 @@ protected:
     void SetUp() override
     {
         mainResetGlobals();
+        g_lastFrameTime = 0;  // the frame gate must not hold a stamp from an earlier test
         g_fullscreen = 0;
         sysSetHeadless(true);
         sysClearRecordedMessages();
