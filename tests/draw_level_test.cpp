@@ -59,7 +59,6 @@ protected:
         for (auto& levels : g_texKestraneSheets)
             for (Texture*& sheet : levels) load(&sheet, "units.png");
         std::fill(std::begin(g_buildButtonState), std::end(g_buildButtonState), 0);
-        g_lastFrameTime = 0;  // the frame gate must not hold back the first frame
         g_inGame = 1;
         g_briefingOpen = 0;
         g_currentLevel = 2;
@@ -555,7 +554,6 @@ protected:
         g_storySeen[0] = 1;
         g_profileLevelReached[0] = 19;
         g_tutorialStep = 200;
-        g_lastFrameTime = 0;
         const std::pair<Texture**, const char*> pictures[] = {{&g_texMouse, "mouse.png"},
                                                               {&g_texLightning, "blitz.png"},
                                                               {&g_texKestraneSheets[0][0], "W1_A.png"},
