@@ -5,6 +5,7 @@
 #include "platform/texture_slots.h"
 #include "platform/gob.h"
 #include "tests/program_fixture.h"
+#include "tests/graphics_fixture.h"
 #include "tests/startup_fixture.h"
 #include "world/game_state.h"
 
@@ -432,15 +433,6 @@ TEST_F(MainMenuDrawing, AtTickZeroTheWarningLeansFivePixelsRight)
 
 // The main menu of the real content pack, rasterised.
 class MainMenuScreenshot : public StartUpFixture {
-protected:
-    static ArgbImage picture(const char* name)
-    {
-        std::vector<uint8_t> bytes;
-        ArgbImage image;
-        EXPECT_TRUE(gobReadEntry(name, bytes)) << name;
-        EXPECT_TRUE(sysDecodePng(bytes.data(), bytes.size(), image)) << name;
-        return image;
-    }
 };
 
 TEST_F(MainMenuScreenshot, ShowsTheBackgroundOverTheSkyAndTheAnimatedTile)
@@ -456,9 +448,9 @@ TEST_F(MainMenuScreenshot, ShowsTheBackgroundOverTheSkyAndTheAnimatedTile)
     ASSERT_TRUE(sysRasteriseFrame(window.device->presented(), 1024, 768, shot));
     ASSERT_TRUE(mainSaveScreenshot((std::filesystem::path(game.path()) / "menu.png").string()));
 
-    const ArgbImage background = picture("m1.png");
-    const ArgbImage sky = picture("m1_sky.png");
-    const ArgbImage pieces = picture("mm.png");
+    const ArgbImage background = archivePicture("m1.png");
+    const ArgbImage sky = archivePicture("m1_sky.png");
+    const ArgbImage pieces = archivePicture("mm.png");
     // A meadow corner that nothing covers, and a patch of open sky.
     ASSERT_EQ(pixelAt(background, 30, 760) >> 24, 0xFFu);
     EXPECT_EQ(pixelAt(shot, 30, 760), pixelAt(background, 30, 760));
