@@ -2,6 +2,7 @@
 
 #include "draw/enemy_draw_order.h"
 #include "draw/enemy_sprites.h"
+#include "draw/hud.h"
 #include "draw/idioms.h"
 #include "draw/level_scenery.h"
 #include "draw/main_menu.h"
@@ -10,7 +11,6 @@
 #include "draw/trophy_awarding.h"
 #include "platform/bitmap_font.h"
 #include "platform/graphics_device.h"
-#include "platform/strip_text.h"
 #include "platform/sys/clock.h"
 #include "world/game_state.h"
 #include "world/level_tables.h"
@@ -40,7 +40,7 @@ void drawLevel()
     drawExitLightning();
     drawFlights();
     if (g_briefingOpen == 0) {
-        g_numberStyle = 7;
+        drawHud();
         countSpawnArrowFade();
         drawParticles();
     }
