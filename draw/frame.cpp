@@ -4,6 +4,7 @@
 #include "draw/enemy_sprites.h"
 #include "draw/hud.h"
 #include "draw/idioms.h"
+#include "draw/level_controls.h"
 #include "draw/level_scenery.h"
 #include "draw/main_menu.h"
 #include "draw/playfield.h"
@@ -42,6 +43,7 @@ void drawLevel()
     if (g_briefingOpen == 0) {
         drawHud();
         countSpawnArrowFade();
+        drawLevelControls();
         drawParticles();
     }
     if (g_levelPhase == 2) awardTrophies();
