@@ -26,7 +26,9 @@ protected:
     void SetUp() override
     {
         HeadlessGame::SetUp();
-        hudArchive = std::make_unique<ArchiveFixture>(std::vector<PackFile>{
+        textureRelease(&g_texMouse);  // only the HUD's pictures draw
+        archive.reset();              // one archive is open at a time
+        archive = std::make_unique<ArchiveFixture>(std::vector<PackFile>{
             {"LB.png", pngFilled(1023, 769, 0xFFFFFFFF)},
             {"MG.png", pngFilled(1443, 768, 0xFFFFFFFF)},
             {"IG.png", pngFilled(1024, 768, 0xFFFFFFFF)},
@@ -34,7 +36,6 @@ protected:
         for (auto [slot, name] : {std::pair{&g_texLB, "LB.png"}, {&g_texMG, "MG.png"}, {&g_texIG, "IG.png"},
                                   {&g_texHud01, "hud-01.png"}})
             ASSERT_TRUE(pngLoadFileTex(slot, name, true, false));
-        textureRelease(&g_texMouse);  // only the HUD's pictures draw
         g_inGame = 1;
         g_briefingOpen = 0;
         g_currentProfile = 1;
@@ -48,7 +49,6 @@ protected:
     void TearDown() override
     {
         for (Texture** slot : {&g_texLB, &g_texMG, &g_texIG, &g_texHud01}) textureRelease(slot);
-        hudArchive.reset();
         HeadlessGame::TearDown();
     }
 
@@ -90,8 +90,6 @@ protected:
             ++at;
         }
     }
-
-    std::unique_ptr<ArchiveFixture> hudArchive;
 };
 
 TEST_F(Hud, ValuesThenIconsInTheirPlaces)
