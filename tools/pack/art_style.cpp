@@ -100,6 +100,23 @@ void fillFlat(cairo_t* cr, Rgb c, double outlineWidth, double alpha)
     }
 }
 
+namespace {
+
+// Fills the current path with `pattern` (which it releases), outlined when outlineWidth > 0.
+void fillWithPattern(cairo_t* cr, cairo_pattern_t* pattern, double outlineWidth)
+{
+    cairo_set_source(cr, pattern);
+    if (outlineWidth > 0) {
+        cairo_fill_preserve(cr);
+        strokeOutline(cr, outlineWidth, 1.0);
+    } else {
+        cairo_fill(cr);
+    }
+    cairo_pattern_destroy(pattern);
+}
+
+} // namespace
+
 void fillRound(cairo_t* cr, Rgb c, double cx, double cy, double radius, double outlineWidth)
 {
     cairo_pattern_t* gradient =
@@ -109,14 +126,7 @@ void fillRound(cairo_t* cr, Rgb c, double cx, double cy, double radius, double o
     cairo_pattern_add_color_stop_rgb(gradient, 0, light.r, light.g, light.b);
     cairo_pattern_add_color_stop_rgb(gradient, 0.6, c.r, c.g, c.b);
     cairo_pattern_add_color_stop_rgb(gradient, 1, dark.r, dark.g, dark.b);
-    cairo_set_source(cr, gradient);
-    if (outlineWidth > 0) {
-        cairo_fill_preserve(cr);
-        strokeOutline(cr, outlineWidth, 1.0);
-    } else {
-        cairo_fill(cr);
-    }
-    cairo_pattern_destroy(gradient);
+    fillWithPattern(cr, gradient, outlineWidth);
 }
 
 void groundShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha)
@@ -139,14 +149,7 @@ void fillShaded(cairo_t* cr, Rgb top, Rgb bottom, double y0, double y1, double o
     cairo_pattern_t* gradient = cairo_pattern_create_linear(0, y0, 0, y1);
     cairo_pattern_add_color_stop_rgb(gradient, 0, top.r, top.g, top.b);
     cairo_pattern_add_color_stop_rgb(gradient, 1, bottom.r, bottom.g, bottom.b);
-    cairo_set_source(cr, gradient);
-    if (outlineWidth > 0) {
-        cairo_fill_preserve(cr);
-        strokeOutline(cr, outlineWidth, 1.0);
-    } else {
-        cairo_fill(cr);
-    }
-    cairo_pattern_destroy(gradient);
+    fillWithPattern(cr, gradient, outlineWidth);
 }
 
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius)
