@@ -7,6 +7,7 @@
 
 #include "platform/gob.h"
 #include "world/game_state.h"
+#include "world/level_layout.h"
 #include "world/level_tables.h"
 #include "world/profiles.h"
 
