@@ -4,12 +4,10 @@
 #include "game/simulation_sound.h"
 #include "platform/utilities.h"
 #include "world/game_state.h"
+#include "world/level_layout.h"
 #include "world/level_tables.h"
 
 namespace {
-
-constexpr int kRandomLowType = 26;   // a random type 1..8 per enemy
-constexpr int kRandomHighType = 25;  // a random type 10..17 per enemy
 
 bool columnInTable(int c)
 {
@@ -33,7 +31,7 @@ int firstLiveEntry(int c)
 
 int currentColumn()
 {
-    return g_waveHalf == 0 ? g_waveIndex : g_waveIndex + kSecondGroupOffset;
+    return levelWaveColumn(g_waveIndex, g_waveHalf != 0);
 }
 
 int drawType(int code)

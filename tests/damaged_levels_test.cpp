@@ -6,6 +6,7 @@
 #include "tests/simulation_driver.h"
 #include "world/game_state.h"
 #include "world/level_file.h"
+#include "world/level_layout.h"
 #include "world/level_tables.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +15,6 @@
 #include <cstring>
 
 namespace {
-
-constexpr int kRandomHighType = 25;
-constexpr int kRandomLowType = 26;
 
 bool isWaveType(int32_t type)
 {
@@ -54,7 +52,7 @@ void expectPlayableLevel(const std::string& what)
     ASSERT_GE(g_round, 0) << what;
     ASSERT_LE(g_roundCount - g_round + 1, kMaxWavesPerLevel) << what;
     for (int p = 0; p < kEntryPoints; ++p) {
-        for (int c = 1; c <= 2 * kSecondGroupOffset; ++c) {
+        for (int c = kFirstWaveColumn; c <= kLastWaveColumn; ++c) {
             const int32_t type = g_waveEnemyType[p][c];
             ASSERT_TRUE(isWaveType(type)) << what << ": type " << type << " at " << p << "," << c;
             if (type == 0) continue;
@@ -117,8 +115,7 @@ TEST_P(DamagedLevels, AreRefusedUntouchedOrLoadPlayable)
         for (int to = 0; to < kLevelFileRows; ++to) {
             if (from == to) continue;
             std::vector<uint8_t> mutant = level;
-            std::memcpy(&mutant[static_cast<size_t>(to * kLevelFileRowBytes)], &level[static_cast<size_t>(from * kLevelFileRowBytes)],
-                        kLevelFileRowBytes);
+            std::memcpy(&mutant[levelFileByte(to, 0)], &level[levelFileByte(from, 0)], kLevelFileRowBytes);
             expectRefusedOrPlayable(mutant, variant++, "row " + std::to_string(from) + " over " + std::to_string(to));
         }
     }

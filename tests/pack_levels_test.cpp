@@ -2,6 +2,7 @@
 #include "tools/pack/level_validator.h"
 #include "world/game_state.h"
 #include "world/level_file.h"
+#include "world/level_layout.h"
 #include "world/level_tables.h"
 
 #include <gtest/gtest.h>
@@ -97,12 +98,12 @@ TEST(PackLevels, CompiledFileHasTheGameLayoutAndDecodesBack)
 {
     const LevelFile& first = campaign()[1];
     const auto bytes = first.encode();
-    ASSERT_EQ(bytes.size(), static_cast<size_t>(levels::kFileSize));
+    ASSERT_EQ(bytes.size(), 2905u);
     LevelFile back;
     ASSERT_TRUE(LevelFile::decode(bytes, back));
     EXPECT_EQ(back.encode(), bytes);
-    // The grid row starts with the entry marker 'k' at (0, 4) of the first campaign level.
-    EXPECT_EQ(bytes[4 * levels::kBytesPerRow + 0], 'k');
+    // Rows of 83 bytes: grid row 4 starts with the entry marker 'k' at (0, 4) of the first campaign level.
+    EXPECT_EQ(bytes[4 * 83 + 0], 'k');
     EXPECT_FALSE(LevelFile::decode(std::vector<uint8_t>(bytes.begin(), bytes.end() - 1), back));
 }
 
@@ -110,19 +111,19 @@ TEST(PackLevels, ParserStoresStartValuesAndGroups)
 {
     const LevelFile level = parsed(replaced(kSmallLevel, "  A: 3 x 2", "  A: 4 x 2 gap 3 hp 5 speed 6 star / 2 x 12 speed 3"));
     using namespace levels;
-    EXPECT_EQ(level.at(row::startValues, column::roundsByFive), 1);
-    EXPECT_EQ(level.at(row::startValues, column::livesByFive), 3);
-    EXPECT_EQ(level.at(row::startValues, column::goldTens), 5);
-    EXPECT_EQ(level.at(row::enemyType, 2), 2);
-    EXPECT_EQ(level.at(row::enemyCount, 2), 4);
-    EXPECT_EQ(level.at(row::spawnGap, 2), 3);
-    EXPECT_EQ(level.at(row::hpScale, 2), 5);
-    EXPECT_EQ(level.at(row::speed, 2), 6);
-    EXPECT_EQ(level.at(row::starFlag, 2), 1);
-    EXPECT_EQ(level.at(row::enemyType, 2 + levels::kSecondGroupOffset), 12);
-    EXPECT_EQ(level.at(row::speed, 2 + levels::kSecondGroupOffset), 3);
-    EXPECT_EQ(level.cell(0, 3), code::entryA);
-    EXPECT_EQ(levelGrid(level)[0 * kRows + 3], code::gate);
+    EXPECT_EQ(level.at(levelRow::startValues, startColumn::roundsByFive), 1);
+    EXPECT_EQ(level.at(levelRow::startValues, startColumn::livesByFive), 3);
+    EXPECT_EQ(level.at(levelRow::startValues, startColumn::goldTens), 5);
+    EXPECT_EQ(level.at(levelRow::enemyType, 2), 2);
+    EXPECT_EQ(level.at(levelRow::enemyCount, 2), 4);
+    EXPECT_EQ(level.at(levelRow::spawnGap, 2), 3);
+    EXPECT_EQ(level.at(levelRow::hpScale, 2), 5);
+    EXPECT_EQ(level.at(levelRow::speed, 2), 6);
+    EXPECT_EQ(level.at(levelRow::starFlag, 2), 1);
+    EXPECT_EQ(level.at(levelRow::enemyType, 2 + kSecondGroupOffset), 12);
+    EXPECT_EQ(level.at(levelRow::speed, 2 + kSecondGroupOffset), 3);
+    EXPECT_EQ(level.cell(0, 3), kMarkerA);
+    EXPECT_EQ(levelGrid(level)[gridIndex(0, 3)], kCellEndpoint);
     EXPECT_TRUE(validateLevel(level, 5).empty());
 }
 
@@ -188,13 +189,13 @@ TEST(PackLevels, CampaignShowsEveryEnemyAndTheLaterFeatures)
     for (int n = 1; n < 21; ++n) {
         const LevelFile& level = campaign()[n];
         for (int t : levels::firstSpawnOrder(level, n - 1)) types.insert(t);
-        for (int c = 0; c < levels::kColumns; ++c)
-            for (int r = 0; r < levels::kRows; ++r) {
+        for (int c = 0; c < kGridColumns; ++c)
+            for (int r = 0; r < kGridRows; ++r) {
                 const int v = level.cell(c, r);
-                secondExit = secondExit || v == levels::code::exitE;
-                threeEntries = threeEntries || v == levels::code::entryC || v == levels::code::entriesBC;
-                flyerGround = flyerGround || v == levels::code::flyerGround;
-                stone = stone || v == levels::code::stone;
+                secondExit = secondExit || v == kMarkerE;
+                threeEntries = threeEntries || v == kMarkerC || v == kMarkerBC;
+                flyerGround = flyerGround || v == kCellSpecialSome;
+                stone = stone || v == kCellSpecialAll;
             }
     }
     for (int t = 1; t <= 18; ++t) EXPECT_TRUE(types.count(t)) << "enemy type " << t;
@@ -231,8 +232,8 @@ TEST(PackLevels, TutorialLevelsSpawnTheTypesTheirLessonsExplain)
     // The panel lesson comes after the third wave, before the grubs of hint 4 arrive.
     const LevelFile& tutorial = campaign()[0];
     for (int w = 1; w <= 3; ++w)
-        for (int col : {w, w + levels::kSecondGroupOffset})
-            EXPECT_NE(tutorial.at(levels::row::enemyType, col), 2) << "wave " << w;
+        for (int col : {w, w + kSecondGroupOffset})
+            EXPECT_NE(tutorial.at(levelRow::enemyType, col), 2) << "wave " << w;
     // The second campaign level points at the fourth build button.
-    EXPECT_EQ(campaign()[2].at(levels::row::startValues, levels::column::firstKestraneFlag), 1);
+    EXPECT_EQ(campaign()[2].at(levelRow::startValues, startColumn::firstUnitFlag), 1);
 }

@@ -62,6 +62,59 @@ TEST_F(LevelFile, LoadsGridStartValuesAndWaves)
     EXPECT_EQ(g_enemySeen[1], 1);
 }
 
+struct FieldCase {
+    const char* name;
+    int row, column, v;
+    const int32_t* field;
+    int32_t expected;
+};
+
+// Every field from its own row and column: a row or column read from the wrong place, or a
+// block of wave rows taken for the wrong entry point, lands the value elsewhere.
+TEST_F(LevelFile, EachValueIsReadFromItsRowAndColumn)
+{
+    const FieldCase cases[] = {
+        {"start round", 15, 0, 3, &g_round, 3},
+        {"rounds", 15, 1, 4, &g_roundCount, 20},
+        {"lives", 15, 2, 4, &g_lives, 20},
+        {"gold tens", 15, 3, 7, &g_levelGoldTens, 70},
+        {"gold units", 15, 4, 9, &g_levelGoldUnits, 9},
+        {"unit type 4", 15, 10, 1, &g_weaponUnlocked[0], 1},
+        {"unit type 7", 15, 13, 1, &g_weaponUnlocked[3], 1},
+        {"gap of B", 12, 5, 7, &g_waveSpawnGap[1][5], 7},
+        {"gap of C", 13, 78, 2, &g_waveSpawnGap[2][78], 2},
+        {"type of C", 18, 44, 3, &g_waveEnemyType[2][44], 3},
+        {"count of A", 20, 6, 4, &g_waveEnemyCount[0][6], 4},
+        {"count of C", 22, 79, 9, &g_waveEnemyCount[2][79], 9},
+        {"star of B", 25, 9, 1, &g_waveStarFlag[1][9], 1},
+        {"star of C", 26, 3, 1, &g_waveStarFlag[2][3], 1},
+        {"hit points of A", 28, 40, 12, &g_waveHpScale[0][40], 12},
+        {"hit points of C", 30, 2, 26, &g_waveHpScale[2][2], 26},
+        {"speed of B", 33, 8, 11, &g_waveSpeed[1][8], 11},
+        {"speed of C", 34, 0, 3, &g_waveSpeed[2][0], 3},
+    };
+    for (const FieldCase& f : cases) {
+        SetUp();
+        LevelFixture level;
+        level.set(f.row, f.column, f.v);
+        ASSERT_TRUE(level.load()) << f.name;
+        EXPECT_EQ(*f.field, f.expected) << f.name;
+    }
+}
+
+TEST_F(LevelFile, TheLastThreeBytesOfEachRowAreSkipped)
+{
+    LevelFixture level;
+    for (int r = 0; r < 35; ++r) {
+        for (int b = 80; b < 83; ++b) {
+            level.bytes()[r * 83 + b] = 0xFF;  // -65 as a value, which no wave field accepts
+        }
+    }
+    ASSERT_TRUE(level.load());
+    EXPECT_EQ(g_spawnCells[0], (GridCell{0, 4}));
+    EXPECT_EQ(g_waveEnemyCount[0][1], 5);
+}
+
 struct MarkerCase {
     const char* name;
     std::vector<std::pair<GridCell, int>> markers;  // in reading order

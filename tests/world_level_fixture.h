@@ -1,6 +1,7 @@
 // Level files built in memory for the tests.
 #pragma once
 #include "world/level_file.h"
+#include "world/level_layout.h"
 
 #include <cstdint>
 #include <vector>
@@ -9,32 +10,27 @@
 // (13, 4), 15 rounds, 15 lives, 105 gold and one wave of five type-1 enemies.
 class LevelFixture {
 public:
-    LevelFixture() : m_bytes(kLevelFileBytes, 64)
+    LevelFixture() : m_bytes(blankLevelFile())
     {
-        for (int r = 0; r < kLevelFileRows; ++r) {
-            m_bytes[r * kLevelFileRowBytes + 80] = '\r';
-            m_bytes[r * kLevelFileRowBytes + 81] = '\n';
-            m_bytes[r * kLevelFileRowBytes + 82] = '#';
-        }
         for (int c = 1; c < 13; ++c) {
-            set(4, c, -1);
+            set(levelRow::grid + 4, c, kCellPath);
         }
-        set(4, 0, 43);
-        set(4, 13, 49);
-        set(15, 1, 3);
-        set(15, 2, 3);
-        set(15, 3, 10);
-        set(15, 4, 5);
+        set(levelRow::grid + 4, 0, kMarkerA);
+        set(levelRow::grid + 4, 13, kMarkerD);
+        set(levelRow::startValues, startColumn::roundsByFive, 3);
+        set(levelRow::startValues, startColumn::livesByFive, 3);
+        set(levelRow::startValues, startColumn::goldTens, 10);
+        set(levelRow::startValues, startColumn::goldUnits, 5);
         wave(1, 1, 1, 5, 6);
     }
 
-    void set(int row, int column, int v) { m_bytes[row * kLevelFileRowBytes + column] = static_cast<uint8_t>(v + 64); }
-    // Type, count and speed of entry point p's group in a column.
+    void set(int row, int column, int v) { setLevelFileValue(m_bytes, row, column, v); }
+    // Type, count and speed of the group of entry point p (1..3) in a column.
     void wave(int p, int column, int type, int count, int speed)
     {
-        set(15 + p, column, type);
-        set(19 + p, column, count);
-        set(31 + p, column, speed);
+        set(levelRow::enemyType + p - 1, column, type);
+        set(levelRow::enemyCount + p - 1, column, count);
+        set(levelRow::speed + p - 1, column, speed);
     }
     bool load() const { return gameLoadLevelData(m_bytes.data(), m_bytes.size()); }
     std::vector<uint8_t>& bytes() { return m_bytes; }

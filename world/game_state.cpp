@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "world/level_layout.h"
 #include "world/level_tables.h"
 
 int32_t g_inGame{};
@@ -215,6 +216,6 @@ void mainResetGlobals()
     resetTutorialAndNameEntry();
     resetLevelControls();
     resetLevelTables();
-    g_levelCodeBase = 64;
+    g_levelCodeBase = kLevelCodeBase;
     std::fill(std::begin(g_weaponUnlockedBase), std::end(g_weaponUnlockedBase), 1);
 }

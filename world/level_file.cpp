@@ -7,36 +7,11 @@
 
 #include "platform/gob.h"
 #include "world/game_state.h"
+#include "world/level_layout.h"
 #include "world/level_tables.h"
 #include "world/profiles.h"
 
 namespace {
-
-// Rows of the file.
-constexpr int kGridRowsEnd = 9;
-constexpr int kGapRow = 11;
-constexpr int kValuesRow = 15;
-constexpr int kTypeRow = 16;
-constexpr int kCountRow = 20;
-constexpr int kStarRow = 24;
-constexpr int kHpScaleRow = 28;
-constexpr int kSpeedRow = 32;
-
-// Markers in the grid rows.
-constexpr int kMarkerA = 43;
-constexpr int kMarkerB = 44;
-constexpr int kMarkerC = 45;
-constexpr int kMarkerAB = 46;
-constexpr int kMarkerBC = 47;
-constexpr int kMarkerD = 49;
-constexpr int kMarkerE = 55;
-
-constexpr int kRandomLowType = 26;   // a random type 1..8 per enemy
-constexpr int kRandomHighType = 25;  // a random type 10..17 per enemy
-
-// Columns of the waves: wave w uses columns w and w + 39, so 1..78.
-constexpr int kFirstWaveColumn = 1;
-constexpr int kLastWaveColumn = 78;
 
 class LevelBytes {
 public:
@@ -44,7 +19,7 @@ public:
     // v = the byte as a signed 8-bit number minus the level-code base.
     int32_t value(int row, int column) const
     {
-        return static_cast<int8_t>(m_data[row * kLevelFileRowBytes + column]) - g_levelCodeBase;
+        return levelFileValue(m_data[levelFileByte(row, column)], g_levelCodeBase);
     }
 
 private:
@@ -63,24 +38,24 @@ int32_t effectiveRoundCount(const LevelBytes& bytes)
     if (g_difficulty == 1 && g_currentLevel == 1) {
         return 20;
     }
-    return bytes.value(kValuesRow, 1) * 5;
+    return bytes.value(levelRow::startValues, startColumn::roundsByFive) * 5;
 }
 
 bool wavesPlayable(const LevelBytes& bytes)
 {
     for (int p = 0; p < kEntryPoints; ++p) {
         for (int c = kFirstWaveColumn; c <= kLastWaveColumn; ++c) {
-            const int32_t type = bytes.value(kTypeRow + p, c);
+            const int32_t type = bytes.value(levelRow::enemyType + p, c);
             if (!isWaveType(type)) {
                 return false;
             }
             if (type == 0) {
                 continue;
             }
-            const int32_t count = bytes.value(kCountRow + p, c);
-            const int32_t hpScale = bytes.value(kHpScaleRow + p, c);
-            const int32_t speed = bytes.value(kSpeedRow + p, c);
-            if (count < 0 || bytes.value(kGapRow + p, c) < 0 || hpScale < 0 || hpScale > kMaxHpScale) {
+            const int32_t count = bytes.value(levelRow::enemyCount + p, c);
+            const int32_t hpScale = bytes.value(levelRow::hpScale + p, c);
+            const int32_t speed = bytes.value(levelRow::speed + p, c);
+            if (count < 0 || bytes.value(levelRow::spawnGap + p, c) < 0 || hpScale < 0 || hpScale > kMaxHpScale) {
                 return false;
             }
             if (count > 0 && (speed < 1 || speed > kMaxEnemySpeed)) {
@@ -93,10 +68,10 @@ bool wavesPlayable(const LevelBytes& bytes)
 
 bool hasMarker(const LevelBytes& bytes, std::initializer_list<int> markers)
 {
-    for (int r = 0; r < kGridRowsEnd; ++r) {
+    for (int r = 0; r < kGridRows; ++r) {
         for (int c = 0; c < kGridColumns; ++c) {
             for (int m : markers) {
-                if (bytes.value(r, c) == m) {
+                if (bytes.value(levelRow::grid + r, c) == m) {
                     return true;
                 }
             }
@@ -107,7 +82,7 @@ bool hasMarker(const LevelBytes& bytes, std::initializer_list<int> markers)
 
 bool levelPlayable(const LevelBytes& bytes)
 {
-    const int32_t startRound = bytes.value(kValuesRow, 0);
+    const int32_t startRound = bytes.value(levelRow::startValues, startColumn::round);
     return startRound >= 0 && effectiveRoundCount(bytes) - startRound + 1 <= kMaxWavesPerLevel &&
            wavesPlayable(bytes) && hasMarker(bytes, {kMarkerA, kMarkerAB}) && hasMarker(bytes, {kMarkerD});
 }
@@ -148,12 +123,12 @@ void storeWaveRows(const LevelBytes& bytes)
 {
     for (int p = 0; p < kEntryPoints; ++p) {
         for (int c = 0; c < kLevelFileValues; ++c) {
-            g_waveSpawnGap[p][c] = bytes.value(kGapRow + p, c);
-            g_waveEnemyType[p][c] = bytes.value(kTypeRow + p, c);
-            g_waveEnemyCount[p][c] = bytes.value(kCountRow + p, c);
-            g_waveStarFlag[p][c] = bytes.value(kStarRow + p, c);
-            g_waveHpScale[p][c] = bytes.value(kHpScaleRow + p, c);
-            g_waveSpeed[p][c] = bytes.value(kSpeedRow + p, c);
+            g_waveSpawnGap[p][c] = bytes.value(levelRow::spawnGap + p, c);
+            g_waveEnemyType[p][c] = bytes.value(levelRow::enemyType + p, c);
+            g_waveEnemyCount[p][c] = bytes.value(levelRow::enemyCount + p, c);
+            g_waveStarFlag[p][c] = bytes.value(levelRow::starFlag + p, c);
+            g_waveHpScale[p][c] = bytes.value(levelRow::hpScale + p, c);
+            g_waveSpeed[p][c] = bytes.value(levelRow::speed + p, c);
             if (isEnemyType(g_waveEnemyType[p][c])) {
                 g_enemySeen[g_waveEnemyType[p][c]] = 1;
             }
@@ -163,13 +138,14 @@ void storeWaveRows(const LevelBytes& bytes)
 
 void storeStartValues(const LevelBytes& bytes)
 {
-    g_round = bytes.value(kValuesRow, 0);
-    g_roundCount = bytes.value(kValuesRow, 1) * 5;
-    g_lives = bytes.value(kValuesRow, 2) * 5;
-    g_levelGoldTens = bytes.value(kValuesRow, 3) * 10;
-    g_levelGoldUnits = bytes.value(kValuesRow, 4);
-    for (int i = 0; i < 4; ++i) {
-        g_weaponUnlocked[i] = bytes.value(kValuesRow, 10 + i);
+    constexpr int row = levelRow::startValues;
+    g_round = bytes.value(row, startColumn::round);
+    g_roundCount = bytes.value(row, startColumn::roundsByFive) * 5;
+    g_lives = bytes.value(row, startColumn::livesByFive) * 5;
+    g_levelGoldTens = bytes.value(row, startColumn::goldTens) * 10;
+    g_levelGoldUnits = bytes.value(row, startColumn::goldUnits);
+    for (int i = 0; i < kLevelUnitFlags; ++i) {
+        g_weaponUnlocked[i] = bytes.value(row, startColumn::firstUnitFlag + i);
     }
 }
 
@@ -199,9 +175,9 @@ bool gameLoadLevelData(const uint8_t* data, size_t size)
     if (!levelPlayable(bytes)) {
         return false;
     }
-    for (int r = 0; r < kGridRowsEnd; ++r) {
+    for (int r = 0; r < kGridRows; ++r) {
         for (int c = 0; c < kGridColumns; ++c) {
-            storeGridCell(c, r, bytes.value(r, c));
+            storeGridCell(c, r, bytes.value(levelRow::grid + r, c));
         }
     }
     storeStartValues(bytes);

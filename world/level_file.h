@@ -1,16 +1,10 @@
-// Level files: 35 rows of 83 bytes (80 values, each byte - 64, and 3 skipped
-// bytes) giving the grid with its markers, the waves and the start values.
+// Reading level files (world/level_layout.h) into the level tables: the grid with its markers,
+// the waves and the start values.
 #pragma once
+#include "world/level_layout.h"
+
 #include <cstddef>
 #include <cstdint>
-
-constexpr int kLevelFileRows = 35;
-constexpr int kLevelFileRowBytes = 83;
-constexpr int kLevelFileValues = 80;
-constexpr size_t kLevelFileBytes = kLevelFileRows * kLevelFileRowBytes;  // 2905
-constexpr int kMaxWavesPerLevel = 39;
-constexpr int kMaxEnemySpeed = 66;
-constexpr int kMaxHpScale = 26;
 
 // Reads the file of level index `level` (-1 the tutorial, 0..19) from the archive into
 // the level tables. False, with the tables unchanged, when the entry is missing, short

@@ -7,31 +7,29 @@ namespace levels {
 
 namespace {
 
-constexpr int kByteOffset = 64;
-
 int cellValueOf(char symbol, bool& known)
 {
     known = true;
     switch (symbol) {
-    case '.': return code::freeGround;
-    case '+': return code::path;
-    case '=': return code::gate;
-    case '~': return code::flyerGround;
-    case ':': return code::stone;
-    case 'A': return code::entryA;
-    case 'B': return code::entryB;
-    case 'C': return code::entryC;
-    case 'N': return code::entriesAB;
-    case 'O': return code::entriesBC;
-    case 'D': return code::exitD;
-    case 'E': return code::exitE;
+    case '.': return kCellFree;
+    case '+': return kCellPath;
+    case '=': return kCellEndpoint;
+    case '~': return kCellSpecialSome;
+    case ':': return kCellSpecialAll;
+    case 'A': return kMarkerA;
+    case 'B': return kMarkerB;
+    case 'C': return kMarkerC;
+    case 'N': return kMarkerAB;
+    case 'O': return kMarkerBC;
+    case 'D': return kMarkerD;
+    case 'E': return kMarkerE;
     default: known = false; return 0;
     }
 }
 
 bool isMarker(int v)
 {
-    return (v >= code::entryA && v <= code::entriesBC) || v == code::exitD || v == code::exitE;
+    return (v >= kMarkerA && v <= kMarkerBC) || v == kMarkerD || v == kMarkerE;
 }
 
 struct Group {
@@ -46,11 +44,11 @@ struct Group {
 bool parseType(const std::string& word, int& type)
 {
     if (word == "low") {
-        type = code::randomLowType;
+        type = kRandomLowType;
         return true;
     }
     if (word == "high") {
-        type = code::randomHighType;
+        type = kRandomHighType;
         return true;
     }
     std::istringstream in(word);
@@ -83,12 +81,12 @@ bool parseGroup(const std::string& text, Group& group, std::string& error)
 
 void storeGroup(LevelFile& level, int entry, int col, const Group& g)
 {
-    level.set(row::enemyType + entry, col, g.type);
-    level.set(row::enemyCount + entry, col, g.count);
-    level.set(row::spawnGap + entry, col, g.gap);
-    level.set(row::hpScale + entry, col, g.hp);
-    level.set(row::speed + entry, col, g.speed);
-    level.set(row::starFlag + entry, col, g.star);
+    level.set(levelRow::enemyType + entry, col, g.type);
+    level.set(levelRow::enemyCount + entry, col, g.count);
+    level.set(levelRow::spawnGap + entry, col, g.gap);
+    level.set(levelRow::hpScale + entry, col, g.hp);
+    level.set(levelRow::speed + entry, col, g.speed);
+    level.set(levelRow::starFlag + entry, col, g.star);
 }
 
 std::string trim(const std::string& s)
@@ -135,20 +133,20 @@ public:
 private:
     bool gridLine(const std::string& text, std::string& error)
     {
-        if (static_cast<int>(text.size()) != kColumns) {
+        if (static_cast<int>(text.size()) != kGridColumns) {
             error = "a grid row has 14 cells";
             return false;
         }
-        for (int c = 0; c < kColumns; ++c) {
+        for (int c = 0; c < kGridColumns; ++c) {
             bool known = false;
             const int v = cellValueOf(text[c], known);
             if (!known) {
                 error = std::string("unknown cell '") + text[c] + "'";
                 return false;
             }
-            m_level.set(m_gridRow, c, v);
+            m_level.set(levelRow::grid + m_gridRow, c, v);
         }
-        if (++m_gridRow == kRows) {
+        if (++m_gridRow == kGridRows) {
             m_gridRow = -1;
             m_gridDone = true;
         }
@@ -157,7 +155,7 @@ private:
 
     bool waveHeader(std::istringstream& in, std::string& error)
     {
-        if (!(in >> m_wave) || m_wave < 1 || m_wave > kSecondGroupOffset) {
+        if (!(in >> m_wave) || m_wave < 1 || m_wave > kMaxWavesPerLevel) {
             error = "a wave number is 1..39";
             return false;
         }
@@ -173,10 +171,10 @@ private:
         const auto slash = groups.find('/');
         Group first, second;
         if (!parseGroup(groups.substr(0, slash), first, error)) return false;
-        storeGroup(m_level, entry, m_wave, first);
+        storeGroup(m_level, entry, levelWaveColumn(m_wave, false), first);
         if (slash == std::string::npos) return true;
         if (!parseGroup(groups.substr(slash + 1), second, error)) return false;
-        storeGroup(m_level, entry, m_wave + kSecondGroupOffset, second);
+        storeGroup(m_level, entry, levelWaveColumn(m_wave, true), second);
         return true;
     }
 
@@ -188,7 +186,7 @@ private:
                 error = "only Kestrane types 4..7 are chosen per level";
                 return false;
             }
-            m_level.set(row::startValues, column::firstKestraneFlag + type - 4, 1);
+            m_level.set(levelRow::startValues, startColumn::firstUnitFlag + type - 4, 1);
         }
         return true;
     }
@@ -205,18 +203,18 @@ private:
                 error = "'" + word + "' is a multiple of 5";
                 return false;
             }
-            m_level.set(row::startValues, col, value / 5);
+            m_level.set(levelRow::startValues, col, value / 5);
             return true;
         };
-        if (word == "rounds") return inFives(column::roundsByFive);
-        if (word == "lives") return inFives(column::livesByFive);
+        if (word == "rounds") return inFives(startColumn::roundsByFive);
+        if (word == "lives") return inFives(startColumn::livesByFive);
         if (word == "start-round") {
-            m_level.set(row::startValues, column::startRound, value);
+            m_level.set(levelRow::startValues, startColumn::round, value);
             return true;
         }
         if (word == "gold") {
-            m_level.set(row::startValues, column::goldTens, value / 10);
-            m_level.set(row::startValues, column::goldUnits, value % 10);
+            m_level.set(levelRow::startValues, startColumn::goldTens, value / 10);
+            m_level.set(levelRow::startValues, startColumn::goldUnits, value % 10);
             return true;
         }
         error = "unknown setting '" + word + "'";
@@ -233,21 +231,17 @@ private:
 
 bool LevelFile::decode(const std::vector<uint8_t>& data, LevelFile& out)
 {
-    if (data.size() < static_cast<size_t>(kFileSize)) return false;
-    for (int r = 0; r < kFileRows; ++r)
-        for (int c = 0; c < kValuesPerRow; ++c)
-            out.set(r, c, static_cast<int8_t>(data[r * kBytesPerRow + c]) - kByteOffset);
+    if (data.size() < kLevelFileBytes) return false;
+    for (int r = 0; r < kLevelFileRows; ++r)
+        for (int c = 0; c < kLevelFileValues; ++c) out.set(r, c, levelFileValue(data[levelFileByte(r, c)]));
     return true;
 }
 
 std::vector<uint8_t> LevelFile::encode() const
 {
-    std::vector<uint8_t> bytes;
-    bytes.reserve(kFileSize);
-    for (int r = 0; r < kFileRows; ++r) {
-        for (int c = 0; c < kValuesPerRow; ++c) bytes.push_back(static_cast<uint8_t>(at(r, c) + kByteOffset));
-        bytes.insert(bytes.end(), {'@', '\r', '\n'});
-    }
+    std::vector<uint8_t> bytes = blankLevelFile();
+    for (int r = 0; r < kLevelFileRows; ++r)
+        for (int c = 0; c < kLevelFileValues; ++c) setLevelFileValue(bytes, r, c, at(r, c));
     return bytes;
 }
 
@@ -256,7 +250,7 @@ bool parseLevel(const std::string& text, LevelFile& out, std::string& error)
     out = LevelFile{};
     // Every wave column gets a walking speed, used or not, so no column holds a speed of 0.
     for (int entry = 0; entry < kEntryPoints; ++entry)
-        for (int c = 0; c < kValuesPerRow; ++c) out.set(row::speed + entry, c, Group{}.speed);
+        for (int c = 0; c < kLevelFileValues; ++c) out.set(levelRow::speed + entry, c, Group{}.speed);
     LevelParser parser(out);
     std::istringstream in(text);
     std::string line;
@@ -274,10 +268,10 @@ bool parseLevel(const std::string& text, LevelFile& out, std::string& error)
 art::LevelGrid levelGrid(const LevelFile& level)
 {
     art::LevelGrid grid{};
-    for (int c = 0; c < kColumns; ++c)
-        for (int r = 0; r < kRows; ++r) {
+    for (int c = 0; c < kGridColumns; ++c)
+        for (int r = 0; r < kGridRows; ++r) {
             const int v = level.cell(c, r);
-            grid[c * kRows + r] = isMarker(v) ? code::gate : v;
+            grid[gridIndex(c, r)] = isMarker(v) ? kCellEndpoint : v;
         }
     return grid;
 }

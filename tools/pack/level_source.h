@@ -1,4 +1,4 @@
-// Levels in their readable text form and their compiled form, 35 rows of 83 bytes.
+// Levels in their readable text form and their compiled form (world/level_layout.h).
 //
 // A level text holds, one per line ('#' starts a comment):
 //   rounds 20          rounds of the level, a multiple of 5
@@ -18,6 +18,7 @@
 //                      "low" (a random type 1..8) or "high" (a random type 10..17)
 #pragma once
 #include "tools/pack/art.h"
+#include "world/level_layout.h"
 
 #include <array>
 #include <cstdint>
@@ -26,64 +27,18 @@
 
 namespace levels {
 
-constexpr int kColumns = 14;
-constexpr int kRows = 9;
-constexpr int kFileRows = 35;
-constexpr int kValuesPerRow = 80;
-constexpr int kBytesPerRow = 83;
-constexpr int kFileSize = kFileRows * kBytesPerRow;
-constexpr int kSecondGroupOffset = 39;
-constexpr int kEntryPoints = 3;
-
-// Level-file values v (byte - 64) with a meaning of their own.
-namespace code {
-constexpr int freeGround = 0;
-constexpr int path = -1;
-constexpr int gate = -3;
-constexpr int flyerGround = -4;
-constexpr int stone = -6;
-constexpr int entryA = 43;
-constexpr int entryB = 44;
-constexpr int entryC = 45;
-constexpr int entriesAB = 46;
-constexpr int entriesBC = 47;
-constexpr int exitD = 49;
-constexpr int exitE = 55;
-constexpr int randomHighType = 25;
-constexpr int randomLowType = 26;
-} // namespace code
-
-// Rows of the file and the columns of row 15.
-namespace row {
-constexpr int spawnGap = 11;
-constexpr int startValues = 15;
-constexpr int enemyType = 16;
-constexpr int enemyCount = 20;
-constexpr int starFlag = 24;
-constexpr int hpScale = 28;
-constexpr int speed = 32;
-} // namespace row
-namespace column {
-constexpr int startRound = 0;
-constexpr int roundsByFive = 1;
-constexpr int livesByFive = 2;
-constexpr int goldTens = 3;
-constexpr int goldUnits = 4;
-constexpr int firstKestraneFlag = 10; // types 4..7 in columns 10..13
-} // namespace column
-
 // The decoded values of a level file: 35 rows of 80 values.
 class LevelFile {
 public:
     // False when the data is shorter than a level file.
     static bool decode(const std::vector<uint8_t>& data, LevelFile& out);
-    int at(int fileRow, int col) const { return m_values[fileRow * kValuesPerRow + col]; }
-    void set(int fileRow, int col, int v) { m_values[fileRow * kValuesPerRow + col] = v; }
-    int cell(int c, int r) const { return at(r, c); }
+    int at(int fileRow, int col) const { return m_values[fileRow * kLevelFileValues + col]; }
+    void set(int fileRow, int col, int v) { m_values[fileRow * kLevelFileValues + col] = v; }
+    int cell(int c, int r) const { return at(levelRow::grid + r, c); }
     std::vector<uint8_t> encode() const;
 
 private:
-    std::array<int, kFileRows * kValuesPerRow> m_values{};
+    std::array<int, kLevelFileRows * kLevelFileValues> m_values{};
 };
 
 // Reads a level text into its file values; false with a message naming the line on error.

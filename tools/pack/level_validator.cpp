@@ -8,10 +8,6 @@ namespace levels {
 
 namespace {
 
-constexpr int kMaxWaves = 39;
-constexpr int kEnemyTypes = 18;
-constexpr int kMaxHpScale = 26;
-constexpr int kCellPixels = 66;
 constexpr int kFlyer = 4;       // walks special ground only
 constexpr int kNightFlyer = 14; // walks special ground and stone
 constexpr int kDemon = 18;      // turns into a type-14 enemy where it falls
@@ -30,14 +26,14 @@ struct Layout {
 // Kestrane on stone closes it to type 4, so type 4 is given only ground that stays open to it.
 bool walkable(int type, int v)
 {
-    if (v == code::gate) return true;
-    if (v == code::path) return type != kFlyer && type != kNightFlyer;
-    if (v == code::stone) return type != kFlyer;
-    if (v == code::flyerGround) return type == kFlyer || type == kNightFlyer || type == 15 || type == 17;
+    if (v == kCellEndpoint) return true;
+    if (v == kCellPath) return type != kFlyer && type != kNightFlyer;
+    if (v == kCellSpecialAll) return type != kFlyer;
+    if (v == kCellSpecialSome) return type == kFlyer || type == kNightFlyer || type == 15 || type == 17;
     return false;
 }
 
-using Reach = std::array<bool, kColumns * kRows>;
+using Reach = std::array<bool, kGridCells>;
 
 bool isExit(const std::vector<Cell>& exits, Cell c)
 {
@@ -50,14 +46,14 @@ Reach reachable(const art::LevelGrid& grid, const std::vector<Cell>& exits, Cell
 {
     Reach seen{};
     std::vector<Cell> todo{start};
-    seen[start.c * kRows + start.r] = true;
+    seen[gridIndex(start.c, start.r)] = true;
     while (!todo.empty()) {
         const Cell at = todo.back();
         todo.pop_back();
         if (!(at == start) && isExit(exits, at)) continue;
         for (const Cell step : {Cell{at.c - 1, at.r}, Cell{at.c, at.r - 1}, Cell{at.c + 1, at.r}, Cell{at.c, at.r + 1}}) {
-            if (step.c < 0 || step.c >= kColumns || step.r < 0 || step.r >= kRows) continue;
-            const int index = step.c * kRows + step.r;
+            if (step.c < 0 || step.c >= kGridColumns || step.r < 0 || step.r >= kGridRows) continue;
+            const int index = gridIndex(step.c, step.r);
             if (seen[index] || !walkable(type, grid[index])) continue;
             seen[index] = true;
             todo.push_back(step);
@@ -68,12 +64,12 @@ Reach reachable(const art::LevelGrid& grid, const std::vector<Cell>& exits, Cell
 
 bool reachesAll(const Reach& reach, const std::vector<Cell>& exits)
 {
-    return std::all_of(exits.begin(), exits.end(), [&](Cell e) { return reach[e.c * kRows + e.r]; });
+    return std::all_of(exits.begin(), exits.end(), [&](Cell e) { return reach[gridIndex(e.c, e.r)]; });
 }
 
 bool reachesAny(const Reach& reach, const std::vector<Cell>& exits)
 {
-    return std::any_of(exits.begin(), exits.end(), [&](Cell e) { return reach[e.c * kRows + e.r]; });
+    return std::any_of(exits.begin(), exits.end(), [&](Cell e) { return reach[gridIndex(e.c, e.r)]; });
 }
 
 std::string cellName(Cell c)
@@ -89,19 +85,19 @@ std::string cellName(Cell c)
 Layout readLayout(const LevelFile& level, std::vector<std::string>& problems)
 {
     std::array<std::vector<Cell>, 5> found; // A, B, C, D, E
-    for (int c = 0; c < kColumns; ++c)
-        for (int r = 0; r < kRows; ++r) {
+    for (int c = 0; c < kGridColumns; ++c)
+        for (int r = 0; r < kGridRows; ++r) {
             const int v = level.cell(c, r);
             const Cell at{c, r};
-            if (v == code::entryA || v == code::entriesAB) found[0].push_back(at);
-            if (v == code::entryB || v == code::entriesAB || v == code::entriesBC) found[1].push_back(at);
-            if (v == code::entryC || v == code::entriesBC) found[2].push_back(at);
-            if (v == code::exitD) found[3].push_back(at);
-            if (v == code::exitE) found[4].push_back(at);
-            const bool plain = v == code::freeGround || v == code::path || v == code::gate || v == code::flyerGround ||
-                               v == code::stone;
-            const bool marker = v == code::entryA || v == code::entryB || v == code::entryC || v == code::entriesAB ||
-                                v == code::entriesBC || v == code::exitD || v == code::exitE;
+            if (v == kMarkerA || v == kMarkerAB) found[0].push_back(at);
+            if (v == kMarkerB || v == kMarkerAB || v == kMarkerBC) found[1].push_back(at);
+            if (v == kMarkerC || v == kMarkerBC) found[2].push_back(at);
+            if (v == kMarkerD) found[3].push_back(at);
+            if (v == kMarkerE) found[4].push_back(at);
+            const bool plain = v == kCellFree || v == kCellPath || v == kCellEndpoint || v == kCellSpecialSome ||
+                               v == kCellSpecialAll;
+            const bool marker = v == kMarkerA || v == kMarkerB || v == kMarkerC || v == kMarkerAB ||
+                                v == kMarkerBC || v == kMarkerD || v == kMarkerE;
             if (!plain && !marker) problems.push_back("cell " + cellName(at) + " holds the unknown code " + std::to_string(v));
         }
     const char* names = "ABCDE";
@@ -126,44 +122,44 @@ Layout readLayout(const LevelFile& level, std::vector<std::string>& problems)
 
 void checkStartValues(const LevelFile& level, int levelIndex, std::vector<std::string>& problems)
 {
-    const int startRound = level.at(row::startValues, column::startRound);
+    const int startRound = level.at(levelRow::startValues, startColumn::round);
     if (startRound < 0) problems.push_back("the start round is below 0");
-    if (level.at(row::startValues, column::roundsByFive) < 1) problems.push_back("the level has no rounds");
+    if (level.at(levelRow::startValues, startColumn::roundsByFive) < 1) problems.push_back("the level has no rounds");
     for (const bool casual : {false, true}) {
         const int waves = wavesToPlay(level, levelIndex, casual);
-        if (waves < 1 || waves > kMaxWaves)
-            problems.push_back("the level plays " + std::to_string(waves) + " waves; 1.." + std::to_string(kMaxWaves) +
+        if (waves < 1 || waves > kMaxWavesPerLevel)
+            problems.push_back("the level plays " + std::to_string(waves) + " waves; 1.." + std::to_string(kMaxWavesPerLevel) +
                                " fit the wave rows");
     }
-    if (level.at(row::startValues, column::livesByFive) < 1) problems.push_back("the level starts without lives");
-    if (level.at(row::startValues, column::goldTens) < 0) problems.push_back("the base gold is negative");
-    const int units = level.at(row::startValues, column::goldUnits);
+    if (level.at(levelRow::startValues, startColumn::livesByFive) < 1) problems.push_back("the level starts without lives");
+    if (level.at(levelRow::startValues, startColumn::goldTens) < 0) problems.push_back("the base gold is negative");
+    const int units = level.at(levelRow::startValues, startColumn::goldUnits);
     if (units < 0 || units > 9) problems.push_back("the gold units lie outside 0..9");
-    for (int t = 0; t < 4; ++t) {
-        const int flag = level.at(row::startValues, column::firstKestraneFlag + t);
+    for (int t = 0; t < kLevelUnitFlags; ++t) {
+        const int flag = level.at(levelRow::startValues, startColumn::firstUnitFlag + t);
         if (flag != 0 && flag != 1) problems.push_back("the flag of Kestrane type " + std::to_string(t + 4) + " is not 0 or 1");
     }
 }
 
 bool knownType(int type)
 {
-    return (type >= 0 && type <= kEnemyTypes) || type == code::randomHighType || type == code::randomLowType;
+    return (type >= 0 && type <= kEnemyTypes) || type == kRandomHighType || type == kRandomLowType;
 }
 
 void checkWaveValues(const LevelFile& level, int entryCount, std::vector<std::string>& problems)
 {
     for (int p = 0; p < kEntryPoints; ++p)
-        for (int col = 0; col < kValuesPerRow; ++col) {
+        for (int col = 0; col < kLevelFileValues; ++col) {
             const std::string where = "entry point " + std::string(1, static_cast<char>('A' + p)) + " column " +
                                       std::to_string(col) + ": ";
-            const int type = level.at(row::enemyType + p, col);
-            const int count = level.at(row::enemyCount + p, col);
-            const int speed = level.at(row::speed + p, col);
-            const int hp = level.at(row::hpScale + p, col);
-            const int star = level.at(row::starFlag + p, col);
+            const int type = level.at(levelRow::enemyType + p, col);
+            const int count = level.at(levelRow::enemyCount + p, col);
+            const int speed = level.at(levelRow::speed + p, col);
+            const int hp = level.at(levelRow::hpScale + p, col);
+            const int star = level.at(levelRow::starFlag + p, col);
             if (!knownType(type)) problems.push_back(where + "unknown enemy type " + std::to_string(type));
             if (count < 0) problems.push_back(where + "negative count");
-            if (level.at(row::spawnGap + p, col) < 0) problems.push_back(where + "negative gap");
+            if (level.at(levelRow::spawnGap + p, col) < 0) problems.push_back(where + "negative gap");
             if (speed < 1 || speed > kCellPixels || kCellPixels % speed != 0)
                 problems.push_back(where + "speed " + std::to_string(speed) + " does not divide 66");
             if (hp < 0 || hp > kMaxHpScale) problems.push_back(where + "hit-point scale outside 0..26");
@@ -177,12 +173,12 @@ void checkWaveValues(const LevelFile& level, int entryCount, std::vector<std::st
 std::set<int> typesSentBy(const LevelFile& level, int p)
 {
     std::set<int> types;
-    for (int col = 0; col < kValuesPerRow; ++col) {
-        const int type = level.at(row::enemyType + p, col);
-        if (level.at(row::enemyCount + p, col) <= 0 || type == 0) continue;
-        if (type == code::randomLowType)
+    for (int col = 0; col < kLevelFileValues; ++col) {
+        const int type = level.at(levelRow::enemyType + p, col);
+        if (level.at(levelRow::enemyCount + p, col) <= 0 || type == 0) continue;
+        if (type == kRandomLowType)
             for (int t = 1; t <= 8; ++t) types.insert(t);
-        else if (type == code::randomHighType)
+        else if (type == kRandomHighType)
             for (int t = 10; t <= 17; ++t) types.insert(t);
         else
             types.insert(type);
@@ -204,10 +200,10 @@ void checkRoutes(const art::LevelGrid& grid, const LevelFile& level, const Layou
             if (!reachesAll(reach, layout.exits))
                 problems.push_back(name + " sends enemy type " + std::to_string(type) + " without a route to every exit");
             if (type != kDemon) continue;
-            for (int i = 0; i < kColumns * kRows; ++i)
-                if (reach[i] && !reachesAny(reachable(grid, layout.exits, Cell{i / kRows, i % kRows}, kNightFlyer),
+            for (int i = 0; i < kGridCells; ++i)
+                if (reach[i] && !reachesAny(reachable(grid, layout.exits, Cell{i / kGridRows, i % kGridRows}, kNightFlyer),
                                             layout.exits)) {
-                    problems.push_back(name + ": a type-18 enemy falling at " + cellName({i / kRows, i % kRows}) +
+                    problems.push_back(name + ": a type-18 enemy falling at " + cellName({i / kGridRows, i % kGridRows}) +
                                        " leaves a type-14 enemy without a route");
                     break;
                 }
@@ -217,19 +213,19 @@ void checkRoutes(const art::LevelGrid& grid, const LevelFile& level, const Layou
 
 bool groupActive(const LevelFile& level, int p, int col)
 {
-    return level.at(row::enemyType + p, col) != 0 && level.at(row::enemyCount + p, col) > 0;
+    return level.at(levelRow::enemyType + p, col) != 0 && level.at(levelRow::enemyCount + p, col) > 0;
 }
 
 void checkWavesHaveEnemies(const LevelFile& level, int levelIndex, std::vector<std::string>& problems)
 {
     for (const bool casual : {false, true}) {
-        const int waves = std::min(wavesToPlay(level, levelIndex, casual), kMaxWaves);
-        const int cutFrom = levelIndex == 0 ? 16 : levelIndex == 1 ? 21 : kValuesPerRow;
+        const int waves = std::min(wavesToPlay(level, levelIndex, casual), kMaxWavesPerLevel);
+        const int cutFrom = levelIndex == 0 ? 16 : levelIndex == 1 ? 21 : kLevelFileValues;
         for (int w = 1; w <= waves; ++w) {
             bool any = false;
             for (int p = 0; p < kEntryPoints; ++p)
-                any = any || (groupActive(level, p, w) && !(casual && w >= cutFrom && w <= 37)) ||
-                      groupActive(level, p, w + kSecondGroupOffset);
+                any = any || (groupActive(level, p, levelWaveColumn(w, false)) && !(casual && w >= cutFrom && w <= 37)) ||
+                      groupActive(level, p, levelWaveColumn(w, true));
             if (!any)
                 problems.push_back(std::string(casual ? "casual " : "") + "wave " + std::to_string(w) + " sends no enemies");
         }
@@ -240,10 +236,10 @@ void checkWavesHaveEnemies(const LevelFile& level, int levelIndex, std::vector<s
 
 int wavesToPlay(const LevelFile& level, int levelIndex, bool casual)
 {
-    int rounds = level.at(row::startValues, column::roundsByFive) * 5;
+    int rounds = level.at(levelRow::startValues, startColumn::roundsByFive) * 5;
     if (casual && levelIndex == 0) rounds = 15;
     if (casual && levelIndex == 1) rounds = 20;
-    return rounds - level.at(row::startValues, column::startRound) + 1;
+    return rounds - level.at(levelRow::startValues, startColumn::round) + 1;
 }
 
 std::vector<std::string> validateLevel(const LevelFile& level, int levelIndex)
@@ -261,11 +257,11 @@ std::vector<std::string> validateLevel(const LevelFile& level, int levelIndex)
 std::vector<int> firstSpawnOrder(const LevelFile& level, int levelIndex)
 {
     std::vector<int> order;
-    const int waves = std::min(wavesToPlay(level, levelIndex, false), kMaxWaves);
+    const int waves = std::min(wavesToPlay(level, levelIndex, false), kMaxWavesPerLevel);
     for (int w = 1; w <= waves; ++w)
-        for (const int col : {w, w + kSecondGroupOffset})
+        for (const int col : {levelWaveColumn(w, false), levelWaveColumn(w, true)})
             for (int p = 0; p < kEntryPoints; ++p) {
-                const int type = level.at(row::enemyType + p, col);
+                const int type = level.at(levelRow::enemyType + p, col);
                 if (!groupActive(level, p, col) || type > kEnemyTypes) continue;
                 if (std::find(order.begin(), order.end(), type) == order.end()) order.push_back(type);
             }
@@ -275,13 +271,13 @@ std::vector<int> firstSpawnOrder(const LevelFile& level, int levelIndex)
 long totalHitPoints(const LevelFile& level, int levelIndex)
 {
     long total = 0;
-    const int waves = std::min(wavesToPlay(level, levelIndex, false), kMaxWaves);
+    const int waves = std::min(wavesToPlay(level, levelIndex, false), kMaxWavesPerLevel);
     for (int w = 1; w <= waves; ++w)
-        for (const int col : {w, w + kSecondGroupOffset})
+        for (const int col : {levelWaveColumn(w, false), levelWaveColumn(w, true)})
             for (int p = 0; p < kEntryPoints; ++p)
                 if (groupActive(level, p, col))
-                    total += static_cast<long>(level.at(row::enemyCount + p, col)) *
-                             (100 * level.at(row::hpScale + p, col) + 100);
+                    total += static_cast<long>(level.at(levelRow::enemyCount + p, col)) *
+                             (100 * level.at(levelRow::hpScale + p, col) + 100);
     return total;
 }
 
