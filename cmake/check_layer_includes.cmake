@@ -6,6 +6,9 @@
 #   ALLOWED  the folders its quoted includes may come from, separated by "|"
 #   BACKEND  ON for the platform backend, which alone may include SDL and FFmpeg
 #   STAMP    touched when every include is allowed
+
+cmake_minimum_required(VERSION 3.25)
+
 string(REPLACE "|" ";" files "${FILES}")
 string(REPLACE "|" ";" allowed "${ALLOWED}")
 set(media_headers "^(SDL|libavformat|libavcodec|libavutil|libswscale|libswresample)")

@@ -7,8 +7,8 @@
 // Time of the last drawn frame (ms of the game clock).
 extern uint32_t g_lastFrameTime;
 
-// What the game program has drawn, installed by the program before start-up
-// (drawInstallFrameHooks). Each hook draws one whole frame and presents it.
+// How the game program has its screens drawn: the drawing layer installs the hooks
+// (drawInstallFrameHooks) before start-up. Each hook draws one whole frame and presents it.
 struct FrameHooks {
     // The current screen: the level or the menus, and the inactive-window overlay.
     std::function<void()> drawFrame;
