@@ -1,4 +1,5 @@
-# make run   - install what is missing, build, generate the content pack and start the game
+# make       - install what is missing, build and generate the content pack
+# make run   - the same, then start the game
 # make test  - the same set-up, then every test
 # make bench - the benchmarks
 BUILD ?= build
@@ -12,7 +13,9 @@ PACKAGES = cmake g++ make pkg-config \
   libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra ffmpeg \
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
 
-.PHONY: deps build run test bench clean
+.PHONY: all deps build run test bench clean
+
+all: build
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \

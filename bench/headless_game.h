@@ -1,6 +1,7 @@
 // A headless game on the content pack for benchmarks: the scripted window and input, the
 // recording renderer and audio and the virtual clock.
 #pragma once
+#include "draw/frame.h"
 #include "game/shutdown.h"
 #include "platform/sys/audio.h"
 #include "platform/sys/audio_recording.h"
@@ -27,6 +28,7 @@ public:
         setenv("APPDATA", m_appData.path().c_str(), 1);
         m_previousFolder = std::filesystem::current_path();
         std::filesystem::current_path(m_game.path());
+        drawInstallFrameHooks();
         sysSetHeadless(true);
         sysSetClock(&m_clock);
         sysSetWindow(&m_window);

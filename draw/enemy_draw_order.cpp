@@ -1,7 +1,62 @@
 #include "draw/enemy_draw_order.h"
 
-#include "platform/utilities.h"
 #include "world/level_tables.h"
+
+#include <initializer_list>
+
+EnemyDrawList g_enemyDrawList;
+
+namespace {
+
+void swapInt(int32_t& a, int32_t& b)
+{
+    const int32_t t = a;
+    a = b;
+    b = t;
+}
+
+bool lessOrEqual(int32_t a, int32_t b)
+{
+    return a <= b;
+}
+
+void exchangeDrawEntries(int32_t* key, int i, int j)
+{
+    EnemyDrawList& l = g_enemyDrawList;
+    swapInt(key[i], key[j]);
+    for (int32_t* companion : {l.x, l.frame, l.state, l.sheetRow, l.type, l.hitPointMultiplier, l.hitPoints,
+                               l.hitFlash, l.damageTicks, l.slowTimer}) {
+        swapInt(companion[i], companion[j]);
+    }
+}
+
+void sortRange(int lo, int hi, int32_t* key)
+{
+    if (hi <= lo) return;
+    int i = lo - 1;
+    int j = hi - 1;
+    do {
+        ++i;
+        if (lessOrEqual(key[i], key[hi])) continue;
+        for (; j > i; --j) {
+            if (lessOrEqual(key[j], key[hi])) {
+                exchangeDrawEntries(key, i, j);
+                break;
+            }
+        }
+    } while (i != j);
+    if (!lessOrEqual(key[i], key[hi])) exchangeDrawEntries(key, i, hi);
+    sortRange(lo, i, key);
+    sortRange(i + 1, hi, key);
+}
+
+} // namespace
+
+void gameSortByKey(int lo, int hi, int32_t* key)
+{
+    if (!key || lo < 0 || hi >= kEnemyDrawListSize) return;
+    sortRange(lo, hi, key);
+}
 
 void enemyDrawOrderUpdate()
 {

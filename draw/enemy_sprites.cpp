@@ -1,8 +1,8 @@
 #include "draw/enemy_sprites.h"
 
+#include "draw/enemy_draw_order.h"
 #include "draw/idioms.h"
 #include "platform/texture_slots.h"
-#include "platform/utilities.h"
 #include "world/level_tables.h"
 
 #include <algorithm>

@@ -6,27 +6,17 @@
 #include "draw/idioms.h"
 #include "draw/level_controls.h"
 #include "draw/level_scenery.h"
+#include "draw/loading_screen.h"
 #include "draw/main_menu.h"
 #include "draw/playfield.h"
 #include "draw/story_screen.h"
-#include "draw/trophy_awarding.h"
 #include "platform/bitmap_font.h"
 #include "platform/graphics_device.h"
-#include "platform/sys/clock.h"
 #include "world/game_state.h"
-#include "world/level_tables.h"
-
-uint32_t g_lastFrameTime = 0;
 
 namespace {
 
 constexpr Color kInactiveDim = 0xA0000000u;
-
-// The spawn arrows fade in while the next round counts down.
-void countSpawnArrowFade()
-{
-    if (g_nextRoundCountdown > 0 && g_spawnArrowFade < 254) ++g_spawnArrowFade;
-}
 
 void drawLevel()
 {
@@ -42,11 +32,9 @@ void drawLevel()
     drawFlights();
     if (g_briefingOpen == 0) {
         drawHud();
-        countSpawnArrowFade();
         drawLevelControls();
         drawParticles();
     }
-    if (g_levelPhase == 2) awardTrophies();
     if (g_storyMode == 2) drawStoryScreen();
 }
 
@@ -69,11 +57,8 @@ void drawInactiveOverlay()
 
 } // namespace
 
-void gameRenderFrame()
+void drawFrame()
 {
-    const uint32_t now = sysClock().timerMs();
-    if (now == g_lastFrameTime) return;
-    g_lastFrameTime = now;
     mainBeginFrame(kColourBlack);
     if (g_inGame == 1) {
         drawLevel();
@@ -82,4 +67,10 @@ void gameRenderFrame()
     }
     if (g_appActive == 0) drawInactiveOverlay();
     mainPresentFrame();
+}
+
+void drawInstallFrameHooks()
+{
+    gameSetFrameHooks(
+        {.drawFrame = drawFrame, .drawLoadingScreen = drawLoadingScreen, .drawPublisherSplash = drawPublisherSplash});
 }

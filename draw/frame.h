@@ -1,10 +1,11 @@
-// One frame of the screen: the frame gate, the level or the menu screens in
-// their fixed order, the inactive-window overlay, and the present.
+// One frame of the screen: the level or the menu screens in their fixed order, the
+// inactive-window overlay, and the present; and the hooks that hand the drawing to the game.
 #pragma once
-#include <cstdint>
+#include "game/render_frame.h"
 
-// Time of the last drawn frame (ms of the game clock).
-extern uint32_t g_lastFrameTime;
+// Draws and presents the current screen.
+void drawFrame();
 
-// Draws and presents the current screen; draws nothing twice within one millisecond.
-void gameRenderFrame();
+// Installs the frame, the loading screen and the publisher picture as the game's frame
+// hooks; every program that runs the game calls it before start-up.
+void drawInstallFrameHooks();

@@ -1,5 +1,4 @@
-// The story screen: the story background, the sequence being shown, advanced by
-// the time since the previous story frame, and the close highlight.
+// The story screen: the story background, the sequence being shown and the close highlight.
 #pragma once
 
 void drawStoryScreen();

@@ -1,13 +1,10 @@
 // The two screens of the start-up: the publisher picture and the loading screen with its
-// progress bar, both drawn from the background slot.
+// progress bar, both loaded into the background slot and drawn through the frame hooks.
 #pragma once
 #include <cstdint>
 
 // How long the publisher picture stays at most.
 constexpr uint32_t kPublisherSplashMs = 4000;
-
-// Width in pixels of the loading bar's fill at `progress` (0.0 to 1.0).
-int32_t loadingBarWidth(double progress);
 
 // Handles the waiting window events and draws one frame of the loading screen.
 void mainDrawLoadingFrame(double progress);

@@ -1,10 +1,10 @@
 #include "game/main_loop.h"
 
-#include "draw/frame.h"
 #include "game/combat.h"
 #include "game/enemy_death.h"
 #include "game/frame_steps.h"
 #include "game/placement.h"
+#include "game/render_frame.h"
 #include "game/shot_flights.h"
 #include "game/shutdown.h"
 #include "game/targeting.h"

@@ -1,8 +1,8 @@
 #include "game/startup.h"
 
-#include "draw/frame.h"
 #include "game/frame_steps.h"
 #include "game/loading_screen.h"
+#include "game/render_frame.h"
 #include "game/shutdown.h"
 #include "platform/bitmap_font.h"
 #include "platform/gob.h"

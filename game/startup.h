@@ -15,5 +15,5 @@ bool mainLoadAll();
 // The cursor atlas of the language and the HUD atlas.
 void mainLoadCursorAndHud();
 
-// The drawing's frame stamp and every timed step's stamp to `nowMs`.
+// The frame gate's stamp and every timed step's stamp to `nowMs`.
 void mainRestampTimers(uint32_t nowMs);

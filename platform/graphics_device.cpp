@@ -1,6 +1,8 @@
 #include "platform/graphics_device.h"
 
+#include "platform/ini.h"
 #include "platform/main_window.h"
+#include "platform/run_flags.h"
 #include "platform/textures.h"
 #include "platform/utilities.h"
 #include "platform/sys/renderer_recording.h"
@@ -59,6 +61,18 @@ void mainReleaseDirect3D()
     texturesForgetRenderer();
     if (sysRenderer() == g_device.get()) sysSetRenderer(nullptr);
     g_device.reset();
+}
+
+void mainSetFullscreen(bool on)
+{
+    const int32_t value = on ? 1 : 0;
+    if (value == g_fullscreen) return;
+    const int32_t previous = g_fullscreen;
+    g_fullscreen = value;
+    iniWriteInt("Fullscreen", value);
+    if (mainResetDevice()) return;
+    g_fullscreen = previous;
+    iniWriteInt("Fullscreen", previous);
 }
 
 void mainBeginFrame(Color clear)

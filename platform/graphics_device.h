@@ -19,6 +19,9 @@ DeviceState mainDeviceState();
 bool mainResetDevice();
 // Releases the device (shutdown).
 void mainReleaseDirect3D();
+// Switches between window and full screen, writing the setting "Fullscreen"; a switch the
+// platform refuses is undone, setting included. The current mode does nothing.
+void mainSetFullscreen(bool on);
 
 // One frame: begin and clear to `clear`, then draw, then present.
 void mainBeginFrame(Color clear);

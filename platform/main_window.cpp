@@ -1,12 +1,10 @@
 #include "platform/main_window.h"
 
-#include "platform/graphics_device.h"
-#include "platform/ini.h"
 #include "platform/intro_video.h"
 #include "platform/music_player.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/message_box.h"
-#include "world/game_state.h"
+#include "platform/run_flags.h"
 
 #include <utility>
 
@@ -126,16 +124,4 @@ void mainSetActive(bool active)
     } else if (g_musicPlayer) {
         g_musicPlayer->hrPause();
     }
-}
-
-void mainSetFullscreen(bool on)
-{
-    const int32_t value = on ? 1 : 0;
-    if (value == g_fullscreen) return;
-    const int32_t previous = g_fullscreen;
-    g_fullscreen = value;
-    iniWriteInt("Fullscreen", value);
-    if (mainResetDevice()) return;
-    g_fullscreen = previous;
-    iniWriteInt("Fullscreen", previous);
 }

@@ -1,6 +1,6 @@
 // The main window: creation, its mode (window or full screen), its events, activity and
 // the cursor. The mode and activity flags (g_fullscreen, g_appActive, g_running,
-// g_useSystemCursor, g_cursorShown) live with the game state.
+// g_useSystemCursor, g_cursorShown) live in platform/run_flags.h.
 #pragma once
 #include "platform/sys/window.h"
 
@@ -51,6 +51,3 @@ void mainPumpMessages();
 // Records a change of activity: becoming active resumes the music (when on) and re-stamps
 // the timers; becoming inactive pauses the music. The current value does nothing.
 void mainSetActive(bool active);
-// Switches between window and full screen, writing the setting "Fullscreen"; a switch the
-// platform refuses is undone, setting included. The current mode does nothing.
-void mainSetFullscreen(bool on);

@@ -3,7 +3,7 @@
 #include "platform/ini.h"
 #include "platform/utilities.h"
 #include "platform/wav_reader.h"
-#include "world/game_state.h"
+#include "platform/run_flags.h"
 
 #include <algorithm>
 #include <array>

@@ -19,6 +19,7 @@ class HeadlessGame : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        drawInstallFrameHooks();
         mainResetGlobals();
         g_lastFrameTime = 0;  // the frame gate must not hold a stamp from an earlier test
         g_fullscreen = 0;

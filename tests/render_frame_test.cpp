@@ -1,5 +1,6 @@
+#include "draw/enemy_draw_order.h"
 #include "draw/frame.h"
-#include "draw/trophy_awarding.h"
+#include "game/trophy_awarding.h"
 #include "platform/ini.h"
 #include "platform/strip_text.h"
 #include "platform/texture_slots.h"

@@ -2,6 +2,7 @@
 // that keeps every presented frame, the recording audio, the virtual clock, a fresh
 // "%APPDATA%" and a game folder as the current directory, filled from the generated pack.
 #pragma once
+#include "draw/frame.h"
 #include "game/shutdown.h"
 #include "platform/gob.h"
 #include "platform/sys/audio.h"
@@ -83,6 +84,7 @@ protected:
 
     void SetUp() override
     {
+        drawInstallFrameHooks();
         sysSetHeadless(true);
         sysClearRecordedMessages();
         if (const char* previous = std::getenv("APPDATA")) m_previousAppData = previous;

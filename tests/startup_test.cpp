@@ -1,6 +1,7 @@
 #include "tests/startup_fixture.h"
 
 #include "draw/frame.h"
+#include "draw/loading_screen.h"
 #include "game/frame_steps.h"
 #include "game/loading_screen.h"
 #include "game/startup.h"

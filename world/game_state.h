@@ -2,6 +2,8 @@
 // level result, abilities, profile selection, settings, tutorial, name entry,
 // and mainResetGlobals, which gives all of it its start value.
 #pragma once
+#include "platform/run_flags.h"
+
 #include <cstdint>
 
 constexpr int kProfileSlots = 3;
@@ -9,7 +11,6 @@ constexpr int kNameBytes = 32;
 constexpr int kNameSlots = 4;       // three profile names and a spare slot after them
 constexpr int kNamePadding = 27;    // names are padded with blanks to 27 characters
 constexpr int kNameInputBytes = 48;
-constexpr int kMusicPathBytes = 200;
 
 // Screen and flow state.
 extern int32_t g_inGame;
@@ -28,8 +29,6 @@ extern int32_t g_nameDialogState;     // 2 while the name entry is open
 extern int32_t g_clickLatch;
 extern int32_t g_hoverButton;
 extern int32_t g_hoverId;            // the menu control under the mouse this frame, 0 none
-extern uint8_t g_appActive;
-extern int32_t g_running;
 extern int32_t g_helpSubPage;
 extern int32_t g_helpPage;
 extern int32_t g_lexiconGridPage;
@@ -61,19 +60,11 @@ extern int32_t g_profileDeleteIdle[kProfileSlots];
 extern char g_profileNames[kNameSlots][kNameBytes];
 extern char g_defaultProfileNames[kProfileSlots][kNameBytes];
 
-// Settings.
-extern int32_t g_fullscreen;
+// Settings (those the platform reads are in platform/run_flags.h).
 extern int32_t g_showBackground;
 extern int32_t g_moveSpeed;
 extern int32_t g_language;            // 0 German, 1 English
 extern int32_t g_showMouse;
-extern int32_t g_playMusic;
-extern int32_t g_playSound;
-extern int32_t g_musicVolume;         // 0..100
-extern int32_t g_musicVolumeSlider;
-extern uint8_t g_useSystemCursor;
-extern uint8_t g_cursorShown;
-extern char g_musicPath[kMusicPathBytes];
 
 // Fixed start values the game relies on.
 extern int32_t g_levelCodeBase;       // subtracted from every level-file byte

@@ -1,6 +1,6 @@
 #include "platform/sys/files.h"
 
-#include "platform/utilities.h"
+#include "platform/sys/ascii_case.h"
 
 #include <cstdlib>
 #include <filesystem>

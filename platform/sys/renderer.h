@@ -2,7 +2,7 @@
 // The SDL implementation draws to the window (or to an offscreen surface); the
 // recording implementation keeps every draw call for tests and headless runs.
 #pragma once
-#include "platform/types.h"
+#include "platform/sys/types.h"
 
 #include <cstdint>
 #include <memory>

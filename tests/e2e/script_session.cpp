@@ -1,5 +1,6 @@
 #include "tests/e2e/script_session.h"
 
+#include "draw/frame.h"
 #include "game/build_bar.h"
 #include "game/level_preparation.h"
 #include "game/main_loop.h"
@@ -103,6 +104,7 @@ ScriptSession::~ScriptSession()
 
 bool ScriptSession::start()
 {
+    drawInstallFrameHooks();
     m_running = mainStartUp();
     m_finished = !m_running;
     return m_running;

@@ -1,4 +1,4 @@
-#include "draw/trophy_awarding.h"
+#include "game/trophy_awarding.h"
 
 #include "platform/ini.h"
 #include "world/game_state.h"
