@@ -7,7 +7,7 @@
 #include "game/targeting.h"
 #include "platform/utilities.h"
 #include "game/placement.h"
-#include "tests/simulation_driver.h"
+#include "tests/harness/simulation_driver.h"
 #include "world/level_tables.h"
 
 namespace {

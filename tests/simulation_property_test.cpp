@@ -7,7 +7,7 @@
 
 #include "game/placement.h"
 #include "game/rewards.h"
-#include "tests/simulation_driver.h"
+#include "tests/harness/simulation_driver.h"
 #include "tests/simulation_fixture.h"
 #include "world/path_search.h"
 
