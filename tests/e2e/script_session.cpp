@@ -65,7 +65,7 @@ void printEnemies(std::ostream& out)
 
 ScriptSession::ScriptSession(uint32_t seed, const std::string& appData)
     : m_ownAppData(appData.empty() ? std::make_unique<TempFolder>() : nullptr),
-      m_appData(m_ownAppData ? m_ownAppData->path() : appData),
+      m_appDataOverride(m_ownAppData ? m_ownAppData->path() : appData),
       // The game seeds its generator from the tick count at start-up, so the clock starts at the seed.
       m_backend(seed, {.window = false, .audio = false})
 {

@@ -32,7 +32,7 @@ private:
 
     // A given settings folder, or a fresh one removed at the end.
     std::unique_ptr<TempFolder> m_ownAppData;
-    AppDataOverride m_appData;
+    AppDataOverride m_appDataOverride;
     // SDL's own window and audio on its dummy drivers: a script runs the game down to the backend.
     HeadlessBackend m_backend;
     HeadlessGameRun m_run{m_backend};
