@@ -11,7 +11,7 @@ namespace {
 
 void BM_IdleMenuFrame(benchmark::State& state)
 {
-    HeadlessGame game;
+    PackBenchGame game;
     if (!mainStartUp()) {
         state.SkipWithError("start-up failed");
         return;

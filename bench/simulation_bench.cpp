@@ -7,7 +7,7 @@
 #include "game/targeting.h"
 #include "platform/utilities.h"
 #include "game/placement.h"
-#include "tests/simulation_driver.h"
+#include "tests/harness/simulation_driver.h"
 #include "world/level_tables.h"
 
 namespace {
@@ -54,7 +54,8 @@ void refillEnemies()
     }
 }
 
-// Units on the first 60 free cells, column by column, one of each type in turn.
+// Units stood by the game's placement on the first 60 free cells, column by column, one of
+// each type in turn, reloaded.
 void placeUnits()
 {
     int slot = 0;
@@ -62,13 +63,8 @@ void placeUnits()
         for (int r = 0; r < kGridRows && slot < kWorkingSlots; ++r) {
             if (g_levelGrid[gridIndex(c, r)] != kCellFree)
                 continue;
-            g_kestraneState[slot] = 1;
-            g_kestraneType[slot] = 1 + slot % 7;
-            g_kestraneX[slot] = kCellPixels * c;
-            g_kestraneY[slot] = kCellPixels * r;
+            gameStandKestrane(slot, 1 + slot % 7, c, r);
             g_kestraneReload[slot] = 0;
-            g_kestraneTarget[slot] = -1;
-            g_levelGrid[gridIndex(c, r)] = kCellUnit;
             ++slot;
         }
 }

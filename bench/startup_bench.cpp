@@ -18,7 +18,7 @@ void startUpToFirstFrame(benchmark::State& state)
 
 void BM_StartUpToFirstFrame(benchmark::State& state)
 {
-    HeadlessGame game;
+    PackBenchGame game;
     for (auto _ : state) {
         startUpToFirstFrame(state);
         state.PauseTiming();
@@ -31,7 +31,7 @@ BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
 
 void BM_Shutdown(benchmark::State& state)
 {
-    HeadlessGame game;
+    PackBenchGame game;
     for (auto _ : state) {
         state.PauseTiming();
         game.renew();

@@ -15,7 +15,6 @@ int32_t g_infoPanelOpen = 0;
 
 namespace {
 
-
 int firstFreeUnitSlot()
 {
     for (int i = 0; i < kWorkingSlots; ++i)
@@ -50,39 +49,26 @@ int builtCode(int before)
     return -2;
 }
 
-void placeUnit(int slot, int column, int row)
-{
-    const int type = g_carryType;
-    g_kestraneState[slot] = 1;
-    g_kestraneX[slot] = 66 * column;
-    g_kestraneY[slot] = 66 * row;
-    g_kestraneType[slot] = type;
-    g_kestraneTarget[slot] = -1;
-    g_kestraneReload[slot] = 5;
-    g_kestraneFrame[slot] = type == 5 ? 13 : 0;
-    g_kestraneLevel[slot] = 0;
-    g_kestraneAttacking[slot] = 0;
-    g_carryType = 0;
-}
-
 void placementCheck(int statisticProfile)
 {
     const int column = g_cursorCellX;
     const int row = g_cursorCellY;
     if (column < 0 || column >= kGridColumns || row < 0 || row >= kGridRows || g_carryType < 1 || g_carryType > 7)
         return;
+    // The routes are searched with the unit standing on the cell.
     int32_t& cell = g_levelGrid[gridIndex(column, row)];
-    const int before = cell;
+    const int ground = cell;
     cell = -2;
     const int slot = firstFreeUnitSlot();
-    if (!everyRouteOpen() || slot < 0) {
-        cell = before;
+    const bool placeable = everyRouteOpen() && slot >= 0;
+    cell = ground;
+    if (!placeable) {
         g_altCursor = 1;
         g_pathFound = 0;
         return;
     }
-    cell = builtCode(before);
-    g_cellKestraneType[gridIndex(column, row)] = g_carryType;
+    gameStandKestrane(slot, g_carryType, column, row);
+    g_carryType = 0;
     if (g_tutorialStep == 103) {
         g_tutorialActive = 1;
         g_tutorialStep = 104;
@@ -92,13 +78,28 @@ void placementCheck(int statisticProfile)
     if (profileSlotValid(statisticProfile))
         ++g_profileProgress[statisticProfile - 1][kProgressUnitsPlaced];
     simulationSound(30);
-    placeUnit(slot, column, row);
     std::fill_n(g_buildButtonState, 9, 0);
     g_infoPanelOpen = 0;
     g_clickLatch = 1;
 }
 
 }  // namespace
+
+void gameStandKestrane(int slot, int type, int column, int row)
+{
+    int32_t& cell = g_levelGrid[gridIndex(column, row)];
+    cell = builtCode(cell);
+    g_cellKestraneType[gridIndex(column, row)] = type;
+    g_kestraneState[slot] = 1;
+    g_kestraneX[slot] = 66 * column;
+    g_kestraneY[slot] = 66 * row;
+    g_kestraneType[slot] = type;
+    g_kestraneTarget[slot] = -1;
+    g_kestraneReload[slot] = 5;
+    g_kestraneFrame[slot] = type == 5 ? 13 : 0;
+    g_kestraneLevel[slot] = 0;
+    g_kestraneAttacking[slot] = 0;
+}
 
 void gamePlacementCheckNow()
 {

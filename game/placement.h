@@ -12,6 +12,10 @@ extern int32_t g_buildButtonState[10];
 // 1 while the unit panel is shown.
 extern int32_t g_infoPanelOpen;
 
+// A new Kestrane of `type` in unit slot `slot` on cell (column, row), the cell built over
+// its ground; what the check does once the cell is allowed.
+void gameStandKestrane(int slot, int type, int column, int row);
+
 // The check at once, for a halted level (counts the statistic for g_saveSlot).
 void gamePlacementCheckNow();
 

@@ -2,7 +2,7 @@
 // the data its record points at inside the file, and damage elsewhere leaves an entry readable.
 #include "platform/gob.h"
 #include "tests/damaged_files.h"
-#include "tests/temp_folder.h"
+#include "tests/harness/temp_folder.h"
 #include "tools/pack/gob_writer.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "platform/sys/clock.h"
 #include "platform/utilities.h"
 #include "tests/damaged_files.h"
-#include "tests/simulation_driver.h"
+#include "tests/harness/simulation_driver.h"
 #include "world/game_state.h"
 #include "world/level_file.h"
 #include "world/level_layout.h"

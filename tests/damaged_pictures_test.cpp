@@ -110,7 +110,11 @@ TEST_P(DamagedPictures, DecodeToASanePictureOrNotAtAll)
     for (size_t i = 0; i < mutants.size(); ++i) expectSanePicture(mutants[i], std::string(GetParam()) + " mutant " + std::to_string(i));
 }
 
-INSTANTIATE_TEST_SUITE_P(PackEntry, DamagedPictures, ::testing::Values("font2.png", "newenemy.png", "W6_A.png"));
+INSTANTIATE_TEST_SUITE_P(PackEntry, DamagedPictures, ::testing::Values("font2.png", "newenemy.png", "W6_A.png"),
+                         [](const ::testing::TestParamInfo<const char*>& test) {
+                             const std::string name = test.param;
+                             return name.substr(0, name.find('.'));
+                         });
 
 TEST(DamagedPictureLayout, AFileEndingInsideAChunkIsRefused)
 {

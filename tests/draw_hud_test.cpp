@@ -21,11 +21,11 @@ struct Placed {
     Color colour;
 };
 
-class Hud : public HeadlessGame {
+class Hud : public HeadlessProgramTest {
 protected:
     void SetUp() override
     {
-        HeadlessGame::SetUp();
+        HeadlessProgramTest::SetUp();
         textureRelease(&g_texMouse);  // only the HUD's pictures draw
         archive.reset();              // one archive is open at a time
         archive = std::make_unique<ArchiveFixture>(std::vector<PackFile>{
@@ -49,7 +49,7 @@ protected:
     void TearDown() override
     {
         for (Texture** slot : {&g_texLB, &g_texMG, &g_texIG, &g_texHud01}) textureRelease(slot);
-        HeadlessGame::TearDown();
+        HeadlessProgramTest::TearDown();
     }
 
     std::vector<Placed> frame()

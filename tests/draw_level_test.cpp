@@ -46,11 +46,11 @@ const std::vector<PackFile>& plainPictures()
 
 // A level frame drawn through the recording device, from pictures made in the test: every slot the level draws from
 // holds a plain picture large enough for all its cells.
-class DrawLevel : public HeadlessGame {
+class DrawLevel : public HeadlessProgramTest {
 protected:
     void SetUp() override
     {
-        HeadlessGame::SetUp();
+        HeadlessProgramTest::SetUp();
         archive.reset();
         archive = std::make_unique<ArchiveFixture>(plainPictures());
         ASSERT_TRUE(pngLoadFileTex(&g_texMouse, "mouse.png", true, false));
@@ -66,7 +66,7 @@ protected:
     void TearDown() override
     {
         texturesReleaseAllSlots();
-        HeadlessGame::TearDown();
+        HeadlessProgramTest::TearDown();
     }
     static void load(Texture** slot, const char* name) { ASSERT_TRUE(pngLoadFileTex(slot, name, true, false)); }
 
@@ -540,11 +540,11 @@ TEST_F(DrawLevel, SceneryLiesBetweenTheLayersOfThePlayfield)
 }
 
 // A level of the content pack drawn headless and rasterised.
-class DrawPackLevel : public HeadlessGame {
+class DrawPackLevel : public HeadlessProgramTest {
 protected:
     void SetUp() override
     {
-        HeadlessGame::SetUp();
+        HeadlessProgramTest::SetUp();
         archive.reset();
         g_gobArchive = gobOpen(KESTRANES_TEST_DATA "/Kestrane.gob");
         ASSERT_NE(g_gobArchive, nullptr);
@@ -565,7 +565,7 @@ protected:
         texturesReleaseAllSlots();
         gobClose(g_gobArchive);
         g_userFolder.clear();
-        HeadlessGame::TearDown();
+        HeadlessProgramTest::TearDown();
     }
     ArgbImage drawFrame()
     {

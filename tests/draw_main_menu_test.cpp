@@ -98,11 +98,11 @@ std::string spelled(const std::vector<DrawCall>& draws)
     return text;
 }
 
-class MainMenuDrawing : public HeadlessGame {
+class MainMenuDrawing : public HeadlessProgramTest {
 protected:
     void SetUp() override
     {
-        HeadlessGame::SetUp();
+        HeadlessProgramTest::SetUp();
         archive.reset();
         std::vector<PackFile> files{{"alleSprachenTexte.dif", bytesOfText(difOf(kTexts))},
                                     {"bold.png", pngFilled(256, 8, 0xFFFFFFFF)},
@@ -138,7 +138,7 @@ protected:
         for (Texture** slot : {&g_texM1Sky, &g_texMM, &g_texBackground, &g_texMG, &g_texLB, &g_texHud01}) {
             textureRelease(slot);
         }
-        HeadlessGame::TearDown();
+        HeadlessProgramTest::TearDown();
     }
 
     const std::vector<DrawCall>& frame()

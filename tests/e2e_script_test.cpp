@@ -1,6 +1,6 @@
 // End-to-end runs of the whole game through the headless script runner.
 #include "platform/ini.h"
-#include "tests/temp_folder.h"
+#include "tests/harness/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/sys/files.h"
 
-#include "tests/temp_folder.h"
+#include "tests/harness/temp_folder.h"
 
 #include <gtest/gtest.h>
 

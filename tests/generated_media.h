@@ -1,6 +1,6 @@
 // Test media made with the ffmpeg program: short MP3 and WMV files in a test's folder.
 #pragma once
-#include "tests/temp_folder.h"
+#include "tests/harness/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "platform/sys/png_codec.h"
 #include "platform/sys/renderer_recording.h"
 #include "platform/sys/screenshot.h"
-#include "tests/temp_folder.h"
+#include "tests/harness/temp_folder.h"
 #include "tools/pack/gob_writer.h"
 
 #include <gtest/gtest.h>

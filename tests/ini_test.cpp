@@ -1,13 +1,12 @@
 #include "platform/ini.h"
 
 #include "platform/sys/files.h"
-#include "tests/temp_folder.h"
+#include "tests/harness/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <filesystem>
-#include <unistd.h>
 
 namespace {
 
@@ -174,11 +173,13 @@ TEST_F(IniTest, WriteWithoutTheFolderFailsQuietly)
 
 TEST_F(IniTest, AFileThatCannotBeReadIsNotReplacedByAWrite)
 {
-    if (geteuid() == 0) GTEST_SKIP() << "file permissions do not stop root from reading";
-    writeFile("[Brv]\nPrName1=Ada\nHiSc1=2500\n");
-    const std::string path = dir / "Tesk Kestranes ENG/pack_v2.ini";
-    std::filesystem::permissions(path, std::filesystem::perms::none);
+    // Reading a process's own memory from address 0 fails with an I/O error, for root as
+    // well: the settings file stands for one on a failing disk.
+    const std::filesystem::path path = dir / "Tesk Kestranes ENG/pack_v2.ini";
+    std::filesystem::create_symlink("/proc/self/mem", path);
+    std::vector<uint8_t> bytes;
+    ASSERT_FALSE(sysReadFile(path.string(), bytes));
     EXPECT_FALSE(iniWriteInt("L", 0));
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    EXPECT_EQ(fileText(), "[Brv]\nPrName1=Ada\nHiSc1=2500\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".tmp"));
 }

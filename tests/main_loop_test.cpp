@@ -7,11 +7,11 @@
 
 namespace {
 
-class MainLoop : public HeadlessGame {
+class MainLoop : public HeadlessProgramTest {
 protected:
     void SetUp() override
     {
-        HeadlessGame::SetUp();
+        HeadlessProgramTest::SetUp();
         frameStepsReset();
         timedStepsRestamp(clock.timerMs());
     }

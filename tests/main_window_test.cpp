@@ -7,7 +7,7 @@
 #include "platform/sys/message_box.h"
 #include "platform/sys/renderer_recording.h"
 #include "platform/sys/window_scripted.h"
-#include "tests/temp_folder.h"
+#include "tests/harness/temp_folder.h"
 #include "world/game_state.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The generator as the build runs it: deterministic output, and nothing rewritten when the
 // pack is up to date.
-#include "tests/temp_folder.h"
+#include "tests/harness/temp_folder.h"
 
 #include <gtest/gtest.h>
 

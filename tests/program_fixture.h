@@ -6,28 +6,21 @@
 #include "platform/graphics_device.h"
 #include "platform/input.h"
 #include "platform/main_window.h"
-#include "platform/sys/clock.h"
-#include "platform/sys/input_scripted.h"
-#include "platform/sys/window_scripted.h"
 #include "platform/texture_slots.h"
 #include "tests/graphics_fixture.h"
+#include "tests/harness/headless.h"
 #include "world/game_state.h"
 
 #include <memory>
 
-class HeadlessGame : public ::testing::Test {
+class HeadlessProgramTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        drawInstallFrameHooks();
         mainResetGlobals();
         g_lastFrameTime = 0;  // the frame gate must not hold a stamp from an earlier test
         g_fullscreen = 0;
-        sysSetHeadless(true);
-        sysClearRecordedMessages();
-        sysSetClock(&clock);
-        sysSetWindow(&window);
-        sysSetInput(&input);
+        m_backend.install();
         mainSetWindowHooks({.restampTimers = mainRestampTimers, .shutdown = nullptr});
         ASSERT_TRUE(mainCreateWindow());
         ASSERT_TRUE(mainInitDirectInput());
@@ -42,14 +35,16 @@ protected:
         mainReleaseDirect3D();
         mainReleaseDirectInput();
         mainSetWindowHooks({});
-        sysSetInput(nullptr);
-        sysSetWindow(nullptr);
-        sysSetClock(nullptr);
+        m_backend.uninstall();
     }
     RecordingRenderer& recorder() { return *dynamic_cast<RecordingRenderer*>(mainDevice()); }
 
-    VirtualClock clock{5000};
-    ScriptedWindow window;
-    ScriptedInput input;
+private:
+    HeadlessBackend m_backend{5000, {.window = true, .audio = false}};
+
+protected:
+    VirtualClock& clock = m_backend.clock;
+    ScriptedWindow& window = m_backend.window;
+    ScriptedInput& input = m_backend.input;
     std::unique_ptr<ArchiveFixture> archive;
 };

@@ -3,7 +3,7 @@
 #include "game/render_frame.h"
 #include "platform/ini.h"
 #include "tests/program_fixture.h"
-#include "tests/temp_folder.h"
+#include "tests/harness/temp_folder.h"
 #include "world/game_state.h"
 #include "world/level_tables.h"
 #include "world/profiles.h"
@@ -14,11 +14,11 @@
 
 namespace {
 
-class RenderFrameSteps : public HeadlessGame {
+class RenderFrameSteps : public HeadlessProgramTest {
 protected:
     void SetUp() override
     {
-        HeadlessGame::SetUp();
+        HeadlessProgramTest::SetUp();
         savedFolder = g_userFolder;
         g_userFolder = folder.path() + "/";
         g_currentProfile = 1;
@@ -32,7 +32,7 @@ protected:
     void TearDown() override
     {
         g_userFolder = savedFolder;
-        HeadlessGame::TearDown();
+        HeadlessProgramTest::TearDown();
     }
 
     TempFolder folder;

@@ -16,7 +16,7 @@
 
 namespace {
 
-class RenderFrame : public HeadlessGame {
+class RenderFrame : public HeadlessProgramTest {
 };
 
 TEST_F(RenderFrame, DrawsAtMostOnceInAMillisecond)
@@ -141,11 +141,11 @@ TEST_F(TrophyAwarding, NoProfileMeansNoStatistics)
 
 namespace {
 
-class StoryScreen : public HeadlessGame {
+class StoryScreen : public HeadlessProgramTest {
 protected:
     void SetUp() override
     {
-        HeadlessGame::SetUp();
+        HeadlessProgramTest::SetUp();
         g_inGame = 1;
         g_levelPhase = 2;
         g_storyMode = 2;

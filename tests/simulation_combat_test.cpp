@@ -2,6 +2,7 @@
 
 #include "game/combat.h"
 #include "tests/simulation_fixture.h"
+#include "tests/case_names.h"
 
 namespace {
 
@@ -141,6 +142,7 @@ TEST_P(AttackAnimation, RunsFramesZeroToElevenOncePerTarget)
     EXPECT_EQ(g_kestraneFrame[0], 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, AttackAnimation, ::testing::Values(6, 7));
+INSTANTIATE_TEST_SUITE_P(Types, AttackAnimation, ::testing::Values(6, 7),
+                         [](const ::testing::TestParamInfo<int>& test) { return "Type" + caseNumber(test.param); });
 
 }  // namespace

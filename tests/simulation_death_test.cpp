@@ -3,6 +3,7 @@
 #include "game/enemy_death.h"
 #include "game/rewards.h"
 #include "tests/simulation_fixture.h"
+#include "tests/case_names.h"
 
 namespace {
 
@@ -74,7 +75,11 @@ TEST_P(KillStatistics, DeathAnimationEndsAfterTenStepsAndCountsTheKill)
 INSTANTIATE_TEST_SUITE_P(Types, KillStatistics,
                          ::testing::Values(StatisticCase{1, 12}, StatisticCase{6, 12}, StatisticCase{18, 12},
                                            StatisticCase{4, 16}, StatisticCase{15, 16}, StatisticCase{17, 16},
-                                           StatisticCase{12, 19}, StatisticCase{9, -1}));
+                                           StatisticCase{12, 19}, StatisticCase{9, -1}),
+                         [](const ::testing::TestParamInfo<StatisticCase>& test) {
+                             const StatisticCase& c = test.param;
+                             return "Type" + caseNumber(c.type) + (c.entry < 0 ? "Uncounted" : "CountedIn" + caseNumber(c.entry));
+                         });
 
 TEST_F(DeathTest, TypeEightRisesOnceWithTheHitPointsOfItsWave)
 {

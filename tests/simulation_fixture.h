@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "game/placement.h"
 #include "platform/ini.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/files.h"
@@ -14,8 +15,8 @@
 #include "world/level_tables.h"
 #include "world/motion_path.h"
 #include "world/profiles.h"
-#include "tests/simulation_driver.h"
-#include "tests/temp_folder.h"
+#include "tests/harness/simulation_driver.h"
+#include "tests/harness/temp_folder.h"
 
 class SimulationTest : public ::testing::Test {
 protected:
@@ -71,19 +72,13 @@ protected:
         g_enemyFrame[slot] = 0;
     }
 
-    // A placed unit on cell (column, row), reloaded.
+    // A unit in slot `slot` on cell (column, row), stood there by the game's placement,
+    // at `level` and reloaded.
     static void putUnit(int slot, int type, int column, int row, int level = 0)
     {
-        g_kestraneState[slot] = 1;
-        g_kestraneType[slot] = type;
-        g_kestraneX[slot] = kCellPixels * column;
-        g_kestraneY[slot] = kCellPixels * row;
+        gameStandKestrane(slot, type, column, row);
         g_kestraneLevel[slot] = level;
-        g_kestraneTarget[slot] = -1;
         g_kestraneReload[slot] = 0;
-        g_kestraneFrame[slot] = type == 5 ? 13 : 0;
-        g_levelGrid[gridIndex(column, row)] = kCellUnit;
-        g_cellKestraneType[gridIndex(column, row)] = type;
     }
 
     TempFolder m_dir;

@@ -3,6 +3,7 @@
 #include "game/shot_flights.h"
 #include "world/particle_effects.h"
 #include "tests/simulation_fixture.h"
+#include "tests/case_names.h"
 
 namespace {
 
@@ -88,7 +89,12 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{7, 2, 3, 100, 10}, DamageCase{7, 1, 12, 500, 430}, DamageCase{7, 0, 2, 40, 0},
         DamageCase{6, 0, 1, 201, 1}, DamageCase{6, 0, 1, 200, -1}, DamageCase{6, 1, 3, 150, -1},
         DamageCase{6, 1, 3, 151, 1}, DamageCase{6, 0, 8, 80, 0}, DamageCase{6, 2, 13, 280, 0},
-        DamageCase{6, 0, 7, 300, 300}));
+        DamageCase{6, 0, 7, 300, 300}),
+    [](const ::testing::TestParamInfo<DamageCase>& test) {
+        const DamageCase& c = test.param;
+        return "Kind" + caseNumber(c.kind) + "Level" + caseNumber(c.level) + "OnType" + caseNumber(c.type) + "With" +
+               caseNumber(c.hpBefore) + "Hp";
+    });
 
 TEST_F(FlightsTest, KindOneHitsOnlyTheLowerOfTwoOverlappingEnemies)
 {
@@ -153,7 +159,8 @@ TEST_P(DotTicksTable, KindFourGivesTheTicksOfTheType)
 INSTANTIATE_TEST_SUITE_P(Types, DotTicksTable,
                          ::testing::Values(TicksCase{1, 25}, TicksCase{3, 15}, TicksCase{6, 20}, TicksCase{7, 0},
                                            TicksCase{8, 20}, TicksCase{12, 25}, TicksCase{13, 30},
-                                           TicksCase{15, 35}, TicksCase{16, 0}, TicksCase{18, 70}));
+                                           TicksCase{15, 35}, TicksCase{16, 0}, TicksCase{18, 70}),
+                         [](const ::testing::TestParamInfo<TicksCase>& test) { return "Type" + caseNumber(test.param.type); });
 
 TEST_F(FlightsTest, KindTwoShotAddsAHitBurstBesideItsImpactWhetherItHitsOrNot)
 {

@@ -3,6 +3,7 @@
 #include "game/enemy_movement.h"
 #include "game/waves.h"
 #include "tests/simulation_fixture.h"
+#include "tests/case_names.h"
 
 namespace {
 
@@ -113,7 +114,10 @@ TEST_P(NearerExit, EnemyHeadsForTheNearerExit)
 // Equal lengths go to exit D.
 INSTANTIATE_TEST_SUITE_P(Entries, NearerExit,
                          ::testing::Values(ExitCase{4, 4, 2}, ExitCase{9, 3, 1}, ExitCase{7, 3, 1},
-                                           ExitCase{6, 4, 2}));
+                                           ExitCase{6, 4, 2}),
+                         [](const ::testing::TestParamInfo<ExitCase>& test) {
+                             return "FromColumn" + caseNumber(test.param.entryColumn);
+                         });
 
 TEST_F(MovementTest, ExitOnRowZeroIsNoSecondExit)
 {

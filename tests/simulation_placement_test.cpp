@@ -2,6 +2,7 @@
 
 #include "game/placement.h"
 #include "tests/simulation_fixture.h"
+#include "tests/case_names.h"
 
 namespace {
 
@@ -63,7 +64,8 @@ TEST_P(BuiltCodes, BuildingMarksTheGround)
 
 INSTANTIATE_TEST_SUITE_P(Codes, BuiltCodes,
                          ::testing::Values(GroundCase{kCellFree, kCellUnit}, GroundCase{kCellSpecialSome, kCellUnitOnSome},
-                                           GroundCase{kCellSpecialAll, kCellUnitOnAll}));
+                                           GroundCase{kCellSpecialAll, kCellUnitOnAll}),
+                         [](const ::testing::TestParamInfo<GroundCase>& test) { return "Ground" + caseNumber(test.param.code); });
 
 TEST_F(PlacementTest, CloseCombatUnitStartsOnItsIdleFrame)
 {

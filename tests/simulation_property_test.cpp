@@ -7,8 +7,9 @@
 
 #include "game/placement.h"
 #include "game/rewards.h"
-#include "tests/simulation_driver.h"
+#include "tests/harness/simulation_driver.h"
 #include "tests/simulation_fixture.h"
+#include "tests/case_names.h"
 #include "world/path_search.h"
 
 namespace {
@@ -229,6 +230,7 @@ TEST_P(SimulationProperty, RandomLevelsKeepTheTablesAndTheAccountsStraight)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SimulationProperty, ::testing::Range(1, 41));
+INSTANTIATE_TEST_SUITE_P(Seeds, SimulationProperty, ::testing::Range(1, 41),
+                         [](const ::testing::TestParamInfo<int>& test) { return "Seed" + caseNumber(test.param); });
 
 }  // namespace

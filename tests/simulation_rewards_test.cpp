@@ -2,6 +2,7 @@
 
 #include "game/rewards.h"
 #include "tests/simulation_fixture.h"
+#include "tests/case_names.h"
 
 namespace {
 
@@ -42,7 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
         RewardCase{P::DamageTick, 9, 4, 3}, RewardCase{P::Kind2Impact, 10, 4, 3}, RewardCase{P::Kind7Impact, 11, 4, 4},
         RewardCase{P::Kind1Impact, 13, 5, 8}, RewardCase{P::CloseCombatHit, 14, 5, 8}, RewardCase{P::Kind1Impact, 15, 10, 8},
         RewardCase{P::Kind2Impact, 15, 0, 0}, RewardCase{P::DamageTick, 16, 0, 0}, RewardCase{P::CloseCombatHit, 16, 10, 16},
-        RewardCase{P::VolleyImpact, 17, 11, 17}, RewardCase{P::VolleyImpact, 18, 10, 8}, RewardCase{P::Kind1Impact, 18, 10, 16}));
+        RewardCase{P::VolleyImpact, 17, 11, 17}, RewardCase{P::VolleyImpact, 18, 10, 8}, RewardCase{P::Kind1Impact, 18, 10, 16}),
+    [](const ::testing::TestParamInfo<RewardCase>& test) {
+        return "Type" + caseNumber(test.param.type) + "By" + casePlace(test.param.place);
+    });
 
 TEST_F(RewardsTest, TypeTwelvePaysItsBonusAtEveryPlace)
 {
@@ -95,7 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FormCase{15, g_enemyFormFlag15, 0, 3, 15}, FormCase{15, g_enemyFormFlag15, 1, 2, 15},
                       FormCase{16, g_enemyFormFlag16, 0, 3, 16}, FormCase{16, g_enemyFormFlag16, 1, 2, 16},
                       FormCase{18, g_enemyFormFlag18, 0, 3, 18}, FormCase{18, g_enemyFormFlag18, 1, 2, 18},
-                      FormCase{1, g_enemyFormFlag8, 0, 2, 1}, FormCase{9, g_enemyFormFlag10, 0, 2, 9}));
+                      FormCase{1, g_enemyFormFlag8, 0, 2, 1}, FormCase{9, g_enemyFormFlag10, 0, 2, 9}),
+    [](const ::testing::TestParamInfo<FormCase>& test) {
+        return "Type" + caseNumber(test.param.type) + (test.param.flagValue == 0 ? "FirstKill" : "SecondKill");
+    });
 
 TEST_F(RewardsTest, CarriedStarIsCreditedOnceAndFliesToTheDisplay)
 {

@@ -15,6 +15,7 @@
 #include "tests/effect_files.h"
 #include "tests/generated_media.h"
 #include "tests/simulation_fixture.h"
+#include "tests/case_names.h"
 #include "tools/pack/gob_writer.h"
 
 namespace {
@@ -114,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Types, SpawnSounds,
                                            SpawnSoundCase{10, 169, 3}, SpawnSoundCase{11, 176, 3},
                                            SpawnSoundCase{12, 86, 2}, SpawnSoundCase{13, 97, 2},
                                            SpawnSoundCase{14, 120, 3}, SpawnSoundCase{17, 130, 1},
-                                           SpawnSoundCase{18, 180, 1}, SpawnSoundCase{16, -1, 1}));
+                                           SpawnSoundCase{18, 180, 1}, SpawnSoundCase{16, -1, 1}),
+                         [](const ::testing::TestParamInfo<SpawnSoundCase>& test) { return "Type" + caseNumber(test.param.type); });
 
 struct DeathSoundCase {
     int type;
@@ -149,7 +151,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DeathSoundCase{7, P::DamageTick, {}}, DeathSoundCase{8, P::Kind1Impact, {91, 92, 93}},
                       DeathSoundCase{9, P::Kind1Impact, {}}, DeathSoundCase{12, P::CloseCombatHit, {88}},
                       DeathSoundCase{15, P::Kind1Impact, {105, 106, 107}}, DeathSoundCase{17, P::Kind2Impact, {131, 132, 133}},
-                      DeathSoundCase{3, P::SmiteClick, {}}, DeathSoundCase{8, P::SmiteClick, {}}));
+                      DeathSoundCase{3, P::SmiteClick, {}}, DeathSoundCase{8, P::SmiteClick, {}}),
+    [](const ::testing::TestParamInfo<DeathSoundCase>& test) {
+        return "Type" + caseNumber(test.param.type) + "By" + casePlace(test.param.place);
+    });
 
 TEST_F(SimulationSoundTest, SecondKillOfARisenEnemyPlaysItsLastSound)
 {
@@ -217,7 +222,10 @@ TEST_P(ShotSounds, FiringPlaysTheSoundOfTheKindAndLevel)
 INSTANTIATE_TEST_SUITE_P(Kinds, ShotSounds,
                          ::testing::Values(ShotSoundCase{1, 0, 1}, ShotSoundCase{1, 3, 2}, ShotSoundCase{2, 1, 5},
                                            ShotSoundCase{2, 3, 6}, ShotSoundCase{3, 2, 9}, ShotSoundCase{3, 3, 10},
-                                           ShotSoundCase{4, 0, 13}, ShotSoundCase{4, 3, 14}, ShotSoundCase{7, 1, 25}));
+                                           ShotSoundCase{4, 0, 13}, ShotSoundCase{4, 3, 14}, ShotSoundCase{7, 1, 25}),
+                         [](const ::testing::TestParamInfo<ShotSoundCase>& test) {
+                             return "Kind" + caseNumber(test.param.type) + "Level" + caseNumber(test.param.level);
+                         });
 
 TEST_F(SimulationSoundTest, VolleyAndCloseCombatSoundOnlyOnFrameZero)
 {

@@ -5,6 +5,7 @@
 #include "game/targeting.h"
 #include "world/particle_effects.h"
 #include "tests/simulation_fixture.h"
+#include "tests/case_names.h"
 
 namespace {
 
@@ -68,7 +69,10 @@ TEST_P(ShotLook, ShotCarriesTheKindLevelAndSpriteOfItsUnit)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ShotLook,
                          ::testing::Values(LookCase{1, 0, 628, 35}, LookCase{1, 3, 631, 7}, LookCase{2, 2, 693, 29},
-                                           LookCase{2, 3, 693, 5}, LookCase{3, 1, 0, 0}, LookCase{4, 3, 0, 0}));
+                                           LookCase{2, 3, 693, 5}, LookCase{3, 1, 0, 0}, LookCase{4, 3, 0, 0}),
+                         [](const ::testing::TestParamInfo<LookCase>& test) {
+                             return "Kind" + caseNumber(test.param.type) + "Level" + caseNumber(test.param.level);
+                         });
 
 struct ImmunityCase {
     int unitType;
@@ -105,7 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ImmunityCase{4, 7, false}, ImmunityCase{4, 6, true}, ImmunityCase{5, 4, false},
                       ImmunityCase{5, 5, false}, ImmunityCase{5, 7, false}, ImmunityCase{5, 15, false},
                       ImmunityCase{5, 17, false}, ImmunityCase{5, 1, true}, ImmunityCase{6, 7, false},
-                      ImmunityCase{6, 4, true}, ImmunityCase{7, 7, true}, ImmunityCase{7, 15, true}));
+                      ImmunityCase{6, 4, true}, ImmunityCase{7, 7, true}, ImmunityCase{7, 15, true}),
+    [](const ::testing::TestParamInfo<ImmunityCase>& test) {
+        return "Unit" + caseNumber(test.param.unitType) + "OnEnemy" + caseNumber(test.param.enemyType);
+    });
 
 TEST_F(TargetingTest, ShotsWithoutASpriteLeaveAWindStreamFromTheirStart)
 {
@@ -296,7 +303,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FacingCase{66, -20, 7, 3}, FacingCase{66, 40, 4, 0}, FacingCase{66, 50, 9, 9},
                       FacingCase{66, 60, 6, 0}, FacingCase{0, 66, 0, 1}, FacingCase{-30, 66, 1, 1},
                       FacingCase{30, 66, 7, 0}, FacingCase{50, 66, 6, 0}, FacingCase{0, -66, 0, 3},
-                      FacingCase{-50, -66, 6, 2}, FacingCase{20, -66, 1, 3}, FacingCase{40, -66, 2, 3}));
+                      FacingCase{-50, -66, 6, 2}, FacingCase{20, -66, 1, 3}, FacingCase{40, -66, 2, 3}),
+    [](const ::testing::TestParamInfo<FacingCase>& test) {
+        return "TargetAtX" + caseNumber(test.param.dx) + "Y" + caseNumber(test.param.dy);
+    });
 
 TEST_F(TargetingTest, EnemyOnTheUnitsOwnCellLeavesTheReloadWaiting)
 {

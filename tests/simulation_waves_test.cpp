@@ -4,6 +4,7 @@
 
 #include "game/waves.h"
 #include "tests/simulation_fixture.h"
+#include "tests/case_names.h"
 
 namespace {
 
@@ -207,7 +208,10 @@ INSTANTIATE_TEST_SUITE_P(Levels, CasualHitPoints,
                                            CasualCase{5, 5, 300}, CasualCase{5, 7, 500}, CasualCase{5, 9, 700},
                                            CasualCase{5, 10, 900}, CasualCase{5, 26, 900}, CasualCase{0, 8, 100},
                                            CasualCase{1, 5, 300}, CasualCase{1, 6, 300}, CasualCase{1, 7, 200},
-                                           CasualCase{1, 12, 200}, CasualCase{-1, 4, 200}));
+                                           CasualCase{1, 12, 200}, CasualCase{-1, 4, 200}),
+                         [](const ::testing::TestParamInfo<CasualCase>& test) {
+                             return "Level" + caseNumber(test.param.level) + "HpScale" + caseNumber(test.param.hpScale);
+                         });
 
 TEST_F(WavesTest, NormalModeKeepsTheFullBonus)
 {

@@ -1,55 +1,24 @@
 // A headless start-up of the whole game: scripted window and input, a recording renderer
 // that keeps every presented frame, the recording audio, the virtual clock, a fresh
 // "%APPDATA%" and a game folder as the current directory, filled from the generated pack.
+// The test starts the game; the fixture shuts it down.
 #pragma once
 #include "draw/frame.h"
 #include "game/shutdown.h"
 #include "platform/gob.h"
-#include "platform/sys/audio.h"
-#include "platform/sys/audio_recording.h"
-#include "platform/sys/clock.h"
-#include "platform/sys/input_scripted.h"
 #include "platform/sys/message_box.h"
-#include "platform/sys/renderer_recording.h"
-#include "platform/sys/window_scripted.h"
-#include "tests/temp_folder.h"
+#include "tests/harness/headless.h"
 #include "tools/pack/gob_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
-
-// A recording renderer that also keeps a copy of every frame it presented.
-class FrameLogRenderer : public RecordingRenderer {
-public:
-    void present() override
-    {
-        RecordingRenderer::present();
-        frames.push_back(presented());
-    }
-    std::vector<RecordedFrame> frames;
-};
-
-// A scripted window whose device is a FrameLogRenderer the test can read.
-class FrameLogWindow : public ScriptedWindow {
-public:
-    std::unique_ptr<Renderer> createRenderer(int logicalWidth, int logicalHeight) override
-    {
-        if (!ScriptedWindow::createRenderer(logicalWidth, logicalHeight)) return nullptr;
-        auto made = std::make_unique<FrameLogRenderer>();
-        device = made.get();
-        return made;
-    }
-    FrameLogRenderer* device = nullptr;
-};
 
 // The entries of an archive file, in its order; empty when it cannot be read.
 inline std::vector<PackFile> archiveEntries(const std::string& path)
@@ -84,46 +53,20 @@ protected:
 
     void SetUp() override
     {
-        drawInstallFrameHooks();
-        sysSetHeadless(true);
-        sysClearRecordedMessages();
-        if (const char* previous = std::getenv("APPDATA")) m_previousAppData = previous;
-        setenv("APPDATA", appData.path().c_str(), 1);
-        m_previousFolder = std::filesystem::current_path();
-        std::filesystem::current_path(game.path());
-        sysSetClock(&clock);
-        sysSetWindow(&window);
-        sysSetInput(&input);
-        sysSetAudio(&audio);
+        window.keepFrames = true;
+        m_backend.install();
     }
 
     void TearDown() override
     {
-        mainShutdown();
-        sysSetAudio(nullptr);
-        sysSetInput(nullptr);
-        sysSetWindow(nullptr);
-        sysSetClock(nullptr);
-        std::filesystem::current_path(m_previousFolder);
-        if (m_previousAppData) {
-            setenv("APPDATA", m_previousAppData->c_str(), 1);
-        } else {
-            unsetenv("APPDATA");
-        }
+        m_run.stop();
+        m_backend.uninstall();
     }
 
-    void link(const std::string& name) const
-    {
-        std::filesystem::create_symlink(kPack / name, std::filesystem::path(game.path()) / name);
-    }
+    void link(const std::string& name) const { m_folders.linkFromPack(kPack, name); }
 
     // Empties the game folder (the current directory stays where it is).
-    void clearGameFolder() const
-    {
-        for (const auto& entry : std::filesystem::directory_iterator(game.path())) {
-            std::filesystem::remove_all(entry.path());
-        }
-    }
+    void clearGameFolder() const { m_folders.clearGame(); }
 
     // The archive and the music of the pack; no intro video, no publisher picture.
     void linkPack() const
@@ -152,14 +95,16 @@ protected:
         return std::any_of(messages.begin(), messages.end(), [&](const RecordedMessage& m) { return m.text == text; });
     }
 
-    TempFolder game;
-    TempFolder appData;
-    VirtualClock clock{50000};
-    FrameLogWindow window;
-    ScriptedInput input;
-    RecordingAudio audio;
-
 private:
-    std::filesystem::path m_previousFolder;
-    std::optional<std::string> m_previousAppData;
+    HeadlessGameFolders m_folders;
+    HeadlessBackend m_backend{50000};
+    HeadlessGameRun m_run{m_backend};
+
+protected:
+    TempFolder& game = m_folders.game;
+    TempFolder& appData = m_folders.appData;
+    VirtualClock& clock = m_backend.clock;
+    FrameLogWindow& window = m_backend.window;
+    ScriptedInput& input = m_backend.input;
+    RecordingAudio& audio = m_backend.audio;
 };

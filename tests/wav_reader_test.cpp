@@ -1,7 +1,7 @@
 #include "platform/wav_reader.h"
 
 #include "platform/gob.h"
-#include "tests/temp_folder.h"
+#include "tests/harness/temp_folder.h"
 #include "tools/pack/gob_writer.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "platform/sound.h"
 #include "platform/sys/audio_recording.h"
 #include "platform/utilities.h"
-#include "temp_folder.h"
+#include "tests/harness/temp_folder.h"
 #include "tools/pack/gob_writer.h"
 #include "world/game_state.h"
 

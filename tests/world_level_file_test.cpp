@@ -1,7 +1,7 @@
 #include "world/level_file.h"
 
 #include "platform/gob.h"
-#include "temp_folder.h"
+#include "tests/harness/temp_folder.h"
 #include "tools/pack/gob_writer.h"
 
 #include "world/game_state.h"

@@ -3,7 +3,7 @@
 #include "platform/ini.h"
 #include "platform/language_texts.h"
 #include "platform/sys/files.h"
-#include "tests/temp_folder.h"
+#include "tests/harness/temp_folder.h"
 #include "world/game_state.h"
 
 #include <gtest/gtest.h>

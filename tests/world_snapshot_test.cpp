@@ -2,7 +2,7 @@
 
 #include "platform/ini.h"
 #include "platform/sys/files.h"
-#include "tests/temp_folder.h"
+#include "tests/harness/temp_folder.h"
 #include "world/game_state.h"
 #include "world/level_tables.h"
 #include "world/profiles.h"

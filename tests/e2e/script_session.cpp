@@ -3,31 +3,19 @@
 #include "draw/frame.h"
 #include "game/build_bar.h"
 #include "game/level_preparation.h"
-#include "game/main_loop.h"
 #include "game/placement.h"
-#include "game/shutdown.h"
-#include "game/startup.h"
 #include "platform/graphics_device.h"
 #include "platform/ini.h"
 #include "platform/sys/input.h"
-#include "platform/sys/message_box.h"
 #include "world/game_state.h"
 #include "world/level_start.h"
 #include "world/level_tables.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <set>
 #include <sstream>
 
 namespace {
-
-std::string makeTempFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "kestranes-script-XXXXXX").string();
-    return mkdtemp(pattern.data()) ? pattern : std::string();
-}
 
 // Settings whose values are texts; every other key holds an integer.
 bool isTextSetting(const std::string& key)
@@ -76,64 +64,29 @@ void printEnemies(std::ostream& out)
 
 } // namespace
 
-ScriptSession::ScriptSession(uint32_t seed, std::string appData) : m_clock(seed), m_appData(std::move(appData))
+ScriptSession::ScriptSession(uint32_t seed, const std::string& appData)
+    : m_ownAppData(appData.empty() ? std::make_unique<TempFolder>() : nullptr),
+      m_appDataOverride(m_ownAppData ? m_ownAppData->path() : appData),
+      // The game seeds its generator from the tick count at start-up, so the clock starts at the seed.
+      m_backend(seed, {.window = false, .audio = false})
 {
-    // The game seeds its generator from the tick count at start-up, so the clock starts at the seed.
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    if (m_appData.empty()) {
-        m_appData = makeTempFolder();
-        m_ownAppData = true;
-    }
-    setenv("APPDATA", m_appData.c_str(), 1);
-    sysSetHeadless(true);
-    sysSetClock(&m_clock);
-    sysSetInput(&m_input);
-}
-
-ScriptSession::~ScriptSession()
-{
-    finish();
-    sysSetInput(nullptr);
-    sysSetClock(nullptr);
-    if (m_ownAppData && !m_appData.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(m_appData, ec);
-    }
+    m_backend.install();
 }
 
 bool ScriptSession::start()
 {
-    drawInstallFrameHooks();
-    m_running = mainStartUp();
-    m_finished = !m_running;
-    return m_running;
+    return m_run.start();
 }
 
 void ScriptSession::finish()
 {
-    if (m_finished) return;
-    m_finished = true;
-    m_running = false;
-    mainShutdown();
+    m_run.stop();
 }
 
 void ScriptSession::holdInput()
 {
-    m_held.atMs = m_clock.timerMs();
-    m_input.feed(m_held);
-}
-
-void ScriptSession::runFor(uint32_t ms)
-{
-    const uint32_t start = m_clock.timerMs();
-    while (m_running && m_clock.timerMs() - start < ms) {
-        const uint32_t before = m_clock.timerMs();
-        m_running = mainLoopPass();
-        // A pass that did not sleep (a lost device) still lets virtual time go on.
-        if (m_clock.timerMs() == before) m_clock.advance(1);
-    }
-    if (!m_running) finish();
+    m_held.atMs = m_backend.clock.timerMs();
+    m_backend.input.feed(m_held);
 }
 
 void ScriptSession::printState(std::ostream& out) const
@@ -164,7 +117,7 @@ void ScriptSession::place(int type, int column, int row)
     g_cursorCellY = row;
     if (g_levelPhase == 0) {
         g_placeRequest = 1;
-        runFor(1);
+        m_run.passFor(1);
     } else {
         gamePlacementCheckNow();
     }
@@ -178,17 +131,17 @@ bool ScriptSession::run(const std::string& line, std::ostream& out)
     if (command == "wait") {
         uint32_t ms = 0;
         if (!(words >> ms)) return false;
-        runFor(ms);
+        m_run.passFor(ms);
     } else if (command == "move" || command == "click") {
         if (!(words >> m_held.x >> m_held.y)) return false;
         holdInput();
         if (command == "click") {
             m_held.left = true;
             holdInput();
-            runFor(16);
+            m_run.passFor(16);
             m_held.left = false;
             holdInput();
-            runFor(16);
+            m_run.passFor(16);
         }
     } else if (command == "press" || command == "release") {
         std::string name;
