@@ -1,5 +1,9 @@
 #include "platform/main_window.h"
 
+#include "platform/music_player.h"
+#include "platform/sys/audio_recording.h"
+#include "tests/generated_media.h"
+
 #include "platform/graphics_device.h"
 #include "platform/ini.h"
 #include "platform/intro_video.h"
@@ -145,6 +149,29 @@ TEST_F(MainWindow, ReactivationRestampsTheTimersOnce)
     mainSetActive(true);
     ASSERT_EQ(restamps.size(), 1u);
     EXPECT_EQ(restamps[0], 6234u);
+}
+
+TEST_F(MainWindow, DeactivationPausesTheMusicAndReactivationResumesItOnlyWhenMusicIsOn)
+{
+    create(false);
+    CurrentTempFolder media;
+    media.write("musik/intro.mp3", std::string("not decoded by the recording"));
+    RecordingAudio audio;
+    sysSetAudio(&audio);
+    g_musicPlayer = std::make_unique<CPlayerMP3>();
+    ASSERT_EQ(g_musicPlayer->hrLoad("musik\\Intro.mp3"), kMusicOk);
+    for (int32_t musicOn : {1, 0}) {
+        g_playMusic = musicOn;
+        ASSERT_TRUE(g_musicPlayer->isPlaying() || g_musicPlayer->hrPlay() == kMusicOk);
+        g_appActive = 1;
+        mainSetActive(false);
+        EXPECT_EQ(g_musicPlayer->state(), CPlayerMP3::kPaused) << "music on " << musicOn;
+        mainSetActive(true);
+        EXPECT_EQ(g_musicPlayer->state(), musicOn == 1 ? CPlayerMP3::kPlaying : CPlayerMP3::kPaused)
+            << "music on " << musicOn;
+    }
+    g_musicPlayer.reset();
+    sysSetAudio(nullptr);
 }
 
 TEST_F(MainWindow, CloseEndsTheVideoAndTheGameAndQuitEndsTheGame)
