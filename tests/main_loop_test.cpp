@@ -8,6 +8,9 @@
 #include "tests/program_fixture.h"
 #include "world/level_tables.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 class MainLoop : public HeadlessGame {

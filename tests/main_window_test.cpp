@@ -1,16 +1,15 @@
 #include "platform/main_window.h"
 
-#include "platform/music_player.h"
-#include "platform/sys/audio_recording.h"
-#include "tests/generated_media.h"
-
 #include "platform/graphics_device.h"
 #include "platform/ini.h"
 #include "platform/intro_video.h"
+#include "platform/music_player.h"
+#include "platform/sys/audio_recording.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/message_box.h"
 #include "platform/sys/renderer_recording.h"
 #include "platform/sys/window_scripted.h"
+#include "tests/generated_media.h"
 #include "tests/temp_folder.h"
 #include "world/game_state.h"
 

@@ -210,9 +210,11 @@ TEST_F(TargetingTest, VolleyHandsProjectilesToTheFirstFourEnemiesInItsWideReach)
     EXPECT_EQ(g_kestraneTarget[0], 10);
     EXPECT_EQ(g_kestraneReload[0], 250);
     std::set<std::pair<int, int>> targets;
+    int flying = 0;
     for (int key = 0; key < kBombKeyLimit; ++key) {
         if (g_bombActive[key] != 1)
             continue;
+        ++flying;
         targets.insert({g_bombPaths[key].targetX, g_bombPaths[key].targetY});
         EXPECT_EQ(g_bombKind[key], 6);
         EXPECT_EQ(g_bombLevel[key], 2);
@@ -223,6 +225,7 @@ TEST_F(TargetingTest, VolleyHandsProjectilesToTheFirstFourEnemiesInItsWideReach)
     std::set<std::pair<int, int>> expected;
     for (int k = 1; k <= 4; ++k)
         expected.insert({g_enemyX[k] + 96, g_enemyY[k] + 96});
+    EXPECT_EQ(flying, 4);
     EXPECT_EQ(targets, expected);  // none for slot 0, slot 5 or the enemy in slot 10
 }
 
@@ -303,13 +306,13 @@ INSTANTIATE_TEST_SUITE_P(
     Regions, Facing,
     ::testing::Values(FacingCase{-66, 0, 0, 2}, FacingCase{-66, -66, 6, 2}, FacingCase{-66, -40, 4, 2},
                       FacingCase{-66, -10, 1, 2}, FacingCase{-66, 20, 7, 1}, FacingCase{-66, 40, 9, 9},
-                      FacingCase{-66, 66, 2, 1}, FacingCase{-66, 56, 3, 1},
-                      FacingCase{-66, 65, 3, 1}, FacingCase{-66, 55, 4, 1}, FacingCase{66, 0, 1, 0}, FacingCase{66, -50, 4, 3},
+                      FacingCase{-66, 66, 2, 1}, FacingCase{-66, 56, 3, 1}, FacingCase{-66, 65, 3, 1},
+                      FacingCase{-66, 55, 4, 1}, FacingCase{66, 0, 1, 0}, FacingCase{66, -50, 4, 3},
                       FacingCase{66, -20, 7, 3}, FacingCase{66, 40, 4, 0}, FacingCase{66, 50, 9, 9},
                       FacingCase{66, 60, 6, 0}, FacingCase{0, 66, 0, 1}, FacingCase{-30, 66, 1, 1},
                       FacingCase{30, 66, 7, 0}, FacingCase{50, 66, 6, 0}, FacingCase{0, -66, 0, 3},
-                      FacingCase{-50, -66, 6, 2}, FacingCase{-40, -66, 7, 2},
-                      FacingCase{-15, -66, 7, 2}, FacingCase{-14, -66, 0, 3}, FacingCase{20, -66, 1, 3}, FacingCase{40, -66, 2, 3}));
+                      FacingCase{-50, -66, 6, 2}, FacingCase{-40, -66, 7, 2}, FacingCase{-15, -66, 7, 2},
+                      FacingCase{-14, -66, 0, 3}, FacingCase{20, -66, 1, 3}, FacingCase{40, -66, 2, 3}));
 
 TEST_F(TargetingTest, EnemyOnTheUnitsOwnCellLeavesTheReloadWaiting)
 {
