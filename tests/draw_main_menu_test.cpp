@@ -1,5 +1,6 @@
 #include "draw/frame.h"
 #include "game/frame_steps.h"
+#include "game/loading_screen.h"
 #include "platform/bitmap_font.h"
 #include "platform/language_texts.h"
 #include "platform/texture_slots.h"
@@ -79,6 +80,8 @@ const std::vector<TextRow> kTexts = {
     {"TEXT_YES", "Ja", "Yes"},
     {"TEXT_NO", "Nein", "No"},
     {"TEXT_SAVEGAME_OVERWRITE_HINT", "Der Spielstand wird ersetzt", "The saved game is replaced"},
+    {"TEXT_LOADING", "Laden", "Loading"},
+    {"TEXT_LEVEL_NR", "Stufe %d", "Level %d"},
 };
 
 // A font whose glyph for a letter is cut at x = its code, so the drawn sources spell the text.
@@ -152,8 +155,13 @@ protected:
     std::vector<DrawCall> textAlone(const CBitmapFont& font, const char* key, const Rect& box, Color colour,
                                     int32_t format, int32_t size, bool wrap)
     {
+        return plainTextAlone(font, CLanguageTexts::instance()->getText(key), box, colour, format, size, wrap);
+    }
+    std::vector<DrawCall> plainTextAlone(const CBitmapFont& font, const std::string& text, const Rect& box,
+                                         Color colour, int32_t format, int32_t size, bool wrap)
+    {
         recorder().beginFrame();
-        font.drawText(CLanguageTexts::instance()->getText(key), box, colour, format, size, wrap, true, nullptr, true);
+        font.drawText(text, box, colour, format, size, wrap, true, nullptr, true);
         return recorder().current().draws;
     }
 
@@ -430,6 +438,32 @@ TEST_F(MainMenuDrawing, AtTickZeroTheWarningLeansFivePixelsRight)
     EXPECT_EQ(draws[12].transform.dx, 635.0f);
     EXPECT_EQ(draws[12].transform.dy, 420.0f);
 }
+
+TEST_F(MainMenuDrawing, TheLoadingCaptionIsCentredUnderTheBarBlackShadowFirst)
+{
+    mainDrawLoadingFrame(0.5);
+    const std::vector<DrawCall> draws = recorder().presented().draws;
+    std::vector<DrawCall> caption = textAlone(mono, "TEXT_LOADING", {514, 667, 514, 667}, 0xFF000000u, 1, 15, false);
+    const std::vector<DrawCall> text = textAlone(mono, "TEXT_LOADING", {512, 665, 512, 665}, 0xFFFFFFFFu, 1, 15, false);
+    caption.insert(caption.end(), text.begin(), text.end());
+    EXPECT_TRUE(contains(draws, caption));
+}
+
+TEST_F(MainMenuDrawing, TheLevelCaptionNamesTheLevelRightOfTheBuildBar)
+{
+    g_inGame = 1;
+    g_briefingOpen = 0;
+    for (int32_t level : {0, 4, 19}) {
+        g_currentLevel = level;
+        const std::vector<DrawCall> draws = frame();
+        const std::string caption = "Stufe " + std::to_string(level + 1);
+        EXPECT_TRUE(contains(draws, plainTextAlone(bold, caption, {682, 662, 0, 0}, 0xFF000000u, 0, 29, false)))
+            << level;
+        EXPECT_TRUE(contains(draws, plainTextAlone(bold, caption, {680, 660, 0, 0}, 0xFFFFFFFFu, 0, 29, false)))
+            << level;
+    }
+}
+
 
 // The main menu of the real content pack, rasterised.
 class MainMenuScreenshot : public StartUpFixture {

@@ -224,7 +224,7 @@ TEST_F(IntroVideoTest, PlaysToItsEndShowingEachPictureOnTime)
         EXPECT_GE(m_script.shownAtMs[i], due) << i;
         EXPECT_LE(m_script.shownAtMs[i], due + 1) << i;
     }
-    EXPECT_LE(m_clock.timerMs(), 5000u + 1000u) << "the end is not followed by a sleep";
+    EXPECT_EQ(m_clock.timerMs(), m_script.shownAtMs.back()) << "the last picture is not followed by a sleep";
     EXPECT_EQ(m_script.windowsLeft, 0);
     EXPECT_FALSE(m_audio.streamed.empty()) << "the sound went to the mixer";
     EXPECT_EQ(m_audio.events.back().op, RecordingAudio::Op::ReleaseStream);

@@ -2,8 +2,14 @@
 
 #include "game/frame_steps.h"
 #include "platform/input.h"
+#include "platform/music_player.h"
+#include "platform/sys/audio_recording.h"
+#include "tests/generated_media.h"
 #include "tests/program_fixture.h"
 #include "world/level_tables.h"
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -23,6 +29,45 @@ TEST_F(MainLoop, AnIdleFrameLastsSixteenMilliseconds)
     ASSERT_TRUE(mainLoopPass());
     EXPECT_EQ(clock.timerMs() - start, 16u);
     EXPECT_EQ(recorder().presentCount(), 1);
+}
+
+// A clock on which the frame's work takes `workMs`: every reading after the
+// frame's first one finds that much time gone. It keeps the sleeps it is asked for.
+class SlowFrameClock : public Clock {
+public:
+    SlowFrameClock(uint32_t startMs, uint32_t workMs) : m_now(startMs), m_workMs(workMs) {}
+    uint32_t timerMs() override
+    {
+        const uint32_t now = m_now;
+        m_now += m_workMs;
+        m_workMs = 0;
+        return now;
+    }
+    uint32_t tickCount() override { return m_now; }
+    void sleepMs(uint32_t ms) override
+    {
+        sleeps.push_back(ms);
+        m_now += ms;
+    }
+    std::vector<uint32_t> sleeps;
+
+private:
+    uint32_t m_now;
+    uint32_t m_workMs;
+};
+
+TEST_F(MainLoop, AFrameSleepsOnlyForWhatIsLeftOfSixteenMilliseconds)
+{
+    const std::pair<uint32_t, std::vector<uint32_t>> cases[] = {
+        {0, {16}}, {5, {11}}, {15, {1}}, {16, {}}, {17, {}}, {40, {}}};
+    for (const auto& [workMs, sleeps] : cases) {
+        SlowFrameClock slow(clock.timerMs(), workMs);
+        sysSetClock(&slow);
+        mainRunFrame();
+        sysSetClock(&clock);
+        EXPECT_EQ(slow.sleeps, sleeps) << "a frame of " << workMs << " ms";
+        clock.advance(100);
+    }
 }
 
 TEST_F(MainLoop, ALostDeviceSkipsTheFrameWithoutSleeping)
@@ -88,6 +133,29 @@ TEST_F(MainLoop, TheLevelPhaseGatesTheTutorialPulseButNotTheFixedSteps)
     g_levelPhase = 0;
     for (int i = 0; i < 6; ++i) mainLoopPass();
     EXPECT_GT(g_tutorialPulse, 0.0);
+}
+
+TEST_F(MainLoop, AnEndedTrackStartsAgainOnlyInLevelPhaseZero)
+{
+    CurrentTempFolder media;
+    media.write("musik/intro.mp3", std::string("not decoded by the recording"));
+    RecordingAudio audio;
+    sysSetAudio(&audio);
+    g_musicPlayer = std::make_unique<CPlayerMP3>();
+    ASSERT_EQ(g_musicPlayer->hrLoad("musik\\Intro.mp3"), kMusicOk);
+    ASSERT_EQ(g_musicPlayer->hrPlay(), kMusicOk);
+    g_playMusic = 1;
+    audio.tracks.back().positionMs = 90000;
+    audio.finishTrack(0);
+    g_levelPhase = 1;
+    mainLoopPass();
+    EXPECT_EQ(audio.tracks.back().positionMs, 90000) << "no restart outside phase 0";
+    g_levelPhase = 0;
+    mainLoopPass();
+    EXPECT_EQ(audio.tracks.back().positionMs, 0);
+    EXPECT_EQ(g_musicPlayer->state(), CPlayerMP3::kPlaying);
+    g_musicPlayer.reset();
+    sysSetAudio(nullptr);
 }
 
 TEST_F(MainLoop, TheBriefingHoldsTheSimulation)

@@ -3,10 +3,13 @@
 #include "platform/graphics_device.h"
 #include "platform/ini.h"
 #include "platform/intro_video.h"
+#include "platform/music_player.h"
+#include "platform/sys/audio_recording.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/message_box.h"
 #include "platform/sys/renderer_recording.h"
 #include "platform/sys/window_scripted.h"
+#include "tests/generated_media.h"
 #include "tests/harness/temp_folder.h"
 #include "world/game_state.h"
 
@@ -145,6 +148,29 @@ TEST_F(MainWindow, ReactivationRestampsTheTimersOnce)
     mainSetActive(true);
     ASSERT_EQ(restamps.size(), 1u);
     EXPECT_EQ(restamps[0], 6234u);
+}
+
+TEST_F(MainWindow, DeactivationPausesTheMusicAndReactivationResumesItOnlyWhenMusicIsOn)
+{
+    create(false);
+    CurrentTempFolder media;
+    media.write("musik/intro.mp3", std::string("not decoded by the recording"));
+    RecordingAudio audio;
+    sysSetAudio(&audio);
+    g_musicPlayer = std::make_unique<CPlayerMP3>();
+    ASSERT_EQ(g_musicPlayer->hrLoad("musik\\Intro.mp3"), kMusicOk);
+    for (int32_t musicOn : {1, 0}) {
+        g_playMusic = musicOn;
+        ASSERT_TRUE(g_musicPlayer->isPlaying() || g_musicPlayer->hrPlay() == kMusicOk);
+        g_appActive = 1;
+        mainSetActive(false);
+        EXPECT_EQ(g_musicPlayer->state(), CPlayerMP3::kPaused) << "music on " << musicOn;
+        mainSetActive(true);
+        EXPECT_EQ(g_musicPlayer->state(), musicOn == 1 ? CPlayerMP3::kPlaying : CPlayerMP3::kPaused)
+            << "music on " << musicOn;
+    }
+    g_musicPlayer.reset();
+    sysSetAudio(nullptr);
 }
 
 TEST_F(MainWindow, CloseEndsTheVideoAndTheGameAndQuitEndsTheGame)

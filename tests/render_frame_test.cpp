@@ -33,16 +33,26 @@ TEST_F(RenderFrame, DrawsAtMostOnceInAMillisecond)
 
 TEST_F(RenderFrame, AnInactiveWindowIsDimmedOverEverything)
 {
+    ASSERT_TRUE(pngLoadFileTex(&g_texMap, "mouse.png", true, false));  // the level's picture draws first
     g_appActive = 0;
-    gameRenderFrame();
-    const auto& frame = recorder().presented();
-    ASSERT_FALSE(frame.draws.empty());
-    const DrawCall& dim = frame.draws.front();
-    EXPECT_EQ(dim.colour, 0xA0000000u);
-    EXPECT_EQ(dim.source, (Rect{412, 606, 413, 607}));
-    EXPECT_FLOAT_EQ(dim.transform.apply({1, 1}).x, 1024.0f);
-    EXPECT_FLOAT_EQ(dim.transform.apply({1, 1}).y, 768.0f);
-    EXPECT_EQ(frame.clearColour, 0xFF000000u);
+    for (int32_t inGame : {0, 1}) {
+        g_inGame = inGame;
+        clock.advance(1);
+        gameRenderFrame();
+        const auto& frame = recorder().presented();
+        ASSERT_FALSE(frame.draws.empty());
+        const DrawCall& dim = frame.draws.back();
+        EXPECT_EQ(dim.colour, 0xA0000000u) << "in game " << inGame;
+        EXPECT_EQ(dim.source, (Rect{412, 606, 413, 607}));
+        EXPECT_FLOAT_EQ(dim.transform.apply({1, 1}).x, 1024.0f);
+        EXPECT_FLOAT_EQ(dim.transform.apply({1, 1}).y, 768.0f);
+        EXPECT_EQ(frame.clearColour, 0xFF000000u);
+        if (inGame == 1) {
+            ASSERT_GE(frame.draws.size(), 2u);
+            EXPECT_EQ(frame.draws.front().texture, g_texMap->render.get()) << "the scene lies under the dimming";
+        }
+    }
+    textureRelease(&g_texMap);
 }
 
 TEST_F(RenderFrame, AnActiveMenuFrameIsNotDimmed)
@@ -164,6 +174,28 @@ TEST_F(StoryScreen, TheFirstStoryFrameCountsNothingAndLaterOnesTheTicksBetween)
     gameRenderFrame();
     EXPECT_DOUBLE_EQ(g_storyPanels[1][0].elapsed, 0.25);
     EXPECT_FALSE(g_storyPanels[1][1].active);
+}
+
+TEST_F(StoryScreen, TheCloseButtonLightsUnderTheMouseWhateverTheChapter)
+{
+    ASSERT_TRUE(pngLoadFileTex(&g_texMG, "mouse.png", true, false));
+    for (int32_t chapter : {1, 7}) {
+        g_storyChapter = chapter;
+        for (int32_t hover : {33, 0, 32}) {
+            g_hoverId = hover;
+            clock.advance(1);
+            gameRenderFrame();
+            int lit = 0;
+            for (const DrawCall& call : recorder().presented().draws) {
+                if (call.texture != g_texMG->render.get() || call.source != Rect{565, 149, 609, 188}) continue;
+                ++lit;
+                EXPECT_EQ(call.transform, (Affine2D{1, 0, 0, 1, 959, 679}));
+                EXPECT_EQ(call.colour, 0xFFFFFFFFu);
+            }
+            EXPECT_EQ(lit, hover == 33 ? 1 : 0) << "chapter " << chapter << ", hover " << hover;
+        }
+    }
+    textureRelease(&g_texMG);
 }
 
 TEST_F(StoryScreen, AChapterOutsideTheThreeSequencesDrawsOnlyTheBackground)

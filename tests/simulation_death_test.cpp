@@ -73,9 +73,12 @@ TEST_P(KillStatistics, DeathAnimationEndsAfterTenStepsAndCountsTheKill)
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, KillStatistics,
-                         ::testing::Values(StatisticCase{1, 12}, StatisticCase{6, 12}, StatisticCase{18, 12},
-                                           StatisticCase{4, 16}, StatisticCase{15, 16}, StatisticCase{17, 16},
-                                           StatisticCase{12, 19}, StatisticCase{9, -1}),
+                         ::testing::Values(StatisticCase{1, 12}, StatisticCase{2, 12}, StatisticCase{3, 12},
+                                           StatisticCase{6, 12}, StatisticCase{8, 12}, StatisticCase{10, 12},
+                                           StatisticCase{11, 12}, StatisticCase{13, 12}, StatisticCase{16, 12},
+                                           StatisticCase{18, 12}, StatisticCase{4, 16}, StatisticCase{5, 16},
+                                           StatisticCase{7, 16}, StatisticCase{14, 16}, StatisticCase{15, 16},
+                                           StatisticCase{17, 16}, StatisticCase{12, 19}, StatisticCase{9, -1}),
                          [](const ::testing::TestParamInfo<StatisticCase>& test) {
                              const StatisticCase& c = test.param;
                              return "Type" + caseNumber(c.type) + (c.entry < 0 ? "Uncounted" : "CountedIn" + caseNumber(c.entry));
@@ -163,6 +166,10 @@ TEST_F(DeathTest, TypeEighteenSplitsIntoTypeFourteenWithCappedHitPoints)
 
 TEST_F(DeathTest, TypeElevenSplitsIntoTypeTenWhichSplitsIntoTypeTwo)
 {
+    g_waveIndex = 2;
+    g_waveHpScale[0][2] = 3;
+    g_waveHpScale[1][2] = 6;
+    g_splitterSpawnPoint[4] = 1;  // type 11's entry: entry point 1
     putEnemy(0, 11, 4, 2);
     gameKillEnemy(0, KillPlace::Kind1Impact);
     stepUntilAllWalk();
@@ -170,12 +177,20 @@ TEST_F(DeathTest, TypeElevenSplitsIntoTypeTenWhichSplitsIntoTypeTwo)
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(g_enemyFormFlag10[i], 0);
         EXPECT_EQ(g_enemyChildFlag2[i], 0);
+        EXPECT_EQ(g_enemyHp[i], 400);
     }
+    g_splitterSpawnPoint[4] = 0;
+    g_splitterSpawnPoint[5] = 2;  // type 10's entry: entry point 2
     gameKillEnemy(1, KillPlace::Kind1Impact);  // a companion: now type 9, then two type 2 more
     EXPECT_EQ(g_enemyType[1], 9);
     stepUntilAllWalk();
     EXPECT_EQ(countOfType(10), 2);
     EXPECT_EQ(countOfType(2), 3);
+    for (int i = 0; i < kWorkingSlots; ++i) {
+        if (g_enemyState[i] == 1 && g_enemyType[i] == 2) {
+            EXPECT_EQ(g_enemyHp[i], 700) << i;
+        }
+    }
 }
 
 TEST_F(DeathTest, SplitWithoutFreeSlotsMakesNoCompanions)

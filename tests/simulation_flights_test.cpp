@@ -83,13 +83,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DamageCase{1, 0, 1, 100, 84}, DamageCase{1, 3, 1, 100, 75}, DamageCase{1, 3, 1, 25, 0},
         DamageCase{1, 3, 1, 24, -1}, DamageCase{1, 2, 13, 50, 40}, DamageCase{1, 1, 10, 50, 41},
+        DamageCase{1, 0, 6, 11, 0}, DamageCase{1, 0, 6, 10, -1}, DamageCase{1, 2, 6, 100, 83},
         DamageCase{2, 0, 1, 100, 80}, DamageCase{2, 2, 17, 100, 69}, DamageCase{2, 1, 12, 100, 84},
         DamageCase{2, 3, 4, 100, 100}, DamageCase{2, 0, 5, 100, 100}, DamageCase{2, 0, 15, 100, 100},
         DamageCase{2, 0, 18, 10, 0}, DamageCase{2, 0, 18, 9, -1}, DamageCase{7, 0, 4, 100, 20},
         DamageCase{7, 2, 3, 100, 10}, DamageCase{7, 1, 12, 500, 430}, DamageCase{7, 0, 2, 40, 0},
         DamageCase{6, 0, 1, 201, 1}, DamageCase{6, 0, 1, 200, -1}, DamageCase{6, 1, 3, 150, -1},
         DamageCase{6, 1, 3, 151, 1}, DamageCase{6, 0, 8, 80, 0}, DamageCase{6, 2, 13, 280, 0},
-        DamageCase{6, 0, 7, 300, 300}),
+        DamageCase{6, 0, 6, 200, -1}, DamageCase{6, 0, 6, 201, 1},
+        DamageCase{6, 0, 5, 80, 0}, DamageCase{6, 0, 7, 300, 300}),
     [](const ::testing::TestParamInfo<DamageCase>& test) {
         const DamageCase& c = test.param;
         return "Kind" + caseNumber(c.kind) + "Level" + caseNumber(c.level) + "OnType" + caseNumber(c.type) + "With" +
@@ -159,7 +161,8 @@ TEST_P(DotTicksTable, KindFourGivesTheTicksOfTheType)
 INSTANTIATE_TEST_SUITE_P(Types, DotTicksTable,
                          ::testing::Values(TicksCase{1, 25}, TicksCase{3, 15}, TicksCase{6, 20}, TicksCase{7, 0},
                                            TicksCase{8, 20}, TicksCase{12, 25}, TicksCase{13, 30},
-                                           TicksCase{15, 35}, TicksCase{16, 0}, TicksCase{18, 70}),
+                                           TicksCase{14, 30}, TicksCase{15, 35}, TicksCase{16, 0},
+                                           TicksCase{17, 35}, TicksCase{18, 70}),
                          [](const ::testing::TestParamInfo<TicksCase>& test) { return "Type" + caseNumber(test.param.type); });
 
 TEST_F(FlightsTest, KindTwoShotAddsAHitBurstBesideItsImpactWhetherItHitsOrNot)

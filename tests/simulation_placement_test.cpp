@@ -67,6 +67,19 @@ INSTANTIATE_TEST_SUITE_P(Codes, BuiltCodes,
                                            GroundCase{kCellSpecialAll, kCellUnitOnAll}),
                          [](const ::testing::TestParamInfo<GroundCase>& test) { return "Ground" + caseNumber(test.param.code); });
 
+// A sale frees the slot but leaves the unit's attack flag; the new unit starts idle.
+TEST_F(PlacementTest, NewUnitInAFreedSlotStartsWithoutItsPredecessorsAttack)
+{
+    g_kestraneAttacking[0] = 1;
+    g_kestraneLevel[0] = 3;
+    g_kestraneTarget[0] = 7;
+    request(3, 2);
+    ASSERT_EQ(g_kestraneState[0], 1);
+    EXPECT_EQ(g_kestraneAttacking[0], 0);
+    EXPECT_EQ(g_kestraneLevel[0], 0);
+    EXPECT_EQ(g_kestraneTarget[0], -1);
+}
+
 TEST_F(PlacementTest, CloseCombatUnitStartsOnItsIdleFrame)
 {
     g_carryType = 5;

@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
         RewardCase{P::Kind1Impact, 1, 3, 5}, RewardCase{P::VolleyImpact, 2, 2, 8}, RewardCase{P::CloseCombatHit, 3, 4, 10},
         RewardCase{P::Kind1Impact, 4, 3, 10}, RewardCase{P::VolleyImpact, 4, 4, 10}, RewardCase{P::Kind2Impact, 4, 0, 0},
         RewardCase{P::Kind7Impact, 4, 2, 6}, RewardCase{P::DamageTick, 4, 2, 6}, RewardCase{P::CloseCombatHit, 4, 0, 0},
-        RewardCase{P::SmiteClick, 5, 4, 8}, RewardCase{P::VolleyImpact, 5, 3, 6}, RewardCase{P::DamageTick, 5, 2, 8},
+        RewardCase{P::SmiteClick, 5, 4, 8}, RewardCase{P::Kind7Impact, 5, 2, 6}, RewardCase{P::VolleyImpact, 5, 3, 6}, RewardCase{P::DamageTick, 5, 2, 8},
         RewardCase{P::Kind1Impact, 6, 2, 6}, RewardCase{P::VolleyImpact, 6, 2, 8}, RewardCase{P::Kind2Impact, 6, 3, 8},
         RewardCase{P::Kind7Impact, 6, 3, 7}, RewardCase{P::DamageTick, 6, 4, 10}, RewardCase{P::CloseCombatHit, 6, 3, 8},
         RewardCase{P::Kind1Impact, 7, 4, 8}, RewardCase{P::VolleyImpact, 7, 0, 0}, RewardCase{P::Kind2Impact, 7, 2, 6},

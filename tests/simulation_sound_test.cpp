@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -126,21 +127,26 @@ struct DeathSoundCase {
 
 class DeathSounds : public SimulationSoundTest, public ::testing::WithParamInterface<DeathSoundCase> {};
 
+// Enough kills to hear every variant of a sound under the seeded generator.
 TEST_P(DeathSounds, KillPlaysTheDeathSoundOfTheType)
 {
     const DeathSoundCase& c = GetParam();
-    putEnemy(0, c.type, 3, 3);
-    gameKillEnemy(0, c.place);
-    const std::vector<std::string> sounds = played();
-    if (c.ids.empty()) {
-        EXPECT_TRUE(sounds.empty());
-        return;
+    std::set<std::string> heard;
+    for (int kill = 0; kill < 40; ++kill) {
+        putEnemy(0, c.type, 3, 3);
+        gameKillEnemy(0, c.place);
+        const std::vector<std::string> sounds = played();
+        if (c.ids.empty()) {
+            EXPECT_TRUE(sounds.empty());
+            continue;
+        }
+        ASSERT_EQ(sounds.size(), 1u);
+        heard.insert(sounds[0]);
     }
-    ASSERT_EQ(sounds.size(), 1u);
-    bool known = false;
+    std::set<std::string> variants;
     for (int id : c.ids)
-        known = known || sounds[0] == soundFileOf(id);
-    EXPECT_TRUE(known) << sounds[0];
+        variants.insert(soundFileOf(id));
+    EXPECT_EQ(heard, variants);
 }
 
 using P = KillPlace;
@@ -151,6 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DeathSoundCase{7, P::DamageTick, {}}, DeathSoundCase{8, P::Kind1Impact, {91, 92, 93}},
                       DeathSoundCase{9, P::Kind1Impact, {}}, DeathSoundCase{12, P::CloseCombatHit, {88}},
                       DeathSoundCase{15, P::Kind1Impact, {105, 106, 107}}, DeathSoundCase{17, P::Kind2Impact, {131, 132, 133}},
+                      DeathSoundCase{14, P::Kind7Impact, {123, 124}}, DeathSoundCase{13, P::VolleyImpact, {99, 100}},
                       DeathSoundCase{3, P::SmiteClick, {}}, DeathSoundCase{8, P::SmiteClick, {}}),
     [](const ::testing::TestParamInfo<DeathSoundCase>& test) {
         return "Type" + caseNumber(test.param.type) + "By" + casePlace(test.param.place);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
 #include "game/targeting.h"
 #include "world/particle_effects.h"
@@ -200,26 +201,39 @@ TEST_F(TargetingTest, CloseCombatUnitMarksEveryEnemyInReachOnce)
 TEST_F(TargetingTest, VolleyHandsProjectilesToTheFirstFourEnemiesInItsWideReach)
 {
     putUnit(0, 6, 5, 3, 2);
+    const int kx = g_kestraneX[0];
+    const int ky = g_kestraneY[0];
     putEnemy(10, 1, 6, 3);  // starts the volley
-    for (int k = 0; k < 5; ++k)
-        putEnemy(k, 7, 4, 2);  // within 110, of a type that cannot start a volley
+    // Of a type that cannot start a volley: one just outside 110, four on its
+    // corners, and a fifth in reach after the budget is spent.
+    const std::pair<int, int> offsets[] = {{-111, 0}, {-110, -110}, {110, 110}, {110, -110}, {-110, 110}, {0, 50}};
+    for (int k = 0; k < 6; ++k) {
+        putEnemy(k, 7, 0, 0);
+        g_enemyX[k] = kx + offsets[k].first;
+        g_enemyY[k] = ky + offsets[k].second;
+    }
     steps(1);
     EXPECT_EQ(g_kestraneAttacking[0], 1);
     EXPECT_EQ(g_kestraneTarget[0], 10);
     EXPECT_EQ(g_kestraneReload[0], 250);
-    std::set<int> keys;
+    std::set<std::pair<int, int>> targets;
+    int flying = 0;
     for (int key = 0; key < kBombKeyLimit; ++key) {
         if (g_bombActive[key] != 1)
             continue;
-        keys.insert(key);
+        ++flying;
+        targets.insert({g_bombPaths[key].targetX, g_bombPaths[key].targetY});
         EXPECT_EQ(g_bombKind[key], 6);
         EXPECT_EQ(g_bombLevel[key], 2);
         EXPECT_EQ(g_bombPaths[key].startX, 66 * 5 + 107);
         EXPECT_EQ(g_bombPaths[key].startY, 66 * 3 + 52);
-        EXPECT_EQ(g_bombPaths[key].targetX, 66 * 4 + 96);  // none for the enemy in slot 10
         EXPECT_DOUBLE_EQ(g_bombPaths[key].speed, 300.0);
     }
-    EXPECT_EQ(keys.size(), 4u);
+    std::set<std::pair<int, int>> expected;
+    for (int k = 1; k <= 4; ++k)
+        expected.insert({g_enemyX[k] + 96, g_enemyY[k] + 96});
+    EXPECT_EQ(flying, 4);
+    EXPECT_EQ(targets, expected);  // none for slot 0, slot 5 or the enemy in slot 10
 }
 
 TEST_F(TargetingTest, VolleyKeysStayUniqueWhileProjectilesFly)
@@ -299,11 +313,13 @@ INSTANTIATE_TEST_SUITE_P(
     Regions, Facing,
     ::testing::Values(FacingCase{-66, 0, 0, 2}, FacingCase{-66, -66, 6, 2}, FacingCase{-66, -40, 4, 2},
                       FacingCase{-66, -10, 1, 2}, FacingCase{-66, 20, 7, 1}, FacingCase{-66, 40, 9, 9},
-                      FacingCase{-66, 66, 2, 1}, FacingCase{66, 0, 1, 0}, FacingCase{66, -50, 4, 3},
+                      FacingCase{-66, 66, 2, 1}, FacingCase{-66, 56, 3, 1}, FacingCase{-66, 65, 3, 1},
+                      FacingCase{-66, 55, 4, 1}, FacingCase{66, 0, 1, 0}, FacingCase{66, -50, 4, 3},
                       FacingCase{66, -20, 7, 3}, FacingCase{66, 40, 4, 0}, FacingCase{66, 50, 9, 9},
                       FacingCase{66, 60, 6, 0}, FacingCase{0, 66, 0, 1}, FacingCase{-30, 66, 1, 1},
                       FacingCase{30, 66, 7, 0}, FacingCase{50, 66, 6, 0}, FacingCase{0, -66, 0, 3},
-                      FacingCase{-50, -66, 6, 2}, FacingCase{20, -66, 1, 3}, FacingCase{40, -66, 2, 3}),
+                      FacingCase{-50, -66, 6, 2}, FacingCase{-40, -66, 7, 2}, FacingCase{-15, -66, 7, 2},
+                      FacingCase{-14, -66, 0, 3}, FacingCase{20, -66, 1, 3}, FacingCase{40, -66, 2, 3}),
     [](const ::testing::TestParamInfo<FacingCase>& test) {
         return "TargetAtX" + caseNumber(test.param.dx) + "Y" + caseNumber(test.param.dy);
     });

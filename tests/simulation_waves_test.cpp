@@ -179,14 +179,28 @@ TEST_F(WavesTest, NoSpawnWhileEverySlotIsTaken)
     EXPECT_EQ(g_waveEnemyCount[0][1], 5);
 }
 
-TEST_F(WavesTest, SplitterTypesRememberTheirEntryPoint)
+struct SplitterCase {
+    int type;
+    int entry;  // of g_splitterSpawnPoint; -1: none
+};
+
+class SplitterSpawns : public WavesTest, public ::testing::WithParamInterface<SplitterCase> {};
+
+TEST_P(SplitterSpawns, SplitterTypesRememberTheirEntryPoint)
 {
-    group(2, 1, 16, 1);
+    for (int k = 0; k < kSplitterTypes; ++k)
+        g_splitterSpawnPoint[k] = 2;  // an earlier spawn of every type
+    group(2, 1, GetParam().type, 1);
     gameSpawnAndWalk();
-    EXPECT_EQ(g_splitterSpawnPoint[2], 3);
-    for (int k : {0, 1, 3, 4, 5})
-        EXPECT_EQ(g_splitterSpawnPoint[k], 0);
+    ASSERT_EQ(g_enemiesSpawned, 1);
+    for (int k = 0; k < kSplitterTypes; ++k)
+        EXPECT_EQ(g_splitterSpawnPoint[k], k == GetParam().entry ? 3 : 0) << k;
 }
+
+INSTANTIATE_TEST_SUITE_P(Types, SplitterSpawns,
+                         ::testing::Values(SplitterCase{8, 0}, SplitterCase{15, 1}, SplitterCase{16, 2},
+                                           SplitterCase{18, 3}, SplitterCase{11, 4}, SplitterCase{10, 5},
+                                           SplitterCase{9, -1}, SplitterCase{1, -1}));
 
 struct CasualCase {
     int level;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -181,6 +182,122 @@ TEST_F(Snapshot, FileIsTheLayoutByteForByte)
     ASSERT_EQ(written.size(), expected.size());
     for (size_t i = 0; i < written.size(); ++i) {
         ASSERT_EQ(written[i], expected[i]) << "byte " << i << ", entry " << i / 4;
+    }
+}
+
+// The stored arrays in the order of their blocks; null marks a reserved block.
+const std::vector<int32_t*> kBlockArrays = {
+    g_kestraneAttacking, g_kestraneType,     nullptr,           g_walkPathX,          g_walkPathY,
+    g_shotLevel,         nullptr,            nullptr,           nullptr,              g_enemyDotTicks,
+    g_kestraneState,     g_kestraneTarget,   g_kestraneX,       g_kestraneY,          nullptr,
+    g_shotKind,          g_kestraneMeleeTarget, g_shotHitState, g_shotEnemyX,         g_shotEnemyY,
+    g_shotTarget,        g_shotFlightTargetY, g_shotFlightTargetX, g_kestraneLevel,   g_enemyFrame,
+    g_enemyX,            g_enemyY,           g_enemyWalkDir,    g_enemyNeedsPath,     g_enemyState,
+    g_enemySheetRow,     g_enemyType,        g_enemySpeed,      g_enemyHp,            g_enemyStepLeft,
+    nullptr,             g_enemySlowTimer,   g_enemyFlash,      g_kestraneReload,     g_enemyChildFlag18,
+    g_enemyHpScale,      g_enemyFormFlag8,   g_enemyFormFlag10, g_enemyChildFlag2,    g_enemyFormFlag16,
+    g_enemyChildFlag16,  g_enemyFormFlag18,
+};
+
+// The 18 values after the blocks; null marks a reserved place.
+const std::vector<int32_t*> kStoredValues = {
+    &g_waveIndex, &g_round,     &g_nextRoundCountdown, &g_enemiesSpawned, &g_spawnArrowFade, &g_waveHalf,
+    nullptr,      &g_spawnCountdown, &g_money,        &g_points,         &g_lives,          &g_startLives,
+    &g_starsCollected, &g_enemiesKilled, nullptr,     &g_difficulty,     &g_tutorialStep,   &g_hintId,
+};
+
+constexpr int kValuesEntry = 3250;
+constexpr int kGridEntry = 3270;
+constexpr int kCellTypesEntry = 3420;
+
+// Block 46 is cut short: the values and the grid lie over its other slots.
+bool lastBlockSlotStored(int s)
+{
+    return s < 30 || s == 48 || s == 49;
+}
+
+int32_t entryOf(const std::vector<uint8_t>& bytes, int entry)
+{
+    uint32_t v = 0;
+    for (int b = 3; b >= 0; --b) v = (v << 8) | bytes[4 * entry + b];
+    return static_cast<int32_t>(v);
+}
+
+TEST_F(Snapshot, EveryStoredFieldIsWrittenAtItsOwnEntry)
+{
+    ASSERT_EQ(kBlockArrays.size(), 47u);
+    ASSERT_EQ(kStoredValues.size(), 18u);
+    // A value of its own in every slot of every block, every value and every cell.
+    auto blockCode = [](int k, int s) { return 100000 + 100 * k + s; };
+    for (size_t k = 0; k < kBlockArrays.size(); ++k)
+        for (int s = 0; s < kSlots; ++s)
+            if (kBlockArrays[k]) kBlockArrays[k][s] = blockCode(static_cast<int>(k), s);
+    for (size_t i = 0; i < kStoredValues.size(); ++i)
+        if (kStoredValues[i]) *kStoredValues[i] = 200000 + static_cast<int32_t>(i);
+    for (int c = 0; c < kGridCells; ++c) {
+        g_levelGrid[c] = 300000 + c;
+        g_cellKestraneType[c] = 400000 + c;
+    }
+    gameSaveSnapshot();
+    const std::vector<uint8_t> bytes = fileBytes(1);
+    ASSERT_EQ(bytes.size(), 14281u);
+    EXPECT_EQ(bytes.back(), 0);
+
+    std::vector<int32_t> expected(3570, 0);
+    for (int k = 0; k < 47; ++k)
+        for (int s = 0; s < kSlots; ++s)
+            if (kBlockArrays[k] && (k < 46 || lastBlockSlotStored(s))) expected[70 * k + s] = blockCode(k, s);
+    for (int i = 0; i < 18; ++i)
+        if (kStoredValues[i]) expected[kValuesEntry + i] = 200000 + i;
+    for (int y = 0; y < kGridRows; ++y) {
+        for (int x = 0; x < kGridColumns; ++x) {
+            expected[kGridEntry + 14 * y + x] = 300000 + gridIndex(x, y);
+            expected[kCellTypesEntry + 14 * y + x] = 400000 + gridIndex(x, y);
+        }
+    }
+    for (int e = 0; e < 3570; ++e) EXPECT_EQ(entryOf(bytes, e), expected[e]) << "entry " << e;
+}
+
+TEST_F(Snapshot, EveryStoredFieldIsReadFromItsOwnEntry)
+{
+    // Each block marks one slot of its own (block 46 a slot it stores) with a
+    // value the checks accept; the values and cells each hold their own value.
+    std::vector<int32_t> image(3570, 0);
+    auto markedSlot = [](int k) { return k < 46 ? k : 48; };
+    auto marker = [](int k) { return k == 30 ? 102 : 1; };  // block 30 holds sheet rows
+    for (int k = 0; k < 47; ++k) image[70 * k + markedSlot(k)] = marker(k);
+    const int32_t values[18] = {2, 3, 4, 5, 6, 0, 777, 8, 9, 10, 11, 12, 13, 14, 999, 1, 16, 17};
+    for (int i = 0; i < 18; ++i) image[kValuesEntry + i] = values[i];
+    for (int y = 0; y < kGridRows; ++y) {
+        for (int x = 0; x < kGridColumns; ++x) {
+            image[kGridEntry + 14 * y + x] = -(14 * y + x);
+            image[kCellTypesEntry + 14 * y + x] = (14 * y + x) % 9 - 1;
+        }
+    }
+    std::vector<uint8_t> bytes(14281, 0);
+    std::memcpy(bytes.data(), image.data(), 4 * image.size());  // little-endian host
+    writeFile(1, bytes);
+    for (int32_t* array : kBlockArrays)
+        if (array) std::fill(array, array + kSlots, 55);
+    g_savedGameFlag = 1;
+    gameLoadSnapshot();
+    ASSERT_EQ(g_savedGameFlag, 1) << "the image was refused";
+    for (int k = 0; k < 47; ++k) {
+        if (!kBlockArrays[k]) continue;
+        for (int s = 0; s < kSlots; ++s) {
+            if (k == 46 && !lastBlockSlotStored(s)) continue;
+            EXPECT_EQ(kBlockArrays[k][s], s == markedSlot(k) ? marker(k) : 0) << "block " << k << ", slot " << s;
+        }
+    }
+    for (int i = 0; i < 18; ++i)
+        if (kStoredValues[i]) {
+            EXPECT_EQ(*kStoredValues[i], values[i]) << "value " << i;
+        }
+    for (int y = 0; y < kGridRows; ++y) {
+        for (int x = 0; x < kGridColumns; ++x) {
+            EXPECT_EQ(g_levelGrid[gridIndex(x, y)], -(14 * y + x)) << x << ", " << y;
+            EXPECT_EQ(g_cellKestraneType[gridIndex(x, y)], (14 * y + x) % 9 - 1) << x << ", " << y;
+        }
     }
 }
 
