@@ -1,3 +1,5 @@
+// The level pictures of the built content pack: sheets with every cell the game cuts, figures
+// that differ where they must, playfields true to their grids, atlases clear where cuts meet.
 #include "platform/gob.h"
 #include "tools/pack/art.h"
 #include "tools/pack/level_source.h"
