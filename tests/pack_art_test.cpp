@@ -1,4 +1,8 @@
+// The level pictures of the built content pack: sheets with every cell the game cuts, figures
+// that differ where they must, playfields true to their grids, atlases clear where cuts meet.
+#include "platform/gob.h"
 #include "tools/pack/art.h"
+#include "tools/pack/level_source.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -7,7 +11,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -111,30 +114,6 @@ int edgePixels(const Image& image, Box b)
            coveredPixels(image, {b.right - 1, b.top, b.right, b.bottom});
 }
 
-// Hand-made playfields: a winding sand path from the left edge to the right edge, and special
-// ground in some levels.
-std::vector<art::LevelGrid> testLevels()
-{
-    std::vector<art::LevelGrid> levels;
-    for (int n = 0; n < 21; ++n) {
-        art::LevelGrid grid{};
-        int row = n % 9;
-        for (int c = 0; c < 14; ++c) {
-            grid[c * 9 + row] = -1;
-            if (c % 4 == 3) {
-                const int next = (row + 3 + n) % 9;
-                for (int r = std::min(row, next); r <= std::max(row, next); ++r) grid[c * 9 + r] = -1;
-                row = next;
-            }
-        }
-        grid[0 * 9 + n % 9] = -3;
-        grid[13 * 9 + row] = -3;
-        if (n >= 10) grid[6 * 9 + (row + 4) % 9] = n % 2 ? -4 : -6;
-        levels.push_back(grid);
-    }
-    return levels;
-}
-
 std::string kestraneSheet(int type, int level)
 {
     static const char* const kSuffix[4] = {"_A", "_b", "_c", "_d"};
@@ -143,177 +122,70 @@ std::string kestraneSheet(int type, int level)
     return name;
 }
 
-// A picture's cell laid on the scene as the game draws sprites: scaled about its top-left corner.
-void blit(cairo_t* cr, const PackFile& file, Box source, double x, double y, double scale)
+struct EnemySheetCase {
+    const char* name;
+    int rows;
+};
+
+constexpr EnemySheetCase kEnemySheets[] = {
+    {"E1_A1.png", 5},  {"E2_A1.png", 6},  {"E2_A2.png", 6},  {"E3_A1.png", 5},  {"E4_A1.png", 5},
+    {"E5_A1.png", 5},  {"E6_A1.png", 5},  {"E7_A1.png", 5},  {"E8_A1.png", 7},  {"E12_A1.png", 5},
+    {"E14_A1.png", 5}, {"E15_A1.png", 7}, {"E16_A1.png", 6}, {"E17_A1.png", 5}, {"E18_A1.png", 6},
+};
+
+// Every picture the level painter makes: Kestrane and enemy sheets, playfields with their
+// scenery atlases, and the in-level atlases.
+std::vector<std::string> levelPictureNames()
 {
-    PngReader reader{&file.data, 0};
-    cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(readBytes, &reader);
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, scale, scale);
-    cairo_rectangle(cr, 0, 0, source.right - source.left, source.bottom - source.top);
-    cairo_clip(cr);
-    cairo_set_source_surface(cr, surface, -source.left, -source.top);
-    cairo_paint(cr);
-    cairo_restore(cr);
-    cairo_surface_destroy(surface);
+    std::vector<std::string> names;
+    for (int type = 1; type <= 7; ++type)
+        for (int level = 0; level < 4; ++level) names.push_back(kestraneSheet(type, level));
+    for (const EnemySheetCase& c : kEnemySheets) names.push_back(c.name);
+    for (int n = 0; n < levels::kLevelFiles; ++n) {
+        names.push_back("Map" + std::to_string(n) + ".png");
+        names.push_back("Map" + std::to_string(n) + "_1.png");
+    }
+    for (const char* atlas : {"blitz.png", "zusatz.png", "feuerwkompl.png", "LB.png", "hud-01.png", "mouse.png",
+                              "mouse_eng.png", "font.png", "font2.png"})
+        names.push_back(atlas);
+    return names;
 }
 
+// Entries of the built pack, read through the game's archive; empty when missing.
+std::vector<uint8_t> packEntry(const std::string& name)
+{
+    std::vector<uint8_t> bytes;
+    GobArchive* archive = gobOpen(KESTRANES_TEST_DATA "/Kestrane.gob");
+    gobReadEntry(archive, name.c_str(), bytes);
+    gobClose(archive);
+    return bytes;
+}
+
+// The playfield grids of the pack's level files, as the pack painted its playfields from.
+std::vector<art::LevelGrid> packLevelGrids()
+{
+    std::vector<art::LevelGrid> grids;
+    for (int n = 0; n < levels::kLevelFiles; ++n) {
+        levels::LevelFile level;
+        if (!levels::LevelFile::decode(packEntry(levels::levelEntryName(n)), level)) return {};
+        grids.push_back(levels::levelGrid(level));
+    }
+    return grids;
+}
+
+// The level pictures of the built pack; painting them once per test process would cost
+// seconds each, so only the determinism test paints.
 class LevelPictures : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
         s_files = new std::vector<PackFile>;
-        paintLevelPictures(testLevels(), *s_files);
-        const std::filesystem::path preview = std::filesystem::path(KESTRANES_TEST_DATA).parent_path() / "art-preview";
-        std::filesystem::create_directories(preview);
-        for (const PackFile& file : *s_files) {
-            std::ofstream(preview / file.name, std::ios::binary)
-                .write(reinterpret_cast<const char*>(file.data.data()), static_cast<std::streamsize>(file.data.size()));
+        GobArchive* archive = gobOpen(KESTRANES_TEST_DATA "/Kestrane.gob");
+        for (const std::string& name : levelPictureNames()) {
+            PackFile file{name, {}};
+            if (gobReadEntry(archive, name.c_str(), file.data)) s_files->push_back(std::move(file));
         }
-        writeScene(preview / "scene-level.png");
-        writeZoom(preview / "zoom-figures.png");
-        for (const char* name : {"blitz.png", "zusatz.png", "LB.png", "hud-01.png", "mouse.png", "mouse_eng.png",
-                                 "feuerwkompl.png", "font.png", "Map5_1.png"})
-            writeOnGrey(*find(name), preview / (std::string("grey-") + name));
-    }
-    // First cells of every Kestrane and enemy sheet, twice their size, on meadow.
-    static void writeZoom(const std::filesystem::path& path)
-    {
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8 * 204, 7 * 204);
-        cairo_t* cr = cairo_create(surface);
-        cairo_set_source_rgb(cr, 0.42, 0.68, 0.30);
-        cairo_paint(cr);
-        for (int type = 1; type <= 7; ++type)
-            for (int level = 0; level < 4; ++level)
-                blit(cr, *find(kestraneSheet(type, level)), cell(type <= 4 ? 3 : 0, type <= 4 ? 1 : 0), 204 * level,
-                     204 * (type - 1), 2);
-        int i = 0;
-        for (const char* name : {"E1_A1.png", "E2_A1.png", "E2_A2.png", "E3_A1.png", "E4_A1.png", "E5_A1.png",
-                                 "E6_A1.png", "E7_A1.png", "E8_A1.png", "E12_A1.png", "E14_A1.png", "E15_A1.png",
-                                 "E16_A1.png", "E17_A1.png"}) {
-            blit(cr, *find(name), cell(2, 2), 816 + 204 * (i % 4), 204 * (i / 4), 2);
-            ++i;
-        }
-        cairo_destroy(cr);
-        cairo_surface_write_to_png(surface, path.c_str());
-        cairo_surface_destroy(surface);
-    }
-
-    // An atlas over mid grey, to see its transparent parts.
-    static void writeOnGrey(const PackFile& file, const std::filesystem::path& path)
-    {
-        const Image& picture = image(file.name);
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width, picture.height);
-        cairo_t* cr = cairo_create(surface);
-        cairo_set_source_rgb(cr, 0.5, 0.5, 0.52);
-        cairo_paint(cr);
-        blit(cr, file, {0, 0, picture.width, picture.height}, 0, 0, 1);
-        cairo_destroy(cr);
-        cairo_surface_write_to_png(surface, path.c_str());
-        cairo_surface_destroy(surface);
-    }
-
-    // A level as the game shows it: playfield, Kestranes of every type and level, enemies of
-    // every type at their own scales. Written beside the pictures for a look.
-    static void writeScene(const std::filesystem::path& path)
-    {
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1024, 768);
-        cairo_t* cr = cairo_create(surface);
-        if (const PackFile* map = find("Map1.png")) {
-            blit(cr, *map, {0, 0, 1024, 768}, 0, 0, 1);
-        } else {
-            cairo_set_source_rgb(cr, 0.42, 0.68, 0.30);
-            cairo_paint(cr);
-        }
-        for (int type = 1; type <= 7; ++type)
-            for (int level = 0; level < 4; ++level) {
-                const double x = 66.0 * (type - 1), y = 66.0 * level;
-                if (type <= 4)
-                    blit(cr, *find(kestraneSheet(type, level)), cell(type - 1, level % 4), x + 56, y + 46, 0.8);
-                else
-                    blit(cr, *find(kestraneSheet(type, level)), cell(level, 0), x + 46, y + 36, 1.0);
-            }
-        static const struct { const char* sheet; int type; double scale; int offset; } kEnemies[] = {
-            {"E1_A1.png", 1, 0.6, 0},  {"E2_A1.png", 2, 0.6, 0},   {"E3_A1.png", 3, 0.6, 0},  {"E4_A1.png", 4, 0.9, 16},
-            {"E5_A1.png", 5, 0.9, 16}, {"E6_A1.png", 6, 0.9, 16},  {"E7_A1.png", 7, 0.9, 16}, {"E8_A1.png", 8, 0.6, 0},
-            {"E2_A1.png", 9, 0.6, 0},  {"E2_A1.png", 10, 0.9, 16}, {"E2_A2.png", 11, 1.0, 21}, {"E12_A1.png", 12, 0.6, 0},
-            {"E3_A1.png", 13, 1.0, 21}, {"E14_A1.png", 14, 0.9, 16}, {"E15_A1.png", 15, 0.9, 16}, {"E16_A1.png", 16, 0.9, 16},
-            {"E17_A1.png", 17, 1.1, 26}, {"E18_A1.png", 18, 0.9, 16},
-        };
-        int i = 0;
-        for (const auto& e : kEnemies) {
-            const double x = 66.0 * (i % 9 + 4), y = 66.0 * (4 + i / 9);
-            blit(cr, *find(e.sheet), cell(i % 10, (i / 2) % 4), x + 66 - e.offset, y + 66 - e.offset, e.scale);
-            blit(cr, *find(e.sheet), cell(4, 4), x + 66 - e.offset, 66.0 * 7 + 66 - e.offset + 66 * (i / 9), e.scale);
-            ++i;
-        }
-        writeInterface(cr);
-        cairo_destroy(cr);
-        cairo_surface_write_to_png(surface, path.c_str());
-        cairo_surface_destroy(surface);
-    }
-
-    // Digits from a strip as the game's strip text lays them.
-    static void digits(cairo_t* cr, const PackFile& strip, const std::string& text, int x, int y, int cellWidth,
-                       int top, int bottom, int step)
-    {
-        for (char ch : text) {
-            const int d = ch - '0';
-            blit(cr, strip, {cellWidth * d, top, cellWidth * d + cellWidth, bottom}, x, y, 1);
-            x += step;
-        }
-    }
-
-    // The level interface over the scene: build bar with prices, HUD, abilities, an info panel,
-    // a warning, the halted sign and the cursor.
-    static void writeInterface(cairo_t* cr)
-    {
-        const PackFile& lb = *find("LB.png");
-        const PackFile& hud = *find("hud-01.png");
-        const PackFile& mouse = *find("mouse_eng.png");
-        static const int kButton[7][4] = {{0, 220, 253, 279},   {94, 321, 355, 380},  {186, 423, 456, 482},
-                                          {278, 518, 551, 577}, {370, 620, 653, 679}, {462, 722, 755, 781},
-                                          {554, 824, 857, 883}};
-        static const char* const kPrice[7] = {"10", "15", "18", "25", "30", "40", "80"};
-        for (int t = 0; t < 7; ++t) {
-            const int lit = t == 2 ? 69 : 0;
-            blit(cr, lb, {kButton[t][0], lit, kButton[t][0] + 91, lit + 69}, kButton[t][1], 687, 1);
-            blit(cr, lb, {69, 170, 99, 200}, kButton[t][2], 693, 0.7);
-            digits(cr, hud, kPrice[t], kButton[t][3], 695, 17, 225, 245, 10);
-        }
-        blit(cr, lb, {67, 168, 100, 203}, 270, 8, 1);
-        digits(cr, lb, "125", 305, 13, 17, 748, 768, 17);
-        blit(cr, lb, {36, 168, 66, 203}, 518, 8, 1);
-        digits(cr, lb, "3", 570, 13, 17, 748, 768, 17);
-        blit(cr, lb, {170, 747, 187, 769}, 590, 13, 1);
-        digits(cr, lb, "12", 607, 13, 17, 748, 768, 17);
-        blit(cr, lb, {4, 168, 33, 203}, 720, 8, 1);
-        digits(cr, lb, "20", 755, 13, 17, 748, 768, 17);
-        blit(cr, lb, {100, 168, 133, 203}, 847, 8, 1);
-        digits(cr, lb, "4570", 885, 13, 17, 748, 768, 17);
-        for (int a = 0; a < 3; ++a) {
-            const int left = 697 + 102 * a, y = 68 + 64 * a;
-            blit(cr, lb, {left, 404, left + 100, 504}, 5, y, 0.5);
-            blit(cr, lb, {921, 149, 971, 174}, 16, y + 45, 0.7);
-            blit(cr, lb, {69, 170, 99, 200}, 4, y + 42, 0.7);
-            digits(cr, hud, a == 1 ? "222" : "66", a == 1 ? 20 : 23, y + 45, 17, 225, 245, 10);
-        }
-        // Info panel of the Kestrane at column 1, row 1.
-        const int x = 66, y = 66;
-        blit(cr, lb, {845, 0, 1023, 76}, x, y - 60, 1);
-        digits(cr, lb, "27", x + 75, y - 20, 17, 748, 768, 17);
-        blit(cr, lb, {400, 150, 511, 272}, x + 150, y + 10, 1);
-        blit(cr, lb, {140, 167, 226, 202}, x + 165, y + 134, 1);
-        digits(cr, lb, "1", x + 203, y + 142, 17, 748, 768, 17);
-        digits(cr, lb, "65", x + 195, y + 100, 17, 748, 768, 17);
-        blit(cr, lb, {264, 150, 378, 272}, x - 70, y + 10, 1);
-        digits(cr, lb, "27", x - 25, y + 100, 17, 748, 768, 17);
-        blit(cr, lb, {0, 405, 380, 580}, 350, 50, 1);
-        blit(cr, *find("E5_A1.png"), {0, 0, 102, 102}, 370, 90, 1);
-        blit(cr, *find("blitz.png"), {843, 0, 1024, 181}, 66 * 9 - 10 - 181, 66 * 5, 1);
-        blit(cr, mouse, {0, 136, 394, 338}, 5, 500, 1);
-        blit(cr, mouse, {831, 79, 884, 133}, 600, 400, 0.5);
+        gobClose(archive);
     }
 
     static void TearDownTestSuite()
@@ -345,20 +217,26 @@ protected:
 
 std::vector<PackFile>* LevelPictures::s_files = nullptr;
 
-TEST_F(LevelPictures, NoPictureIsPaintedTwice)
+TEST_F(LevelPictures, EveryLevelPictureIsInThePack)
 {
-    std::map<std::string, int> seen;
-    for (const PackFile& file : *s_files) EXPECT_EQ(++seen[file.name], 1) << file.name;
+    for (const std::string& name : levelPictureNames()) EXPECT_NE(find(name), nullptr) << name;
 }
 
+// Painting again, in this process, gives the bytes the pack generator painted: each picture
+// once, none the list above lacks.
 TEST_F(LevelPictures, PaintingIsDeterministic)
 {
+    const std::vector<art::LevelGrid> grids = packLevelGrids();
+    ASSERT_EQ(grids.size(), size_t(levels::kLevelFiles));
     std::vector<PackFile> again;
-    paintLevelPictures(testLevels(), again);
-    ASSERT_EQ(again.size(), s_files->size());
-    for (size_t i = 0; i < again.size(); ++i) {
-        EXPECT_EQ(again[i].name, (*s_files)[i].name);
-        EXPECT_TRUE(again[i].data == (*s_files)[i].data) << again[i].name;
+    paintLevelPictures(grids, again);
+    EXPECT_EQ(again.size(), levelPictureNames().size());
+    std::map<std::string, int> seen;
+    for (const PackFile& file : again) {
+        EXPECT_EQ(++seen[file.name], 1) << file.name << " is painted twice";
+        const PackFile* packed = find(file.name);
+        ASSERT_NE(packed, nullptr) << file.name;
+        EXPECT_TRUE(packed->data == file.data) << file.name;
     }
 }
 
@@ -407,17 +285,6 @@ TEST_F(LevelPictures, AimedKestranesTurnWithTheirTarget)
                 EXPECT_GT(difference(sheet, aims[i], sheet, aims[j]), 1.0) << "type " << type << " aims " << i << "," << j;
     }
 }
-
-struct EnemySheetCase {
-    const char* name;
-    int rows;
-};
-
-constexpr EnemySheetCase kEnemySheets[] = {
-    {"E1_A1.png", 5},  {"E2_A1.png", 6},  {"E2_A2.png", 6},  {"E3_A1.png", 5},  {"E4_A1.png", 5},
-    {"E5_A1.png", 5},  {"E6_A1.png", 5},  {"E7_A1.png", 5},  {"E8_A1.png", 7},  {"E12_A1.png", 5},
-    {"E14_A1.png", 5}, {"E15_A1.png", 7}, {"E16_A1.png", 6}, {"E17_A1.png", 5}, {"E18_A1.png", 6},
-};
 
 TEST_F(LevelPictures, EnemySheetsHaveEveryRowTheirStatesReach)
 {
@@ -541,8 +408,9 @@ TEST_F(LevelPictures, EveryCutRectangleShowsSomething)
 
 TEST_F(LevelPictures, PlayfieldsAreOpaqueAndShowTheirCells)
 {
-    const std::vector<art::LevelGrid> levels = testLevels();
-    for (int n = 0; n < 21; ++n) {
+    const std::vector<art::LevelGrid> grids = packLevelGrids();
+    ASSERT_EQ(grids.size(), size_t(levels::kLevelFiles));
+    for (int n = 0; n < levels::kLevelFiles; ++n) {
         const Image& map = image("Map" + std::to_string(n) + ".png");
         ASSERT_EQ(map.width, 1024);
         ASSERT_EQ(map.height, 768);
@@ -552,7 +420,7 @@ TEST_F(LevelPictures, PlayfieldsAreOpaqueAndShowTheirCells)
         EXPECT_EQ(seeThrough, 0) << n;
         for (int c = 0; c < 14; ++c)
             for (int r = 0; r < 9; ++r) {
-                const int code = levels[n][c * 9 + r];
+                const int code = grids[n][c * 9 + r];
                 const Mean m = meanColour(map, {66 + 66 * c + 18, 66 + 66 * r + 18, 66 + 66 * c + 48, 66 + 66 * r + 48});
                 if (code == 0) {
                     EXPECT_GT(m.g, m.r + 20) << "meadow at " << n << ":" << c << "," << r;
@@ -573,7 +441,7 @@ TEST_F(LevelPictures, PlayfieldsAreOpaqueAndShowTheirCells)
 
 TEST_F(LevelPictures, SceneryPiecesShowWhatThePlayfieldShowsThere)
 {
-    for (int n = 0; n < 21; ++n) {
+    for (int n = 0; n < levels::kLevelFiles; ++n) {
         const Image& atlas = image("Map" + std::to_string(n) + "_1.png");
         const Image& map = image("Map" + std::to_string(n) + ".png");
         ASSERT_GT(atlas.width, 0) << n;
@@ -716,10 +584,11 @@ TEST_F(LevelPictures, KestranesKeepTheirHueThroughTheirLevels)
 TEST_F(LevelPictures, NoPixelTakesTheColourKey)
 {
     // Opaque (0, 255, 100) turns transparent when the game loads a picture.
-    for (const PackFile& file : *s_files) {
-        const Image& picture = image(file.name);
+    for (const std::string& name : levelPictureNames()) {
+        const Image& picture = image(name);
+        ASSERT_GT(picture.width, 0) << name;
         int keyed = 0;
         for (uint32_t p : picture.pixels) keyed += p == 0xff00ff64u;
-        EXPECT_EQ(keyed, 0) << file.name;
+        EXPECT_EQ(keyed, 0) << name;
     }
 }

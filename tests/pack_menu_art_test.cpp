@@ -1,15 +1,16 @@
-// The menu pictures of the content pack: sizes, content where the game cuts them, language
-// variants, determinism; and preview screens composed as the game lays them out.
+// The menu pictures of the built content pack: sizes, content where the game cuts them,
+// language variants, determinism, and screens put together as the game draws them.
+#include "platform/gob.h"
 #include "tools/pack/art.h"
+#include "tools/pack/preview.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cctype>
-#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -44,44 +45,6 @@ Surface decode(const std::vector<uint8_t>& png)
     return surface;
 }
 
-const std::map<std::string, std::vector<uint8_t>>& pictures()
-{
-    static const std::map<std::string, std::vector<uint8_t>> byName = [] {
-        std::vector<PackFile> files;
-        paintMenuPictures(files);
-        std::map<std::string, std::vector<uint8_t>> out;
-        for (PackFile& f : files) out[f.name] = std::move(f.data);
-        return out;
-    }();
-    return byName;
-}
-
-std::filesystem::path previewFolder()
-{
-    std::filesystem::path folder = std::filesystem::path(KESTRANES_TEST_DATA).parent_path() / "menu-art-preview";
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
-std::string fileNameOf(const std::string& packName)
-{
-    std::string name = packName;
-    std::replace(name.begin(), name.end(), '\\', '_');
-    return name;
-}
-
-} // namespace
-
-TEST(MenuArtPreview, WritesEveryPictureForViewing)
-{
-    const std::filesystem::path folder = previewFolder();
-    for (const auto& [name, bytes] : pictures()) {
-        std::ofstream out(folder / fileNameOf(name), std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        ASSERT_TRUE(out.good()) << name;
-    }
-}
-
 struct Extent {
     const char* name;
     int width, height;
@@ -100,6 +63,30 @@ constexpr Extent kExtents[] = {
     {"newkestrane.png", 249, 344}, {"branding\\publisher.png", 1024, 768},
 };
 
+constexpr const char* kPublisherPicture = "branding\\publisher.png";
+
+// The menu pictures of the built pack: the archive's entries read through the game's archive,
+// and the publisher picture beside it.
+const std::map<std::string, std::vector<uint8_t>>& pictures()
+{
+    static const std::map<std::string, std::vector<uint8_t>> byName = [] {
+        std::map<std::string, std::vector<uint8_t>> out;
+        GobArchive* archive = gobOpen(KESTRANES_TEST_DATA "/Kestrane.gob");
+        for (const Extent& e : kExtents) {
+            std::vector<uint8_t> bytes;
+            if (gobReadEntry(archive, e.name, bytes)) out[e.name] = std::move(bytes);
+        }
+        gobClose(archive);
+        std::ifstream publisher(KESTRANES_TEST_DATA "/branding/publisher.png", std::ios::binary);
+        std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(publisher), std::istreambuf_iterator<char>()};
+        if (!bytes.empty()) out[kPublisherPicture] = std::move(bytes);
+        return out;
+    }();
+    return byName;
+}
+
+} // namespace
+
 TEST(MenuArt, EveryPictureDecodesAtTheSizeTheGameCutsIt)
 {
     EXPECT_EQ(pictures().size(), std::size(kExtents));
@@ -114,11 +101,13 @@ TEST(MenuArt, EveryPictureDecodesAtTheSizeTheGameCutsIt)
     }
 }
 
+// The pack generator painted once; painting again gives the same bytes, and no picture the
+// table above lacks.
 TEST(MenuArt, PaintingTwiceGivesTheSameBytes)
 {
     std::vector<PackFile> again;
     paintMenuPictures(again);
-    ASSERT_EQ(again.size(), pictures().size());
+    EXPECT_EQ(again.size(), std::size(kExtents));
     for (const PackFile& f : again) {
         auto found = pictures().find(f.name);
         ASSERT_NE(found, pictures().end()) << f.name;
@@ -139,288 +128,36 @@ cairo_surface_t* pictureSurface(const std::string& name)
     return decoded.emplace(name, std::move(surface)).first->second.get();
 }
 
-// Draws the source rectangle (l, t)-(r, b) of a picture at (x, y) as the game's sprites do.
-void sprite(cairo_t* cr, const std::string& picture, double l, double t, double r, double b, double x, double y,
-            double alpha = 1.0, double scale = 1.0)
+// Pixels of a finished canvas that are not fully opaque.
+int transparentPixels(const art::Canvas& canvas)
 {
-    cairo_surface_t* src = pictureSurface(picture);
-    ASSERT_TRUE(src) << picture;
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, scale, scale);
-    cairo_rectangle(cr, 0, 0, r - l, b - t);
-    cairo_clip(cr);
-    cairo_set_source_surface(cr, src, -l, -t);
-    cairo_paint_with_alpha(cr, alpha);
-    cairo_restore(cr);
-}
-
-void fullScreen(cairo_t* cr, const std::string& picture)
-{
-    sprite(cr, picture, 0, 0, 1024, 768, 0, 0);
-}
-
-// A caption as the game's fonts would draw it, for judging the layout.
-void caption(cairo_t* cr, const char* text, double x, double top, double size, double r, double g, double b)
-{
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, size * 0.8);
-    cairo_set_source_rgb(cr, r, g, b);
-    cairo_move_to(cr, x, top + size * 0.75);
-    cairo_show_text(cr, text);
-}
-
-struct Screen {
-    Surface surface{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1024, 768)};
-    cairo_t* cr = cairo_create(surface.get());
-    ~Screen() { cairo_destroy(cr); }
-
-    void save(const char* name)
-    {
-        cairo_surface_flush(surface.get());
-        cairo_surface_write_to_png(surface.get(), (previewFolder() / name).c_str());
-    }
-    int transparentPixels()
-    {
-        cairo_surface_flush(surface.get());
-        const unsigned char* data = cairo_image_surface_get_data(surface.get());
-        const int stride = cairo_image_surface_get_stride(surface.get());
-        int count = 0;
-        for (int y = 0; y < 768; ++y)
-            for (int x = 0; x < 1024; ++x)
-                if (reinterpret_cast<const uint32_t*>(data + y * stride)[x] >> 24 != 0xFF) ++count;
-        return count;
-    }
-};
-
-void menuBackdrop(cairo_t* cr, const std::string& background)
-{
-    sprite(cr, "m1_sky.png", 0, 0, 1024, 453, 0, 0);
-    sprite(cr, "mm.png", 680, 500, 1024, 650, 60, 40);
-    sprite(cr, "mm.png", 750, 650, 1024, 768, 420, 150);
-    fullScreen(cr, background);
+    cairo_surface_t* surface = cairo_get_target(canvas.cr());
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    int count = 0;
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            if (reinterpret_cast<const uint32_t*>(data + y * stride)[x] >> 24 != 0xFF) ++count;
+    return count;
 }
 
 } // namespace
 
-TEST(MenuArtPreview, MainMenuBackdropCoversTheScreen)
+// The sky and the clouds show through the main menu picture; together they leave no pixel of
+// the screen uncovered, in either language.
+TEST(MenuArt, MainMenuBackdropCoversTheScreen)
 {
-    Screen screen;
-    cairo_t* cr = screen.cr;
-    menuBackdrop(cr, "m1_eng.png");
-    EXPECT_EQ(screen.transparentPixels(), 0);
-    sprite(cr, "mm.png", 0, 650, 150, 700, 116, 149);
-    for (int layer = 0; layer < 3; ++layer) sprite(cr, "mm.png", 150.0 * layer, 619, 150.0 * layer + 150, 650, 286, 464, 0.7);
-    screen.save("screen_main_menu.png");
-    sprite(cr, "mm.png", 500, 5, 574, 79, 938, 9);
-    sprite(cr, "mm.png", 0, 545, 250, 620, 654, 288);
-    sprite(cr, "mm.png", 0, 0, 250, 300, 57, 341);
-    sprite(cr, "mm.png", 275, 300, 550, 545, 549, 452);
-    sprite(cr, "mm.png", 0, 300, 275, 545, 278, 483);
-    sprite(cr, "mm.png", 250, 0, 500, 300, 779, 347);
-    caption(cr, "Trophies", 340, 703, 35, 1, 1, 1);
-    caption(cr, "Profile", 85, 638, 35, 1, 1, 1);
-    caption(cr, "Help", 670, 696, 35, 1, 1, 1);
-    caption(cr, "Shop", 860, 639, 35, 1, 1, 1);
-    screen.save("screen_main_menu_lit.png");
-}
-
-namespace {
-constexpr double kBrown[] = {0.26, 0.11, 0.02};
-
-void brownCaption(cairo_t* cr, const char* text, double x, double top, double size)
-{
-    caption(cr, text, x, top, size, kBrown[0], kBrown[1], kBrown[2]);
-}
-
-// Digits of the strip style that cuts 39-px cells from the row at y 59 of the menu atlas.
-void stripDigits(cairo_t* cr, const std::string& picture, const std::string& digits, double x, double y, double scale,
-                 double advance)
-{
-    for (char c : digits) {
-        const double column = c == '/' ? 19 : c - '0';
-        sprite(cr, picture, 39 * column, 59, 39 * column + 39, 118, x, y, 1.0, scale);
-        x += advance;
+    std::vector<PackFile> files;
+    for (const char* name : {"m1_sky.png", "mm.png", "m1.png", "m1_eng.png"})
+        files.push_back({name, pictures().at(name)});
+    preview::PictureShelf shelf(files);
+    for (const char* picture : {"m1.png", "m1_eng.png"}) {
+        art::Canvas screen(1024, 768);
+        preview::menuBackdrop(screen.cr(), shelf, picture);
+        ASSERT_TRUE(shelf.missing().empty());
+        EXPECT_EQ(transparentPixels(screen), 0) << picture;
     }
-}
-} // namespace
-
-TEST(MenuArtPreview, SubScreensLayOutAsTheGameDrawsThem)
-{
-    {
-        Screen screen;
-        cairo_t* cr = screen.cr;
-        menuBackdrop(cr, "UM-HG.png");
-        EXPECT_EQ(screen.transparentPixels(), 0);
-        brownCaption(cr, "Options", 90, 65, 59);
-        sprite(cr, "MG.png", 12, 437, 111, 529, 78, 223);
-        sprite(cr, "MG.png", 212, 471, 267, 526, 185, 237, 0.75);
-        sprite(cr, "MG.png", 0, 534, 92, 596, 185, 231, 1.0, 0.75);
-        sprite(cr, "MG.png", 123, 335, 200, 426, 78, 376);
-        sprite(cr, "MG.png", 212, 471, 267, 526, 185, 390, 0.75);
-        sprite(cr, "MG.png", 0, 534, 92, 596, 185, 383, 1.0, 0.75);
-        sprite(cr, "MG.png", 211, 605, 275, 663, 285, 390, 0.8);
-        sprite(cr, "MG.png", 211, 540, 275, 600, 825, 390);
-        sprite(cr, "MG.png", 560, 631, 1017, 680, 355, 395);
-        sprite(cr, "MG.png", 525, 625, 555, 690, 589, 388);
-        sprite(cr, "MG.png", 212, 471, 267, 526, 430, 557, 0.75);
-        sprite(cr, "MG.png", 212, 471, 267, 526, 630, 557, 0.75);
-        sprite(cr, "MG.png", 565, 149, 609, 188, 959, 679);
-        screen.save("screen_options.png");
-    }
-    {
-        Screen screen;
-        cairo_t* cr = screen.cr;
-        menuBackdrop(cr, "UM-HG.png");
-        sprite(cr, "MG.png", 568, 690, 1024, 767, 568, 39);
-        caption(cr, "Stars", 665, 62, 29, 1, 1, 1);
-        sprite(cr, "IG.png", 103, 244, 138, 277, 810, 55, 1.0, 1.2);
-        for (int item = 0; item < 12; ++item) {
-            const int c = item % 3;
-            const int r = item / 3;
-            sprite(cr, "IG.png", 142, 250, 247, 344, 80 + 150 * c, 105 + 180 * r);
-            const double rows[] = {155, 335, 525, 708};
-            stripDigits(cr, "MG_eng.png", "0/2", 105 + 150 * c, rows[r], 0.5, 20);
-        }
-        sprite(cr, "MG.png", 290, 122, 705, 125, 550, 231);
-        sprite(cr, "MG.png", 290, 122, 705, 125, 550, 468);
-        sprite(cr, "MG.png", 0, 674, 95, 768, 800, 372, 1.0, 0.95);
-        sprite(cr, "MG_eng.png", 0, 603, 207, 674, 655, 490, 1.0, 0.95);
-        brownCaption(cr, "Gold blessing 1", 550, 200, 29);
-        stripDigits(cr, "MG.png", "25", 890, 407, 1.1, 33);
-        screen.save("screen_shop.png");
-    }
-    {
-        Screen screen;
-        cairo_t* cr = screen.cr;
-        fullScreen(cr, "MapK.png");
-        sprite(cr, "IG_eng.png", 0, 410, 89, 500, 75, 610);
-        sprite(cr, "IG_eng.png", 0, 345, 315, 374, 210, 62);
-        for (int i = 1; i <= 20; ++i) {
-            const double x0 = 110 * ((i - 1) % 5 + 1) - 10;
-            const double y0 = 210 + 100 * ((i - 1) / 5);
-            sprite(cr, "IG.png", 0, 244, 103, 344, x0, y0);
-            if (i > 12) continue;
-            stripDigits(cr, "MG.png", std::to_string(i), x0 + (i < 10 ? 39 : 25), y0 + 15, 0.75, 20);
-            sprite(cr, "IG.png", 102, 244, 138, 277, x0 - 1, y0 + 48);
-            if (i % 3 != 0) sprite(cr, "IG.png", 102, 244, 138, 277, x0 + 34, y0 + 62);
-            if (i % 2 != 0) sprite(cr, "IG.png", 102, 244, 138, 277, x0 + 67, y0 + 48);
-        }
-        sprite(cr, "IG.png", 270, 418, 361, 493, 400, 330, 1.0, 0.6);
-        screen.save("screen_level_map.png");
-    }
-    {
-        Screen screen;
-        cairo_t* cr = screen.cr;
-        fullScreen(cr, "MapK.png");
-        cairo_rectangle(cr, 150, 200, 410, 307);
-        cairo_set_source_rgb(cr, 0.42, 0.68, 0.30);
-        cairo_fill(cr);
-        sprite(cr, "MG.png", 210, 470, 270, 528, 220, 513);
-        sprite(cr, "MG.png", 210, 470, 270, 528, 430, 513);
-        brownCaption(cr, "Casual", 200, 575, 23);
-        brownCaption(cr, "Normal", 430, 575, 23);
-        sprite(cr, "MG.png", 0, 530, 96, 598, 425, 513);
-        sprite(cr, "IG.png", 0, 507, 89, 599, 75, 610);
-        brownCaption(cr, "Start", 330, 645, 44);
-        sprite(cr, "IG.png", 177, 498, 267, 585, 490, 626);
-        sprite(cr, "IG.png", 0, 374, 300, 404, 220, 62);
-        brownCaption(cr, "Level 3", 380, 165, 29);
-        sprite(cr, "IG.png", 0, 603, 70, 673, 18, 688);
-        screen.save("screen_briefing.png");
-    }
-    {
-        Screen screen;
-        cairo_t* cr = screen.cr;
-        fullScreen(cr, "MapK.png");
-        sprite(cr, "mm.png", 594, 31, 1016, 390, 301, 134);
-        brownCaption(cr, "Menu", 460, 164, 35);
-        const double rowIcons[][4] = {{456, 410, 527, 495}, {0, 0, 71, 85}, {281, 410, 352, 495}, {367, 410, 444, 495}};
-        const char* rows[] = {"Continue", "Options", "Restart", "Main menu"};
-        for (int r = 0; r < 4; ++r) {
-            sprite(cr, "IG.png", rowIcons[r][0], rowIcons[r][1], rowIcons[r][2], rowIcons[r][3], 331, 194 + 70 * r, 1.0, 0.8);
-            brownCaption(cr, rows[r], 401, 194 + 70 * r + 20, 26);
-        }
-        screen.save("screen_pause.png");
-    }
-    {
-        Screen screen;
-        cairo_t* cr = screen.cr;
-        fullScreen(cr, "MapK.png");
-        sprite(cr, "levcompl.png", 0, 0, 386, 430, 322, 167);
-        brownCaption(cr, "Level", 374, 232, 32);
-        stripDigits(cr, "MG.png", "7", 485, 232, 0.55, 18);
-        brownCaption(cr, "finished!", 374, 268, 25);
-        brownCaption(cr, "Enemies defeated", 374, 355, 25);
-        stripDigits(cr, "MG.png", "231", 615, 355, 0.43, 15);
-        brownCaption(cr, "Kestranes", 374, 445, 25);
-        stripDigits(cr, "MG.png", "15/15", 585, 445, 0.43, 15);
-        sprite(cr, "IG.png", 103, 245, 137, 276, 557, 179);
-        sprite(cr, "IG.png", 103, 245, 137, 276, 601, 214);
-        sprite(cr, "IG.png", 103, 278, 137, 309, 647, 247);
-        sprite(cr, "IG.png", 445, 410, 540, 495, 588, 492);
-        sprite(cr, "IG.png", 367, 507, 443, 595, 482, 492);
-        sprite(cr, "IG.png", 270, 410, 365, 495, 355, 492);
-        sprite(cr, "IG_eng.png", 548, 413, 904, 539, 345, 55);
-        screen.save("screen_level_end.png");
-    }
-}
-
-namespace {
-void helpTabRow(cairo_t* cr, const std::string& atlas, int current)
-{
-    const double shortTabs[][4] = {{207, 149, 325, 267}, {325, 149, 443, 267}, {443, 149, 561, 267}, {456, 416, 515, 534}};
-    const double tallTabs[][4] = {{207, 267, 325, 412}, {325, 267, 443, 412}, {443, 267, 561, 412}, {515, 416, 575, 561}};
-    const double xs[] = {545, 670, 795, 922};
-    for (int tab = 0; tab < 4; ++tab) {
-        const auto& r = tab == current ? tallTabs[tab] : shortTabs[tab];
-        sprite(cr, atlas, r[0], r[1], r[2], r[3], xs[tab], 0);
-    }
-}
-} // namespace
-
-TEST(MenuArtPreview, HelpScreensLayOutAsTheGameDrawsThem)
-{
-    const char* pages[][8] = {
-        {"hilfe1.png", "The playfield", "Special abilities", "Important:", "Stars", "Coins", "Round", "Lives"},
-        {"hilfe2.png", "Building", "Place a Kestrane:", "Kinds of ground:", "Upgrade menu:", "", "", ""},
-        {"hilfe3.png", "Dangerous monsters", "Especially strong:", "Flying danger:", "Piggy bank:", "Respawn:",
-         "Fast danger:", "Flash resistant:"},
-    };
-    const double positions[][6][2] = {
-        {{52, 198}, {46, 600}, {452, 142}, {560, 142}, {680, 142}, {775, 142}},
-        {{158, 142}, {158, 323}, {635, 142}, {0, 0}, {0, 0}, {0, 0}},
-        {{31, 142}, {31, 345}, {31, 545}, {556, 142}, {556, 345}, {556, 515}},
-    };
-    for (int page = 0; page < 3; ++page) {
-        Screen screen;
-        cairo_t* cr = screen.cr;
-        fullScreen(cr, pages[page][0]);
-        EXPECT_EQ(screen.transparentPixels(), 0) << pages[page][0];
-        helpTabRow(cr, "MG_eng.png", 0);
-        brownCaption(cr, pages[page][1], 34, 70, 41);
-        for (int i = 0; i < 6; ++i)
-            if (*pages[page][2 + i]) caption(cr, pages[page][2 + i], positions[page][i][0], positions[page][i][1], 24, 0, 0, 0);
-        if (page < 2) sprite(cr, "MG.png", 214, 540, 274, 600, 600, 670, 0.75);
-        if (page > 0) sprite(cr, "MG.png", 214, 606, 274, 664, 400, 670, 0.75);
-        screen.save(("screen_help" + std::to_string(page + 1) + ".png").c_str());
-    }
-    Screen screen;
-    cairo_t* cr = screen.cr;
-    menuBackdrop(cr, "UM-HG.png");
-    caption(cr, "Monsters", 75, 65, 59, kBrown[0], kBrown[1], kBrown[2]);
-    for (double y : {279, 419, 559}) sprite(cr, "IG.png", 252, 250, 643, 292, 83, y);
-    for (int n = 0; n < 9; ++n) {
-        const int type = n + 1;
-        const double l = 121.0 * ((type - 1) % 8);
-        const double t = 351 + 117.0 * ((type - 1) / 8);
-        sprite(cr, "FiBi.png", l, t, l + 121, t + 117, 75 + 135 * (n % 3), 179 + 140 * (n / 3));
-    }
-    sprite(cr, "FiBi.png", 363, 351, 484, 468, 535, 290);
-    sprite(cr, "FiBi.png", 363, 351, 484, 468, 535, 535, 1.0, 1.2);
-    sprite(cr, "MG.png", 214, 540, 274, 600, 250, 650, 0.4);
-    helpTabRow(cr, "MG_eng.png", 2);
-    screen.save("screen_enemy_encyclopedia.png");
 }
 
 namespace {
@@ -520,6 +257,62 @@ std::vector<std::string> picturesCutAs(const std::string& name)
 }
 
 } // namespace
+
+namespace {
+
+// Where the game writes the texts of the help pages: each text's rectangle from its left and
+// top, one 24-px line high; a caption written without a right edge as wide as a short word.
+struct HelpText {
+    int page;
+    int left, top, right;
+};
+
+constexpr int kShortCaption = 90;
+constexpr int kLineHeight = 24;
+constexpr Box kHeadline{34, 70, 434, 110}; // the same on every page
+
+constexpr HelpText kHelpTexts[] = {
+    {0, 52, 198, 0},    {0, 52, 250, 429},  {0, 46, 600, 0},    {0, 46, 625, 876},  {0, 452, 142, 0},
+    {0, 560, 142, 0},   {0, 680, 142, 0},   {0, 775, 142, 0},   {0, 865, 142, 0},   {0, 361, 557, 0},
+    {0, 490, 557, 0},   {0, 610, 557, 810}, {0, 855, 557, 1000}, {1, 158, 142, 0},  {1, 158, 167, 478},
+    {1, 158, 323, 0},   {1, 158, 350, 505}, {1, 158, 505, 505}, {1, 635, 142, 0},   {1, 635, 167, 977},
+    {1, 635, 285, 977}, {1, 635, 339, 977}, {1, 635, 400, 977}, {1, 635, 455, 977}, {1, 635, 545, 977},
+    {2, 31, 142, 0},    {2, 31, 228, 466},  {2, 31, 345, 0},    {2, 31, 430, 466},  {2, 31, 545, 0},
+    {2, 31, 630, 466},  {2, 556, 142, 0},   {2, 556, 228, 997}, {2, 556, 345, 0},   {2, 556, 430, 997},
+    {2, 556, 515, 0},   {2, 556, 600, 997},
+};
+
+// Share of the box's pixels that equal the other picture's.
+double sameShare(const Pixels& a, const Pixels& b, const Box& box)
+{
+    int same = 0;
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x) same += a.at(x, y) == b.at(x, y);
+    return double(same) / ((box.right - box.left) * (box.bottom - box.top));
+}
+
+} // namespace
+
+// The help pages are the sub-screen board with pictures beside the texts: where the game writes
+// a text, the page shows the bare board.
+TEST(MenuArt, HelpPagesLeaveThePlacesOfTheirTextsBare)
+{
+    const Pixels board("UM-HG.png");
+    ASSERT_TRUE(board.valid());
+    for (int page = 0; page < 3; ++page) {
+        const std::string name = "hilfe" + std::to_string(page + 1) + ".png";
+        const Pixels help(name);
+        ASSERT_TRUE(help.valid()) << name;
+        EXPECT_LT(sameShare(help, board, {0, 0, 1024, 768}), 0.97) << name << " shows no pictures";
+        EXPECT_EQ(sameShare(help, board, kHeadline), 1.0) << name << " headline";
+        for (const HelpText& text : kHelpTexts) {
+            if (text.page != page) continue;
+            const Box line{text.left, text.top, text.right ? text.right : text.left + kShortCaption,
+                           text.top + kLineHeight};
+            EXPECT_EQ(sameShare(help, board, line), 1.0) << name << " text at " << text.left << ", " << text.top;
+        }
+    }
+}
 
 TEST(MenuArt, EveryRectangleTheGameCutsShowsArt)
 {
@@ -629,112 +422,6 @@ TEST(MenuArt, NoPictureShowsTheTransparencyKeyColour)
         for (int y = whole.top; y < whole.bottom && !keyed; ++y)
             for (int x = whole.left; x < whole.right && !keyed; ++x) keyed = pixels.at(x, y) == 0xFF00FF64u;
         EXPECT_FALSE(keyed) << name;
-    }
-}
-
-TEST(MenuArtPreview, HintCardsLayOutAsTheGameDrawsThem)
-{
-    Screen screen;
-    cairo_t* cr = screen.cr;
-    fullScreen(cr, "hilfe2.png");
-    sprite(cr, "newenemy.png", 0, 0, 249, 344, 250, 120);
-    sprite(cr, "newkestrane.png", 0, 0, 249, 344, 540, 120);
-    sprite(cr, "Shop.png", 0, 625, 120, 750, 235, 100);
-    sprite(cr, "Shop.png", 0, 500, 120, 625, 715, 100);
-    caption(cr, "New monster", 325, 157, 17, kBrown[0], kBrown[1], kBrown[2]);
-    caption(cr, "Who attacks it", 575, 157, 17, kBrown[0], kBrown[1], kBrown[2]);
-    sprite(cr, "FiBi.png", 363, 351, 484, 468, 320, 195, 1.0, 1.2);
-    caption(cr, "Flies over the road.", 320, 340, 17, kBrown[0], kBrown[1], kBrown[2]);
-    const double kestranes[][6] = {{0, 0, 121, 121, 545, 190}, {121, 0, 242, 121, 615, 190},
-                                   {242, 0, 363, 121, 685, 190}, {484, 0, 606, 121, 615, 270}};
-    for (const auto& k : kestranes) sprite(cr, "FiBi.png", k[0], k[1], k[2], k[3], k[4], k[5], 1.0, 0.8);
-    sprite(cr, "MG.png", 288, 449, 368, 539, 640, 205, 1.0, 0.8);
-    sprite(cr, "MG.png", 288, 449, 368, 539, 640, 285, 1.0, 0.8);
-    screen.save("screen_hint_cards.png");
-    EXPECT_EQ(screen.transparentPixels(), 0);
-}
-
-TEST(MenuArtPreview, ProfilesScreenLaysOutAsTheGameDrawsIt)
-{
-    Screen screen;
-    cairo_t* cr = screen.cr;
-    menuBackdrop(cr, "UM-HG.png");
-    brownCaption(cr, "Profiles", 90, 65, 59);
-    const double createY[] = {145, 280, 419};
-    const double deleteY[] = {150, 290, 430};
-    const double nameY[] = {166, 304, 445};
-    const double iconY[] = {171, 309, 450};
-    const double scoreY[] = {230, 368, 509};
-    const bool used[] = {true, true, false};
-    for (int slot = 0; slot < 3; ++slot) {
-        sprite(cr, "MG_eng.png", 290, 662, 389, 759, 671, createY[slot], used[slot] ? 0.63 : 1.0);
-        sprite(cr, "MG_eng.png", 406, 662, 494, 765, 837, deleteY[slot], used[slot] ? 1.0 : 0.63);
-        caption(cr, used[slot] ? "ANNA" : "free", 220, nameY[slot], 59, kBrown[0], kBrown[1], kBrown[2]);
-        if (!used[slot]) continue;
-        sprite(cr, "MG.png", 210, 469, 267, 527, 105, iconY[slot]);
-        stripDigits(cr, "MG.png", "1250", 395, scoreY[slot], 0.5, 18);
-        if (slot == 0) sprite(cr, "MG.png", 105, 537, 155, 594, 850, 180);
-    }
-    sprite(cr, "MG_eng.png", 290, 548, 389, 661, 671, 419);
-    sprite(cr, "MG.png", 0, 534, 92, 596, 94, 160);
-    screen.save("screen_profiles.png");
-    EXPECT_EQ(screen.transparentPixels(), 0);
-}
-
-TEST(MenuArtPreview, TrophiesScreenLaysOutAsTheGameDrawsIt)
-{
-    Screen screen;
-    cairo_t* cr = screen.cr;
-    menuBackdrop(cr, "UM-HG.png");
-    brownCaption(cr, "Trophies", 50, 55, 59);
-    struct Trophy {
-        double frameX, frameY, titleX, titleY, l, t, r, b, picX, picY, medalX, medalY;
-    };
-    const Trophy trophies[] = {
-        {144, 134, 75, 308, 915, 327, 1024, 436, 191, 166, 214, 259},
-        {100, 372, 125, 560, 915, 218, 1024, 327, 147, 404, 170, 497},
-        {415, 250, 480, 430, 915, 0, 1024, 109, 462, 282, 485, 375},
-        {653, 458, 720, 640, 915, 654, 1024, 763, 700, 490, 723, 583},
-        {543, 39, 760, 120, 915, 545, 1024, 654, 590, 71, 613, 164},
-        {722, 216, 775, 395, 915, 436, 1024, 545, 769, 248, 792, 341},
-        {345, 514, 435, 690, 740, 4, 853, 115, 391, 545, 415, 639},
-        {322, 22, 360, 200, 915, 109, 1024, 218, 369, 54, 392, 148},
-    };
-    for (const Trophy& t : trophies) sprite(cr, "IG.png", 714, 590, 915, 768, t.frameX, t.frameY);
-    for (int n = 0; n < 8; ++n) {
-        const Trophy& t = trophies[n];
-        if (n == 3) continue;
-        brownCaption(cr, "Master builder", t.titleX, t.titleY, 23);
-        sprite(cr, "IG.png", t.l, t.t, t.r, t.b, t.picX, t.picY);
-        const double medal = 743 + 56 * (n % 3);
-        sprite(cr, "IG.png", medal, 545, medal + 56, 589, t.medalX, t.medalY);
-    }
-    screen.save("screen_trophies.png");
-    EXPECT_EQ(screen.transparentPixels(), 0);
-}
-
-TEST(MenuArtPreview, StoryScreensLayOutAsTheGameDrawsThem)
-{
-    struct Story {
-        const char* picture;
-        std::vector<std::array<double, 4>> panels;
-    };
-    const Story stories[] = {
-        {"intro.png", {{72, 51, 365, 361}, {408, 54, 701, 362}, {746, 53, 940, 364}, {71, 362, 955, 634}}},
-        {"bossende1.png", {{55, 50, 952, 272}, {53, 307, 274, 632}, {306, 307, 955, 632}}},
-        {"bossende2.png", {{52, 52, 906, 637}}},
-    };
-    for (const Story& story : stories) {
-        Screen screen;
-        cairo_t* cr = screen.cr;
-        fullScreen(cr, "UM-HG.png");
-        for (size_t i = 0; i < story.panels.size(); ++i) {
-            const auto& p = story.panels[i];
-            sprite(cr, story.picture, p[0], p[1], p[2], p[3], p[0], p[1], i + 1 == story.panels.size() ? 0.3 : 1.0);
-        }
-        caption(cr, "Deep in the green valley the Kestranes lived in peace.", 70, 654, 24, 0, 0, 0);
-        screen.save((std::string("screen_story_") + story.picture).c_str());
-        EXPECT_EQ(screen.transparentPixels(), 0) << story.picture;
     }
 }
 

@@ -10,6 +10,13 @@ namespace {
 
 class PackStartUp : public StartUpFixture, public ::testing::WithParamInterface<int> {};
 
+// The settings' language numbers 0 and 1 as the case names.
+std::string languageName(const ::testing::TestParamInfo<int>& info)
+{
+    static const char* const kNames[] = {"German", "English"};
+    return kNames[info.param];
+}
+
 } // namespace
 
 TEST_P(PackStartUp, StartsWithoutAMessageAndLoadsTheLanguagesPictures)
@@ -24,4 +31,4 @@ TEST_P(PackStartUp, StartsWithoutAMessageAndLoadsTheLanguagesPictures)
     EXPECT_FALSE(CLanguageTexts::instance()->getText("TEXT_C_SHOP").empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, PackStartUp, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(BothLanguages, PackStartUp, ::testing::Values(0, 1), languageName);

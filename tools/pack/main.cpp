@@ -1,7 +1,8 @@
-// kestranes-pack <content-dir> <out-dir>: generates the free content pack. The archive
-// "Kestrane.gob" holds the pictures, fonts, sounds, levels and texts; beside it lie the
+// kestranes-pack [--preview DIR] <content-dir> <out-dir>: generates the free content pack. The
+// archive "Kestrane.gob" holds the pictures, fonts, sounds, levels and texts; beside it lie the
 // music tracks, the intro video and the publisher picture. Files are rewritten only when
-// their bytes change, and encoded media only when their recipe changed.
+// their bytes change, and encoded media only when their recipe changed. With --preview, the
+// pictures and screens composed from them are written into DIR for viewing as well.
 #include "tools/pack/art.h"
 #include "tools/pack/bitmap_fonts.h"
 #include "tools/pack/gob_writer.h"
@@ -10,6 +11,7 @@
 #include "tools/pack/level_validator.h"
 #include "tools/pack/media.h"
 #include "tools/pack/pack_output.h"
+#include "tools/pack/preview.h"
 #include "tools/pack/sound_effects.h"
 
 #include <algorithm>
@@ -91,8 +93,9 @@ bool writeMedia(const std::string& outDir)
 }
 
 // The publisher picture lies on disk; every other picture goes into the archive. The two
-// painters work side by side.
-bool writePictures(const std::vector<art::LevelGrid>& grids, const std::string& outDir, std::vector<PackFile>& archive)
+// painters work side by side. An empty previewDir writes no previews.
+bool writePictures(const std::vector<art::LevelGrid>& grids, const std::string& outDir, const std::string& previewDir,
+                   std::vector<PackFile>& archive)
 {
     auto levelPictures = std::async(std::launch::async, [&grids] {
         std::vector<PackFile> out;
@@ -102,7 +105,7 @@ bool writePictures(const std::vector<art::LevelGrid>& grids, const std::string& 
     std::vector<PackFile> pictures;
     paintMenuPictures(pictures);
     for (PackFile& picture : levelPictures.get()) pictures.push_back(std::move(picture));
-    bool ok = true;
+    bool ok = previewDir.empty() || writePreviews(pictures, previewDir);
     for (PackFile& picture : pictures) {
         if (picture.name == kPublisherPicture) {
             if (!pack::writeIfChanged(outDir + "/branding/publisher.png", picture.data))
@@ -125,13 +128,15 @@ extern "C" const char* __lsan_default_suppressions()
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: kestranes-pack <content-dir> <out-dir>\n");
+    const bool previews = argc == 5 && std::string(argv[1]) == "--preview";
+    if (argc != 3 && !previews) {
+        std::fprintf(stderr, "usage: kestranes-pack [--preview DIR] <content-dir> <out-dir>\n");
         return 2;
     }
     const auto started = std::chrono::steady_clock::now();
-    const std::string contentDir = argv[1];
-    const std::string outDir = argv[2];
+    const std::string previewDir = previews ? argv[2] : "";
+    const std::string contentDir = argv[argc - 2];
+    const std::string outDir = argv[argc - 1];
     auto mediaJob = std::async(std::launch::async, writeMedia, outDir);
 
     std::vector<PackFile> archive;
@@ -141,7 +146,7 @@ int main(int argc, char** argv)
         auto effects = std::async(std::launch::async, sounds::synthesiseEffects);
         std::vector<PackFile> fontFiles;
         auto fontsJob = std::async(std::launch::async, [&fontFiles] { return addFonts(fontFiles); });
-        ok = writePictures(grids, outDir, archive);
+        ok = writePictures(grids, outDir, previewDir, archive);
         ok = fontsJob.get() && ok;
         std::move(fontFiles.begin(), fontFiles.end(), std::back_inserter(archive));
         auto sounds = effects.get();
