@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kPrices[kBuildTypes] = {10, 15, 18, 25, 30, 40, 80};
 constexpr int kPickLatch = 55;
-constexpr int kPickSound = 201;
 
 bool validType(int type)
 {
@@ -33,7 +32,7 @@ void buildBarPick(int type)
 {
     if (!validType(type)) return;
     g_clickLatch = kPickLatch;
-    soundPlay(kPickSound);
+    soundPlay(kSoundMenuPick);
     g_money -= buildBarPrice(type);
     g_buildButtonState[type - 1] = 2;
     g_carryType = type;
