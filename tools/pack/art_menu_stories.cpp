@@ -1,5 +1,6 @@
 // The three story pictures: framed panels at the places the story screen shows them, telling of
 // the valley, the dark gate, the march of the monsters and the Kestranes' defence.
+#include "platform/sys/screen_size.h"
 #include "tools/pack/art_menu_icons.h"
 #include "tools/pack/art_menu_pictures.h"
 #include "tools/pack/art_units.h"
@@ -176,7 +177,7 @@ void meadowFlowers(cairo_t* cr, const Panel& p, double top, uint32_t seed)
 
 PackFile openingStory()
 {
-    Canvas canvas(1024, 768);
+    Canvas canvas(kScreenWidth, kScreenHeight);
     cairo_t* cr = canvas.cr();
     const Panel valley{72, 51, 293, 310};
     storyPanel(cr, valley, [&] {
@@ -225,7 +226,7 @@ PackFile openingStory()
 
 PackFile firstChapterStory()
 {
-    Canvas canvas(1024, 768);
+    Canvas canvas(kScreenWidth, kScreenHeight);
     cairo_t* cr = canvas.cr();
     const Panel dawnPanel{55, 50, 897, 222};
     storyPanel(cr, dawnPanel, [&] {
@@ -261,7 +262,7 @@ PackFile firstChapterStory()
 
 PackFile finalStory()
 {
-    Canvas canvas(1024, 768);
+    Canvas canvas(kScreenWidth, kScreenHeight);
     cairo_t* cr = canvas.cr();
     const Panel celebration{52, 52, 854, 585};
     storyPanel(cr, celebration, [&] {
