@@ -4,6 +4,7 @@
 #include "platform/sound.h"
 #include "world/game_state.h"
 #include "world/level_tables.h"
+#include "world/unit_types.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ constexpr int kPickLatch = 55;
 
 bool validType(int type)
 {
-    return type >= 1 && type <= kBuildTypes;
+    return type >= kKestraneCrossbow && type <= kBuildTypes;
 }
 
 } // namespace
@@ -25,7 +26,8 @@ int buildBarPrice(int type)
 bool buildBarAvailable(int type)
 {
     if (!validType(type)) return false;
-    return type <= 3 ? g_weaponUnlockedBase[type - 1] == 1 : g_weaponUnlocked[type - 4] == 1;
+    if (type <= kKestraneWind) return g_weaponUnlockedBase[type - kKestraneCrossbow] == 1;
+    return g_weaponUnlocked[type - kKestraneLightning] == 1;
 }
 
 void buildBarPick(int type)

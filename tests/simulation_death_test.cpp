@@ -72,9 +72,12 @@ TEST_P(KillStatistics, DeathAnimationEndsAfterTenStepsAndCountsTheKill)
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, KillStatistics,
-                         ::testing::Values(StatisticCase{1, 12}, StatisticCase{6, 12}, StatisticCase{18, 12},
-                                           StatisticCase{4, 16}, StatisticCase{15, 16}, StatisticCase{17, 16},
-                                           StatisticCase{12, 19}, StatisticCase{9, -1}));
+                         ::testing::Values(StatisticCase{1, 12}, StatisticCase{2, 12}, StatisticCase{3, 12},
+                                           StatisticCase{6, 12}, StatisticCase{8, 12}, StatisticCase{10, 12},
+                                           StatisticCase{11, 12}, StatisticCase{13, 12}, StatisticCase{16, 12},
+                                           StatisticCase{18, 12}, StatisticCase{4, 16}, StatisticCase{5, 16},
+                                           StatisticCase{7, 16}, StatisticCase{14, 16}, StatisticCase{15, 16},
+                                           StatisticCase{17, 16}, StatisticCase{12, 19}, StatisticCase{9, -1}));
 
 TEST_F(DeathTest, TypeEightRisesOnceWithTheHitPointsOfItsWave)
 {
