@@ -12,14 +12,20 @@ namespace {
 
 constexpr int kStageWait = 20;
 
-// Entries of g_splitterSpawnPoint by the type whose spawn they remember.
-enum SplitterEntry { OfSkeleton = 0, OfMummy = 1, OfSpider = 2, OfBatKing = 3, OfSlimeKing = 4, OfSlime = 5 };
+// The entry point 1..3 of the latest spawn of the type, 0 when another type spawned since.
+int latestSpawnPoint(int type)
+{
+    for (int k = 0; k < kSplitterTypes; ++k)
+        if (kSplitterSpawnTypes[k] == type)
+            return g_splitterSpawnPoint[k];
+    return 0;
+}
 
 // Hit points of a risen enemy or of a split: from the first group of the
-// current wave at the entry point of the latest spawn of the type.
-int familyHitPoints(SplitterEntry entry, int cap)
+// current wave at the entry point of the latest spawn of the family's type.
+int familyHitPoints(int familyType, int cap)
 {
-    const int p = g_splitterSpawnPoint[entry];
+    const int p = latestSpawnPoint(familyType);
     int h = 0;
     if (p >= 1 && p <= 3 && g_waveIndex >= 0 && g_waveIndex < kWaveColumns)
         h = 100 * g_waveHpScale[p - 1][g_waveIndex];
@@ -61,11 +67,11 @@ void finishDeath(int n)
     g_kestraneMeleeTarget[n] = -1;
 }
 
-void rise(int n, SplitterEntry entry, int32_t* formFlag)
+void rise(int n, int32_t* formFlag)
 {
     g_enemyState[n] = kEnemyWalking;
     g_enemyFlash[n] = 254;
-    g_enemyHp[n] = familyHitPoints(entry, kNoCap);
+    g_enemyHp[n] = familyHitPoints(g_enemyType[n], kNoCap);
     g_enemySlowTimer[n] = 0;
     g_enemyDotTicks[n] = 0;
     formFlag[n] = 1;
@@ -166,16 +172,16 @@ void visitWaiting(int n)
     if (g_enemyState[n] == kEnemyDying)
         finishDeath(n);
     if (is(n, kEnemySecondStage, kEnemySkeleton))
-        rise(n, OfSkeleton, g_enemyFormFlag8);
+        rise(n, g_enemyFormFlag8);
     if (is(n, kEnemySecondStage, kEnemyMummy))
-        rise(n, OfMummy, g_enemyFormFlag15);
+        rise(n, g_enemyFormFlag15);
     if (is(n, kEnemyLastStage, kEnemySpider) && g_enemyChildFlag16[n] == 1) {
         startWalking(n, g_enemyChildFlag16, g_enemyFormFlag16);
         g_enemyType[n] = enemyTraits(kEnemySpider).splitsInto;
     }
     int r = randomInt(0, 3);
     if (is(n, kEnemyFirstStage, kEnemySpider))
-        split(n, familyHitPoints(OfSpider, kNoCap),
+        split(n, familyHitPoints(kEnemySpider, kNoCap),
               {kEnemySpider, kEnemySecondStage, g_enemyChildFlag16, g_enemyFormFlag16,
                companionSound(enemyTraits(kEnemySpider).splitsInto, r)});
     if (is(n, kEnemyThirdStage, kEnemySmallSlime) && g_enemyChildFlag2[n] == 1) {
@@ -184,7 +190,7 @@ void visitWaiting(int n)
     }
     r = randomInt(0, 3);
     if (is(n, kEnemyFirstStage, kEnemyMiddleSlime))
-        split(n, familyHitPoints(OfSlime, kNoCap),
+        split(n, familyHitPoints(kEnemySlime, kNoCap),
               {kEnemySmallSlime, kEnemyFirstStage, g_enemyChildFlag2, g_enemyFormFlag10,
                companionSound(kEnemySmallSlime, r)});
     if (is(n, kEnemyThirdStage, kEnemySlime) && g_enemyChildFlag2[n] == 1) {
@@ -192,7 +198,7 @@ void visitWaiting(int n)
         simulationSound(companionSound(kEnemySlime, r));
     }
     if (is(n, kEnemyFirstStage, kEnemySlimeKing))
-        split(n, familyHitPoints(OfSlimeKing, kNoCap),
+        split(n, familyHitPoints(kEnemySlimeKing, kNoCap),
               {kEnemySlime, kEnemyFirstStage, g_enemyChildFlag2, g_enemyFormFlag10, companionSound(kEnemySlime, r)});
     r = randomInt(0, 3);
     if (is(n, kEnemyLastStage, kEnemyBatKing) && g_enemyChildFlag18[n] == 1) {
@@ -201,7 +207,7 @@ void visitWaiting(int n)
         simulationSound(companionSound(kEnemyBat, r));
     }
     if (is(n, kEnemyFirstStage, kEnemyBatKing))
-        split(n, familyHitPoints(OfBatKing, kBatKingFamilyCap),
+        split(n, familyHitPoints(kEnemyBatKing, kBatKingFamilyCap),
               {kEnemyBatKing, kEnemySecondStage, g_enemyChildFlag18, g_enemyFormFlag18,
                companionSound(enemyTraits(kEnemyBatKing).splitsInto, r)});
     if (g_formChangeCountdown > 0)

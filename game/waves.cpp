@@ -53,10 +53,8 @@ void playSpawnSound(int type, int twoWay, int threeWay)
 // The types that come back or split remember the entry point of their spawn.
 void noteSplitterSpawn(int type, int entryPoint)
 {
-    constexpr int kNotedTypes[kSplitterTypes] = {kEnemySkeleton, kEnemyMummy,     kEnemySpider,
-                                                 kEnemyBatKing,  kEnemySlimeKing, kEnemySlime};
     for (int k = 0; k < kSplitterTypes; ++k)
-        g_splitterSpawnPoint[k] = kNotedTypes[k] == type ? entryPoint : 0;
+        g_splitterSpawnPoint[k] = kSplitterSpawnTypes[k] == type ? entryPoint : 0;
 }
 
 void spawnEnemy(int i, int p, int c)

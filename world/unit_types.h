@@ -33,6 +33,10 @@ enum EnemyType : int32_t {
 };
 static_assert(kEnemyBatKing == kEnemyTypes);
 
+// The types whose latest spawn g_splitterSpawnPoint remembers, in the order of its entries.
+constexpr int32_t kSplitterSpawnTypes[kSplitterTypes] = {kEnemySkeleton, kEnemyMummy,     kEnemySpider,
+                                                         kEnemyBatKing,  kEnemySlimeKing, kEnemySlime};
+
 // Wave-row codes that draw a random type for each enemy of the group.
 constexpr int32_t kWaveRandomHighTypes = 25;  // types 10..17
 constexpr int32_t kWaveRandomLowTypes = 26;   // types 1..8
