@@ -122,7 +122,7 @@ struct EnemyTraits {
     SpriteSize walkingSize;
     SpriteSize changingSize;       // dying and changing
     int sheet;                     // index in g_texEnemySheets
-    KestraneSet ignoredBy;         // Kestrane types that never attack it
+    KestraneSet ignoredBy;         // Kestrane types that never aim at it; their wind and volley hits spare it too
     bool volleyKillsAtEqualHp;     // a volley hit of exactly its hit points kills it
 };
 

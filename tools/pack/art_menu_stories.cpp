@@ -4,6 +4,7 @@
 #include "tools/pack/art_menu_icons.h"
 #include "tools/pack/art_menu_pictures.h"
 #include "tools/pack/art_units.h"
+#include "world/sprite_sheets.h"
 
 #include <cmath>
 
@@ -140,7 +141,7 @@ void road(cairo_t* cr, double x0, double y0, double x1, double y1, double width)
 void kestrane(cairo_t* cr, int type, int level, double cx, double groundY, double scale)
 {
     groundShadow(cr, cx, groundY, 30 * scale, 8 * scale);
-    drawKestrane(cr, type, level, type == 5 ? 13 : 0, cx, groundY, scale);
+    drawKestrane(cr, type, level, type == kKestraneAxe ? kAxeFirstIdleFrame : 0, cx, groundY, scale);
 }
 
 void enemy(cairo_t* cr, int type, EnemyPose pose, int frame, double cx, double cy, double scale)

@@ -1,6 +1,8 @@
 #include "tools/pack/art_units.h"
 
 #include "tools/pack/art_style.h"
+#include "world/sprite_sheets.h"
+#include "world/unit_types.h"
 
 #include <algorithm>
 #include <cmath>
@@ -849,7 +851,7 @@ void drawDying(cairo_t* cr, int type, int frame)
 void drawChanging(cairo_t* cr, int type, int frame)
 {
     const double t = frame / 9.0;
-    if (type == 8 || type == 15) {
+    if (enemyTraits(type).rises) {
         cairo_save(cr);
         cairo_translate(cr, 0, 22);
         cairo_rotate(cr, std::min(1.0, t * 1.6) * kPi / 2);
@@ -909,7 +911,7 @@ double kestraneCellAngle(int column, int row)
 
 void drawKestrane(cairo_t* cr, int type, int level, int pose, double cx, double cy, double scale)
 {
-    if (type < 1 || type > 7) return;
+    if (type < kKestraneCrossbow || type > kKestraneMortar) return;
     level = std::clamp(level, 0, 3);
     const Rgb hue = kKestraneHue[type - 1];
     const Aim aim = aimFor(kestraneCellAngle(pose % 8, pose / 8));
@@ -934,8 +936,8 @@ void drawKestrane(cairo_t* cr, int type, int level, int pose, double cx, double 
 
 void drawEnemy(cairo_t* cr, int type, EnemyPose pose, int frame, double cx, double cy, double scale)
 {
-    if (type < 1 || type > 18) return;
-    frame = std::clamp(frame, 0, 9);
+    if (type < kEnemyBeetle || type > kEnemyTypes) return;
+    frame = std::clamp(frame, 0, kEnemyFrames - 1);
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, scale, scale);
