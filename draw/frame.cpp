@@ -66,8 +66,8 @@ void drawInactiveOverlay()
     constexpr int kMiddleX = kScreenWidth / 2;
     constexpr int kMiddleY = kScreenHeight / 2;
     drawTexelBox(0, 0, kScreenWidth, kScreenHeight, kInactiveDim);
-    drawShadowedKeyedText(g_pFontMonoBold, "TEXT_PAUSE", {kMiddleX, kMiddleY, kMiddleX, kMiddleY}, kColourWhite, kTextMiddleCentre, 60,
-                          false);
+    drawShadowedKeyedText(g_pFontMonoBold, "TEXT_PAUSE", {kMiddleX, kMiddleY, kMiddleX, kMiddleY}, kColourWhite,
+                          kTextMiddleCentre, 60, false);
 }
 
 } // namespace

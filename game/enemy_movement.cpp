@@ -146,7 +146,8 @@ void enemyWalk(int i)
 {
     if (g_enemyState[i] == kEnemyWalking && g_enemyWalkDir[i] == Standing)
         standOnCellCentre(i);
-    if (g_enemyWalkDir[i] == Standing || g_enemyStepLeft[i] < 0 || g_enemySlowTimer[i] != 0 || g_enemyState[i] != kEnemyWalking)
+    if (g_enemyWalkDir[i] == Standing || g_enemyStepLeft[i] < 0 || g_enemySlowTimer[i] != 0 ||
+        g_enemyState[i] != kEnemyWalking)
         return;
     if (g_enemyStepLeft[i] > 0)
         moveAlong(i);

@@ -111,7 +111,8 @@ void launchStarFlyer(int e)
         f = kStarFlyerFirst + 2;
     g_shotKind[f] = kShotKindStar;
     g_shotActive[f] = 1;
-    motionPathInit(g_shotPaths[f], g_enemyX[e] + kCellPixels, g_enemyY[e] + kCellPixels, 70, 5, 350.0, 1.0, &kStarSprite);
+    motionPathInit(g_shotPaths[f], g_enemyX[e] + kCellPixels, g_enemyY[e] + kCellPixels, 70, 5, 350.0, 1.0,
+                   &kStarSprite);
 }
 
 void collectStar(int e)

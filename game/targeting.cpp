@@ -61,8 +61,9 @@ void addWind(const MotionPath& path, int kind)
     if (g_particleSystem == nullptr)
         return;
     const double degrees = path.angle * 180.0 / std::numbers::pi;
-    g_particleSystem->spawnWind(&path.position, 1.2 * motionPathLength(path), -degrees, 8.0, kind == kKestraneWind ? 1 : 4, 0.5,
-                                kind == kKestraneWind ? 0.5 : 0.4, 0.2);
+    const bool wind = kind == kKestraneWind;
+    g_particleSystem->spawnWind(&path.position, 1.2 * motionPathLength(path), -degrees, 8.0, wind ? 1 : 4, 0.5,
+                                wind ? 0.5 : 0.4, 0.2);
 }
 
 void fireAimedShot(int i, int j)
@@ -125,8 +126,9 @@ void launchProjectile(int i, int k)
     const Rect sprite{146, 26 * r, 218, 26 * r + 26};
     const double kx = g_kestraneX[i];
     const double ky = g_kestraneY[i];
-    motionPathInit(g_bombPaths[key], screen(kx + 56 + 51), screen(ky + 1 + 51), screen(g_enemyX[k] + kCellPixels + 30.6),
-                   screen(g_enemyY[k] + kCellPixels + 30.6), 300.0, 1.0, &sprite);
+    motionPathInit(g_bombPaths[key], screen(kx + 56 + 51), screen(ky + 1 + 51),
+                   screen(g_enemyX[k] + kCellPixels + 30.6), screen(g_enemyY[k] + kCellPixels + 30.6), 300.0, 1.0,
+                   &sprite);
 }
 
 void closeCombat(int i, int j)

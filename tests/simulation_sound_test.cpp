@@ -153,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DeathSoundCase{15, P::Kind1Impact, {105, 106, 107}}, DeathSoundCase{17, P::Kind2Impact, {131, 132, 133}},
                       DeathSoundCase{3, P::SmiteClick, {}}, DeathSoundCase{8, P::SmiteClick, {}},
                       DeathSoundCase{3, P::Kind1Impact, {63, 64}}, DeathSoundCase{5, P::Kind1Impact, {147, 148, 149}},
-                      DeathSoundCase{6, P::Kind1Impact, {141, 142, 143}}, DeathSoundCase{10, P::Kind1Impact, {167, 168}},
+                      DeathSoundCase{6, P::Kind1Impact, {141, 142, 143}},
+                      DeathSoundCase{10, P::Kind1Impact, {167, 168}},
                       DeathSoundCase{11, P::Kind1Impact, {174, 175}}, DeathSoundCase{13, P::Kind1Impact, {99, 100}},
                       DeathSoundCase{14, P::Kind1Impact, {123, 124}}, DeathSoundCase{16, P::Kind1Impact, {127, 128}},
                       DeathSoundCase{18, P::Kind1Impact, {181, 182}}));

@@ -208,7 +208,10 @@ std::unique_ptr<Particle> BubbleParticleFactory::create(ParticleSpawner& s)
     return p;
 }
 
-GameParticleSystem::GameParticleSystem() : ParticleSystem(Vec2(0.0f, 0.0f), Vec2(kScreenWidth, kScreenHeight), kGameMaxParticles) {}
+GameParticleSystem::GameParticleSystem()
+    : ParticleSystem(Vec2(0.0f, 0.0f), Vec2(kScreenWidth, kScreenHeight), kGameMaxParticles)
+{
+}
 
 void GameParticleSystem::spawnHitBurst(const Vec2* position, int32_t preset, int32_t rate)
 {
