@@ -18,7 +18,6 @@ constexpr int32_t kSelected = 2;
 constexpr Rect kCellHighlight{961, 339, 1023, 401};
 constexpr Color kHalfTransparent = 0x80FFFFFFu;
 constexpr int32_t kLastShotEntry = 60;
-constexpr int32_t kInFlight = 1;
 
 bool kestraneButtonSelected()
 {
@@ -82,14 +81,14 @@ void drawFlight(const MotionPath& path)
 bool shotShown(int entry)
 {
     const int32_t kind = g_shotKind[entry];
-    return g_shotActive[entry] == kInFlight &&
+    return g_shotActive[entry] == kShotFlying &&
            (kind == kKestraneCrossbow || (kind == kKestraneCannon && g_shotPaths[entry].progress >= 0.4));
 }
 
 bool piercingShotOrStarShown(int entry)
 {
     const int32_t kind = g_shotKind[entry];
-    return g_shotActive[entry] == kInFlight && (kind == kKestraneMortar || kind == kShotKindStar);
+    return g_shotActive[entry] == kShotFlying && (kind == kKestraneMortar || kind == kShotKindStar);
 }
 
 }  // namespace
@@ -136,7 +135,7 @@ void drawFlights()
     for (int entry = 0; entry < kBombKeyLimit; ++entry) {
         const bool shotEntry = entry <= kLastShotEntry;
         if (shotEntry && shotShown(entry)) drawFlight(g_shotPaths[entry]);
-        if (g_bombActive[entry] == kInFlight && g_bombKind[entry] == kKestraneVolley) drawFlight(g_bombPaths[entry]);
+        if (g_bombActive[entry] == kShotFlying && g_bombKind[entry] == kKestraneVolley) drawFlight(g_bombPaths[entry]);
         if (shotEntry && piercingShotOrStarShown(entry)) drawFlight(g_shotPaths[entry]);
     }
 }

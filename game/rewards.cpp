@@ -105,12 +105,12 @@ constexpr Rect kStarSprite{464, 210, 511, 255};
 void launchStarFlyer(int e)
 {
     int f = kStarFlyerFirst;
-    if (g_shotActive[kStarFlyerFirst] != 0)
+    if (g_shotActive[kStarFlyerFirst] != kShotNone)
         f = kStarFlyerFirst + 1;
-    if (g_shotActive[kStarFlyerFirst + 1] != 0)
+    if (g_shotActive[kStarFlyerFirst + 1] != kShotNone)
         f = kStarFlyerFirst + 2;
     g_shotKind[f] = kShotKindStar;
-    g_shotActive[f] = 1;
+    g_shotActive[f] = kShotFlying;
     motionPathInit(g_shotPaths[f], g_enemyX[e] + kCellPixels, g_enemyY[e] + kCellPixels, 70, 5, 350.0, 1.0,
                    &kStarSprite);
 }

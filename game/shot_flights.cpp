@@ -54,7 +54,7 @@ void hit(int e, int damage, bool survivesAtEqual, KillPlace place)
 
 void landProjectile(int key)
 {
-    g_bombActive[key] = 0;
+    g_bombActive[key] = kShotNone;
     const MotionPath& path = g_bombPaths[key];
     g_shotImpactX[key] = path.targetX;
     g_shotImpactY[key] = path.targetY;
@@ -73,7 +73,7 @@ void landProjectile(int key)
 void flyProjectiles(uint32_t now)
 {
     for (int key = 0; key < kBombKeyLimit; ++key) {
-        if (g_bombActive[key] != 1)
+        if (g_bombActive[key] != kShotFlying)
             continue;
         MotionPath& path = g_bombPaths[key];
         path.scale = 1.0;
@@ -123,7 +123,7 @@ void applyImpact(int s, int e, int x, int y)
 
 void landShot(int s)
 {
-    g_shotActive[s] = -1;
+    g_shotActive[s] = kShotFinished;
     const MotionPath& path = g_shotPaths[s];
     g_shotImpactX[s] = path.targetX;
     g_shotImpactY[s] = path.targetY;
@@ -137,7 +137,7 @@ void landShot(int s)
 
 void endLongRangeShot(int s)
 {
-    g_shotActive[s] = -1;
+    g_shotActive[s] = kShotFinished;
     g_shotHitState[s] = -1;
 }
 
@@ -168,7 +168,7 @@ void longRangeLegEnds(int s)
 void flyShots(uint32_t now)
 {
     for (int s = 0; s <= kLastShotEntry; ++s) {
-        if (g_shotActive[s] != 1)
+        if (g_shotActive[s] != kShotFlying)
             continue;
         MotionPath& path = g_shotPaths[s];
         path.scale = shotScale(s, path.progress);

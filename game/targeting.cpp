@@ -70,7 +70,7 @@ void fireAimedShot(int i, int j)
 {
     const int kind = g_kestraneType[i];
     const int level = g_kestraneLevel[i];
-    g_shotActive[i] = 1;
+    g_shotActive[i] = kShotFlying;
     g_shotKind[i] = kind;
     g_shotLevel[i] = level;
     const AimedShotLook look = aimedShotLook(kind, level);
@@ -88,7 +88,7 @@ void fireAimedShot(int i, int j)
 void fireLongRangeShot(int i, int j)
 {
     simulationSound(kSoundMortarShot);
-    g_shotActive[i] = 1;
+    g_shotActive[i] = kShotFlying;
     g_shotKind[i] = kKestraneMortar;
     g_shotLevel[i] = g_kestraneLevel[i];
     const double kx = g_kestraneX[i];
@@ -107,7 +107,7 @@ void fireLongRangeShot(int i, int j)
 int freeVolleyKey()
 {
     for (int key = 0; key < kBombKeyLimit; ++key)
-        if (g_bombActive[key] == 0)
+        if (g_bombActive[key] == kShotNone)
             return key;
     return -1;
 }
@@ -119,7 +119,7 @@ void launchProjectile(int i, int k)
         return;
     if (g_kestraneFrame[i] == 0)
         simulationSound(kSoundVolley);
-    g_bombActive[key] = 1;
+    g_bombActive[key] = kShotFlying;
     g_bombKind[key] = kKestraneVolley;
     g_bombLevel[key] = g_kestraneLevel[i];
     const int r = randomInt(0, 4);
@@ -167,7 +167,7 @@ void longRangeShot(int i, int j)
         if (g_kestraneReload[i] == -1)
             g_kestraneReload[i] = kLongReload;
         g_kestraneTarget[i] = j;
-        if (g_shotActive[i] == 2 && g_kestraneFrame[i] == 2)
+        if (g_shotActive[i] == kShotReady && g_kestraneFrame[i] == 2)
             fireLongRangeShot(i, j);
     } else if (g_kestraneTarget[i] == j) {
         g_kestraneTarget[i] = -1;
@@ -184,7 +184,7 @@ void aimedShot(int i, int j)
         if (g_kestraneReload[i] == -1)
             g_kestraneReload[i] = kAimedReload;
         g_kestraneTarget[i] = j;
-        if (g_shotActive[i] == 2)
+        if (g_shotActive[i] == kShotReady)
             fireAimedShot(i, j);
     } else if (g_kestraneTarget[i] == j) {
         g_kestraneTarget[i] = -1;
@@ -243,7 +243,7 @@ void faceRegion(int i, const Band (&bands)[N], int v)
     if (g_kestraneReload[i] == 0) {
         g_kestraneReload[i] = -1;
         if (g_kestraneType[i] != kKestraneVolley)
-            g_shotActive[i] = 2;
+            g_shotActive[i] = kShotReady;
     }
 }
 
@@ -274,7 +274,7 @@ void visitPair(int j, int i)
         aimedShot(i, j);
     if (g_kestraneTarget[i] == j)
         aimAndReload(i, j);
-    if (g_kestraneReload[i] > 0 && g_shotActive[i] == 0 && type != kKestraneVolley)
+    if (g_kestraneReload[i] > 0 && g_shotActive[i] == kShotNone && type != kKestraneVolley)
         --g_kestraneReload[i];
 }
 

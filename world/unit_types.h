@@ -73,6 +73,14 @@ enum KestraneState : int32_t {
     kKestranePlaced = 1,
 };
 
+// Shot and volley-projectile states (g_shotActive, g_bombActive).
+enum ShotState : int32_t {
+    kShotFinished = -1,
+    kShotNone = 0,
+    kShotFlying = 1,
+    kShotReady = 2,  // fired, waiting for its flight to start
+};
+
 // Level phases (g_levelPhase); kept in the menus.
 enum LevelPhase : int32_t {
     kLevelRunning = 0,
