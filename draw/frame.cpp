@@ -12,6 +12,7 @@
 #include "draw/story_screen.h"
 #include "platform/bitmap_font.h"
 #include "platform/graphics_device.h"
+#include "platform/sys/screen_size.h"
 #include "world/game_state.h"
 
 namespace {
@@ -50,9 +51,11 @@ void drawMenus()
 
 void drawInactiveOverlay()
 {
-    drawTexelBox(0, 0, 1024, 768, kInactiveDim);
-    drawShadowedKeyedText(g_pFontMonoBold, "TEXT_PAUSE", {512, 384, 512, 384}, kColourWhite, kTextMiddleCentre, 60,
-                          false);
+    constexpr int kMiddleX = kScreenWidth / 2;
+    constexpr int kMiddleY = kScreenHeight / 2;
+    drawTexelBox(0, 0, kScreenWidth, kScreenHeight, kInactiveDim);
+    drawShadowedKeyedText(g_pFontMonoBold, "TEXT_PAUSE", {kMiddleX, kMiddleY, kMiddleX, kMiddleY}, kColourWhite,
+                          kTextMiddleCentre, 60, false);
 }
 
 } // namespace

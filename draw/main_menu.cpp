@@ -4,6 +4,7 @@
 #include "game/frame_steps.h"
 #include "platform/input.h"
 #include "platform/sys/clock.h"
+#include "platform/sys/screen_size.h"
 #include "platform/texture_slots.h"
 #include "world/game_state.h"
 
@@ -135,7 +136,7 @@ void drawMenuBackdrop()
                 {static_cast<float>(g_cloudPos[0]), static_cast<float>(g_cloudPos[1])});
     drawPicture(g_texMM, {750, 650, 1024, 768},
                 {static_cast<float>(g_cloudPos[2]), static_cast<float>(g_cloudPos[3])});
-    drawPicture(g_texBackground, {0, 0, 1024, 768}, {0, 0});
+    drawPicture(g_texBackground, {0, 0, kScreenWidth, kScreenHeight}, {0, 0});
 }
 
 void drawMainMenuScene()

@@ -2,21 +2,22 @@
 
 #include "draw/idioms.h"
 #include "game/placement.h"
+#include "platform/sys/screen_size.h"
 #include "platform/texture_slots.h"
 #include "platform/utilities.h"
 #include "world/level_tables.h"
 #include "world/motion_path.h"
 #include "world/particle_effects.h"
+#include "world/sprite_sheets.h"
+#include "world/unit_types.h"
 
 namespace {
 
-constexpr int32_t kCell = 102;
 constexpr int kKestraneButtons = 7;
 constexpr int32_t kSelected = 2;
 constexpr Rect kCellHighlight{961, 339, 1023, 401};
 constexpr Color kHalfTransparent = 0x80FFFFFFu;
 constexpr int32_t kLastShotEntry = 60;
-constexpr int32_t kInFlight = 1;
 
 bool kestraneButtonSelected()
 {
@@ -32,16 +33,16 @@ struct KestraneLook {
     float offset;  // moves the sprite up and left
 };
 
-// Types 1..4 turn to their firing direction; types 5..7 animate through rows of six frames.
+// The aiming types turn to their firing direction; the others animate through rows of frames.
 KestraneLook kestraneLook(int slot)
 {
     const int32_t type = g_kestraneType[slot];
     const int32_t frame = g_kestraneFrame[slot];
-    if (type <= 4) return {g_kestraneSheetCol[slot], g_kestraneSheetRow[slot], 0.8f, 0.0f};
-    const int32_t lastRow = type == 5 ? 2 : 1;
+    if (kestraneAims(type)) return {g_kestraneSheetCol[slot], g_kestraneSheetRow[slot], 0.8f, 0.0f};
+    const int32_t lastRow = kestraneFrameRows(type) - 1;
     int32_t row = 0;
-    while (row < lastRow && frame >= 6 * (row + 1)) ++row;
-    return {frame - 6 * row, row, 1.0f, 10.0f};
+    while (row < lastRow && frame >= kFramesPerRow * (row + 1)) ++row;
+    return {frame - kFramesPerRow * row, row, 1.0f, 10.0f};
 }
 
 // The flickering bolt of a firing type-6 Kestrane: size and angle drawn anew every frame.
@@ -60,14 +61,15 @@ void drawKestrane(int slot)
 {
     const int32_t type = g_kestraneType[slot];
     const int32_t level = g_kestraneLevel[slot];
-    if (type < 1 || type > kKestraneTypes || level < 0 || level >= kKestraneLevels) return;
+    if (type < kKestraneCrossbow || type > kKestraneTypes || level < 0 || level >= kKestraneLevels) return;
     const KestraneLook look = kestraneLook(slot);
     const float x = static_cast<float>(g_kestraneX[slot]);
     const float y = static_cast<float>(g_kestraneY[slot]);
-    const Rect cell{kCell * look.column, kCell * look.row, kCell * look.column + kCell, kCell * look.row + kCell};
+    const Rect cell{kSheetCell * look.column, kSheetCell * look.row, kSheetCell * look.column + kSheetCell,
+                    kSheetCell * look.row + kSheetCell};
     drawPictureScaled(g_texKestraneSheets[type - 1][level], cell, {x + 56 - look.offset, y + 46 - look.offset},
                       {look.scale, look.scale});
-    if (type == 6 && g_kestraneFrame[slot] > 0) drawBolt(x, y);
+    if (type == kKestraneVolley && g_kestraneFrame[slot] > 0) drawBolt(x, y);
 }
 
 void drawFlight(const MotionPath& path)
@@ -79,20 +81,21 @@ void drawFlight(const MotionPath& path)
 bool shotShown(int entry)
 {
     const int32_t kind = g_shotKind[entry];
-    return g_shotActive[entry] == kInFlight && (kind == 1 || (kind == 2 && g_shotPaths[entry].progress >= 0.4));
+    return g_shotActive[entry] == kShotFlying &&
+           (kind == kKestraneCrossbow || (kind == kKestraneCannon && g_shotPaths[entry].progress >= 0.4));
 }
 
 bool piercingShotOrStarShown(int entry)
 {
     const int32_t kind = g_shotKind[entry];
-    return g_shotActive[entry] == kInFlight && (kind == 7 || kind == 9);
+    return g_shotActive[entry] == kShotFlying && (kind == kKestraneMortar || kind == kShotKindStar);
 }
 
 }  // namespace
 
 void drawLevelBackground()
 {
-    drawPicture(g_texMap, {0, 0, 1024, 768}, {0, 0});
+    drawPicture(g_texMap, {0, 0, kScreenWidth, kScreenHeight}, {0, 0});
 }
 
 void drawBuildableCells()
@@ -112,7 +115,7 @@ void drawKestranes()
 {
     for (int row = 0; row < kGridRows; ++row)
         for (int slot = 0; slot < kWorkingSlots; ++slot)
-            if (g_kestraneState[slot] == 1 && g_kestraneY[slot] / kCellPixels == row) drawKestrane(slot);
+            if (g_kestraneState[slot] == kKestranePlaced && g_kestraneY[slot] / kCellPixels == row) drawKestrane(slot);
 }
 
 void drawExitLightning()
@@ -132,7 +135,7 @@ void drawFlights()
     for (int entry = 0; entry < kBombKeyLimit; ++entry) {
         const bool shotEntry = entry <= kLastShotEntry;
         if (shotEntry && shotShown(entry)) drawFlight(g_shotPaths[entry]);
-        if (g_bombActive[entry] == kInFlight && g_bombKind[entry] == 6) drawFlight(g_bombPaths[entry]);
+        if (g_bombActive[entry] == kShotFlying && g_bombKind[entry] == kKestraneVolley) drawFlight(g_bombPaths[entry]);
         if (shotEntry && piercingShotOrStarShown(entry)) drawFlight(g_shotPaths[entry]);
     }
 }

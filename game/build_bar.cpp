@@ -4,16 +4,16 @@
 #include "platform/sound.h"
 #include "world/game_state.h"
 #include "world/level_tables.h"
+#include "world/unit_types.h"
 
 namespace {
 
 constexpr int kPrices[kBuildTypes] = {10, 15, 18, 25, 30, 40, 80};
 constexpr int kPickLatch = 55;
-constexpr int kPickSound = 201;
 
 bool validType(int type)
 {
-    return type >= 1 && type <= kBuildTypes;
+    return type >= kKestraneCrossbow && type <= kBuildTypes;
 }
 
 } // namespace
@@ -26,14 +26,15 @@ int buildBarPrice(int type)
 bool buildBarAvailable(int type)
 {
     if (!validType(type)) return false;
-    return type <= 3 ? g_weaponUnlockedBase[type - 1] == 1 : g_weaponUnlocked[type - 4] == 1;
+    if (type <= kKestraneWind) return g_weaponUnlockedBase[type - kKestraneCrossbow] == 1;
+    return g_weaponUnlocked[type - kKestraneLightning] == 1;
 }
 
 void buildBarPick(int type)
 {
     if (!validType(type)) return;
     g_clickLatch = kPickLatch;
-    soundPlay(kPickSound);
+    soundPlay(kSoundMenuPick);
     g_money -= buildBarPrice(type);
     g_buildButtonState[type - 1] = 2;
     g_carryType = type;

@@ -3,6 +3,8 @@
 #include "game/rewards.h"
 #include "game/simulation_sound.h"
 #include "world/level_tables.h"
+#include "world/sprite_sheets.h"
+#include "world/unit_types.h"
 
 namespace {
 
@@ -16,12 +18,12 @@ int hitLevel(int e)
 
 void animateCloseCombatUnit(int i)
 {
-    if (g_kestraneState[i] != 1 || g_kestraneType[i] != 5)
+    if (g_kestraneState[i] != kKestranePlaced || g_kestraneType[i] != kKestraneAxe)
         return;
-    if (g_kestraneFrame[i] < 17) {
+    if (g_kestraneFrame[i] < kAxeLastFrame) {
         ++g_kestraneFrame[i];
     } else if (g_kestraneAttacking[i] == 0) {
-        g_kestraneFrame[i] = 13;
+        g_kestraneFrame[i] = kAxeFirstIdleFrame;
     } else {
         g_kestraneFrame[i] = 0;
         g_kestraneAttacking[i] = 0;
@@ -30,7 +32,7 @@ void animateCloseCombatUnit(int i)
 
 void closeCombatHit(int e)
 {
-    if (g_kestraneMeleeTarget[e] == -1 || g_enemyState[e] != 1)
+    if (g_kestraneMeleeTarget[e] == -1 || g_enemyState[e] != kEnemyWalking)
         return;
     const int damage = 2 * hitLevel(e) + 1;
     if (g_enemyHp[e] >= damage) {
@@ -46,7 +48,7 @@ void closeCombatHit(int e)
 void animateAttack(int unitType)
 {
     for (int i = 0; i < kWorkingSlots; ++i) {
-        if (g_kestraneState[i] != 1 || g_kestraneType[i] != unitType)
+        if (g_kestraneState[i] != kKestranePlaced || g_kestraneType[i] != unitType)
             continue;
         if (g_kestraneTarget[i] == -1) {
             g_kestraneFrame[i] = 0;
@@ -70,7 +72,7 @@ void gameDamageOverTimeStep()
         if (g_enemyHp[e] > 0) {
             g_enemyHp[e] -= 1 + hitLevel(e);
             g_enemyFlash[e] = 254;
-        } else if (g_enemyState[e] == 1) {
+        } else if (g_enemyState[e] == kEnemyWalking) {
             gameKillEnemy(e, KillPlace::DamageTick);
         }
     }
@@ -86,10 +88,10 @@ void gameCloseCombatStep()
 
 void gameVolleyAnimationStep()
 {
-    animateAttack(6);
+    animateAttack(kKestraneVolley);
 }
 
 void gameLongRangeAnimationStep()
 {
-    animateAttack(7);
+    animateAttack(kKestraneMortar);
 }

@@ -5,19 +5,27 @@
 #include "world/game_state.h"
 #include "world/level_tables.h"
 #include "world/profiles.h"
+#include "world/sprite_sheets.h"
+#include "world/unit_types.h"
 
 namespace {
 
 constexpr int kStageWait = 20;
 
-// Entries of g_splitterSpawnPoint by the type whose spawn they remember.
-enum SplitterEntry { Of8 = 0, Of15 = 1, Of16 = 2, Of18 = 3, Of11 = 4, Of10 = 5 };
+// The entry point 1..3 of the latest spawn of the type, 0 when another type spawned since.
+int latestSpawnPoint(int type)
+{
+    for (int k = 0; k < kSplitterTypes; ++k)
+        if (kSplitterSpawnTypes[k] == type)
+            return g_splitterSpawnPoint[k];
+    return 0;
+}
 
 // Hit points of a risen enemy or of a split: from the first group of the
-// current wave at the entry point of the latest spawn of the type.
-int familyHitPoints(SplitterEntry entry, int cap)
+// current wave at the entry point of the latest spawn of the family's type.
+int familyHitPoints(int familyType, int cap)
 {
-    const int p = g_splitterSpawnPoint[entry];
+    const int p = latestSpawnPoint(familyType);
     int h = 0;
     if (p >= 1 && p <= 3 && g_waveIndex >= 0 && g_waveIndex < kWaveColumns)
         h = 100 * g_waveHpScale[p - 1][g_waveIndex];
@@ -27,24 +35,23 @@ int familyHitPoints(SplitterEntry entry, int cap)
 }
 
 constexpr int kNoCap = 1 << 30;
+constexpr int kBatKingFamilyCap = 800;
 
+constexpr int kLastFrame = kEnemyFrames - 1;
+
+// The second stage animates the rising types and the spider's companions.
 bool animating(int n)
 {
     const int state = g_enemyState[n];
     const int type = g_enemyType[n];
-    const bool risingType = type == 8 || type == 15 || type == 16;
-    return g_enemyFrame[n] < 9 && (state == 2 || state == 3 || (state == 9 && risingType));
+    const bool secondStageAnimates = enemyTraits(type).rises || type == kEnemySpider;
+    return g_enemyFrame[n] < kLastFrame &&
+           (state == kEnemyDying || state == kEnemyKilled || (state == kEnemySecondStage && secondStageAnimates));
 }
 
 void countKill(int type)
 {
-    int entry = -1;
-    switch (type) {
-    case 1: case 2: case 3: case 6: case 8: case 10: case 11: case 13: case 16: case 18: entry = kProgressKillsSmall; break;
-    case 4: case 5: case 7: case 14: case 15: case 17: entry = kProgressKillsLarge; break;
-    case 12: entry = kProgressKillsType12; break;
-    default: break;
-    }
+    const int entry = enemyTraits(type).killStatistic;
     if (entry >= 0 && profileSlotValid(g_saveSlot))
         ++g_profileProgress[g_saveSlot - 1][entry];
 }
@@ -53,18 +60,18 @@ void finishDeath(int n)
 {
     countKill(g_enemyType[n]);
     g_enemyFrame[n] = 0;
-    g_enemyState[n] = 0;
+    g_enemyState[n] = kEnemyFree;
     g_enemyX[n] = 0;
     g_enemyY[n] = 0;
     ++g_enemiesKilled;
     g_kestraneMeleeTarget[n] = -1;
 }
 
-void rise(int n, SplitterEntry entry, int32_t* formFlag)
+void rise(int n, int32_t* formFlag)
 {
-    g_enemyState[n] = 1;
+    g_enemyState[n] = kEnemyWalking;
     g_enemyFlash[n] = 254;
-    g_enemyHp[n] = familyHitPoints(entry, kNoCap);
+    g_enemyHp[n] = familyHitPoints(g_enemyType[n], kNoCap);
     g_enemySlowTimer[n] = 0;
     g_enemyDotTicks[n] = 0;
     formFlag[n] = 1;
@@ -73,7 +80,7 @@ void rise(int n, SplitterEntry entry, int32_t* formFlag)
 // A waiting companion comes into play.
 void startWalking(int n, int32_t* childFlag, int32_t* formFlag)
 {
-    g_enemyState[n] = 1;
+    g_enemyState[n] = kEnemyWalking;
     childFlag[n] = 0;
     formFlag[n] = 0;
 }
@@ -83,29 +90,29 @@ struct Companion {
     int state;
     int32_t* childFlag;
     int32_t* formFlag;
-    int sound;  // played once per companion; -1 none
+    int sound;  // played once per companion; kSoundNone for none
 };
 
 // The parent walks on at once as its new type; up to two companions take
 // the first free slots, with the parent's place and step.
-void split(int n, int newType, int hp, const Companion& c)
+void split(int n, int hp, const Companion& c)
 {
-    g_enemyState[n] = 1;
+    g_enemyState[n] = kEnemyWalking;
     g_enemyFlash[n] = 254;
-    g_enemyFrame[n] = 9;
+    g_enemyFrame[n] = kLastFrame;
     g_enemyHp[n] = hp;
     g_enemySlowTimer[n] = 0;
     g_enemyDotTicks[n] = 0;
-    g_enemyType[n] = newType;
+    g_enemyType[n] = enemyTraits(g_enemyType[n]).splitsInto;
     int made = 0;
     for (int k = 0; k < kWorkingSlots && made < 2; ++k) {
-        if (g_enemyState[k] != 0)
+        if (g_enemyState[k] != kEnemyFree)
             continue;
         ++made;
         g_enemyFlash[k] = 254;
         g_enemyHp[k] = hp;
         g_enemyHpScale[k] = g_enemyHpScale[n];
-        g_enemyFrame[k] = 9;
+        g_enemyFrame[k] = kLastFrame;
         g_enemySlowTimer[k] = 0;
         g_enemyDotTicks[k] = 0;
         g_enemyType[k] = c.type;
@@ -121,7 +128,7 @@ void split(int n, int newType, int hp, const Companion& c)
         c.childFlag[k] = 1;
         c.formFlag[k] = 1;
         g_enemyState[k] = c.state;
-        if (c.sound >= 0)
+        if (c.sound != kSoundNone)
             simulationSound(c.sound);
     }
 }
@@ -131,23 +138,29 @@ bool is(int n, int state, int type)
     return g_enemyState[n] == state && g_enemyType[n] == type;
 }
 
+// Split companions walk in with a spawn sound of the type they walk as; all such types have three.
+int companionSound(int type, int threeWay)
+{
+    return soundOf(enemyTraits(type).spawnSound, threeWay, threeWay);
+}
+
 // Moves a waiting enemy one stage on, one change per countdown.
 void stageChange(int n)
 {
     if (g_formChangeCountdown != 0)
         return;
     const int state = g_enemyState[n];
-    if (state == 8) {
-        g_enemyState[n] = 7;
-    } else if (state == 9) {
-        g_enemyState[n] = 8;
-    } else if (state == 10) {
-        g_enemyState[n] = 9;
+    if (state == kEnemyThirdStage) {
+        g_enemyState[n] = kEnemyLastStage;
+    } else if (state == kEnemySecondStage) {
+        g_enemyState[n] = kEnemyThirdStage;
+    } else if (state == kEnemyFirstStage) {
+        g_enemyState[n] = kEnemySecondStage;
         const int type = g_enemyType[n];
-        if (type == 8 || type == 15)
+        if (enemyTraits(type).rises)
             g_enemyFrame[n] = 0;
-        if (type == 15)
-            simulationSound(111);
+        if (type == kEnemyMummy)
+            simulationSound(kSoundMummyRises);
     } else {
         return;
     }
@@ -156,46 +169,53 @@ void stageChange(int n)
 
 void visitWaiting(int n)
 {
-    if (g_enemyState[n] == 2)
+    if (g_enemyState[n] == kEnemyDying)
         finishDeath(n);
-    if (is(n, 9, 8))
-        rise(n, Of8, g_enemyFormFlag8);
-    if (is(n, 9, 15))
-        rise(n, Of15, g_enemyFormFlag15);
-    if (is(n, 7, 16) && g_enemyChildFlag16[n] == 1) {
+    if (is(n, kEnemySecondStage, kEnemySkeleton))
+        rise(n, g_enemyFormFlag8);
+    if (is(n, kEnemySecondStage, kEnemyMummy))
+        rise(n, g_enemyFormFlag15);
+    if (is(n, kEnemyLastStage, kEnemySpider) && g_enemyChildFlag16[n] == 1) {
         startWalking(n, g_enemyChildFlag16, g_enemyFormFlag16);
-        g_enemyType[n] = 1;
+        g_enemyType[n] = enemyTraits(kEnemySpider).splitsInto;
     }
     int r = randomInt(0, 3);
-    if (is(n, 10, 16))
-        split(n, 1, familyHitPoints(Of16, kNoCap), {16, 9, g_enemyChildFlag16, g_enemyFormFlag16, -1});
-    if (is(n, 8, 2) && g_enemyChildFlag2[n] == 1) {
+    if (is(n, kEnemyFirstStage, kEnemySpider))
+        split(n, familyHitPoints(kEnemySpider, kNoCap),
+              {kEnemySpider, kEnemySecondStage, g_enemyChildFlag16, g_enemyFormFlag16,
+               companionSound(enemyTraits(kEnemySpider).splitsInto, r)});
+    if (is(n, kEnemyThirdStage, kEnemySmallSlime) && g_enemyChildFlag2[n] == 1) {
         startWalking(n, g_enemyChildFlag2, g_enemyFormFlag10);
-        simulationSound(163 + r);
+        simulationSound(companionSound(kEnemySmallSlime, r));
     }
     r = randomInt(0, 3);
-    if (is(n, 10, 9))
-        split(n, 2, familyHitPoints(Of10, kNoCap), {2, 10, g_enemyChildFlag2, g_enemyFormFlag10, 163 + r});
-    if (is(n, 8, 10) && g_enemyChildFlag2[n] == 1) {
+    if (is(n, kEnemyFirstStage, kEnemyMiddleSlime))
+        split(n, familyHitPoints(kEnemySlime, kNoCap),
+              {kEnemySmallSlime, kEnemyFirstStage, g_enemyChildFlag2, g_enemyFormFlag10,
+               companionSound(kEnemySmallSlime, r)});
+    if (is(n, kEnemyThirdStage, kEnemySlime) && g_enemyChildFlag2[n] == 1) {
         startWalking(n, g_enemyChildFlag2, g_enemyFormFlag10);
-        simulationSound(169 + r);
+        simulationSound(companionSound(kEnemySlime, r));
     }
-    if (is(n, 10, 11))
-        split(n, 10, familyHitPoints(Of11, kNoCap), {10, 10, g_enemyChildFlag2, g_enemyFormFlag10, 169 + r});
+    if (is(n, kEnemyFirstStage, kEnemySlimeKing))
+        split(n, familyHitPoints(kEnemySlimeKing, kNoCap),
+              {kEnemySlime, kEnemyFirstStage, g_enemyChildFlag2, g_enemyFormFlag10, companionSound(kEnemySlime, r)});
     r = randomInt(0, 3);
-    if (is(n, 7, 18) && g_enemyChildFlag18[n] == 1) {
+    if (is(n, kEnemyLastStage, kEnemyBatKing) && g_enemyChildFlag18[n] == 1) {
         startWalking(n, g_enemyChildFlag18, g_enemyFormFlag18);
-        g_enemyType[n] = 14;
-        simulationSound(120 + r);
+        g_enemyType[n] = enemyTraits(kEnemyBatKing).splitsInto;
+        simulationSound(companionSound(kEnemyBat, r));
     }
-    if (is(n, 10, 18))
-        split(n, 14, familyHitPoints(Of18, 800), {18, 9, g_enemyChildFlag18, g_enemyFormFlag18, 120 + r});
+    if (is(n, kEnemyFirstStage, kEnemyBatKing))
+        split(n, familyHitPoints(kEnemyBatKing, kBatKingFamilyCap),
+              {kEnemyBatKing, kEnemySecondStage, g_enemyChildFlag18, g_enemyFormFlag18,
+               companionSound(enemyTraits(kEnemyBatKing).splitsInto, r)});
     if (g_formChangeCountdown > 0)
         --g_formChangeCountdown;
     stageChange(n);
-    if (g_enemyState[n] == 3) {
-        g_enemyState[n] = 10;
-        g_enemyFrame[n] = 9;
+    if (g_enemyState[n] == kEnemyKilled) {
+        g_enemyState[n] = kEnemyFirstStage;
+        g_enemyFrame[n] = kLastFrame;
         g_formChangeCountdown = kStageWait;
     }
 }
@@ -209,7 +229,7 @@ void gameDeathStep()
             ++g_enemyFrame[n];
             continue;
         }
-        if (g_enemyState[n] > 1)
+        if (g_enemyState[n] > kEnemyWalking)
             visitWaiting(n);
     }
 }

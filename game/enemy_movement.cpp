@@ -6,6 +6,8 @@
 #include "game/simulation_sound.h"
 #include "world/game_state.h"
 #include "world/level_tables.h"
+#include "world/sprite_sheets.h"
+#include "world/unit_types.h"
 
 namespace {
 
@@ -49,10 +51,10 @@ void searchPath(int i)
     g_enemyNeedsPath[i] = 0;
 }
 
-void setDirection(int i, WalkDir dir, int sheetRow)
+void setDirection(int i, WalkDir dir, EnemySheetRow row)
 {
     g_enemyWalkDir[i] = dir;
-    g_enemySheetRow[i] = sheetRow;
+    g_enemySheetRow[i] = sheetRowTop(row);
     g_enemyStepLeft[i] = kCellPixels;
 }
 
@@ -63,21 +65,21 @@ void chooseDirection(int i)
     const int px = g_walkPathX[0];
     const int py = g_walkPathY[0];
     if (px < cx && py == cy)
-        setDirection(i, Left, 306);
+        setDirection(i, Left, kRowWalkLeft);
     else if (px > cx && py == cy)
-        setDirection(i, Right, 204);
+        setDirection(i, Right, kRowWalkRight);
     else if (px == cx && py < cy)
-        setDirection(i, Up, 102);
+        setDirection(i, Up, kRowWalkUp);
     else if (px == cx && py > cy)
-        setDirection(i, Down, 0);
+        setDirection(i, Down, kRowWalkDown);
 }
 
 void standOnCellCentre(int i)
 {
-    if (g_enemyType[i] == 6)
-        simulationSound(140);
-    else if (g_enemyType[i] == 16)
-        simulationSound(126);
+    if (g_enemyType[i] == kEnemyImp)
+        simulationSound(kSoundImpWalk);
+    else if (g_enemyType[i] == kEnemySpider)
+        simulationSound(kSoundSpiderWalk);
     if (g_enemyNeedsPath[i] == 1)
         searchPath(i);
     if (g_enemyNeedsPath[i] == 0 && g_enemyStepLeft[i] == 0)
@@ -111,12 +113,12 @@ void arrive(int i)
     const bool atSecond = !atFirst && secondExitPresent() && onExit(i, 1);
     if (!atFirst && !atSecond)
         return;
-    if (g_enemyType[i] != 12) {
+    if (g_enemyType[i] != kEnemyThief) {
         --g_lives;
         g_exitFlashFrame = 0;
         g_exitFlash = atSecond ? 2 : 1;
     }
-    g_enemyState[i] = 0;
+    g_enemyState[i] = kEnemyFree;
     g_enemyX[i] = 0;
     g_enemyY[i] = 0;
     g_kestraneMeleeTarget[i] = -1;
@@ -126,9 +128,9 @@ void testGameOver()
 {
     if (g_lives > 0)
         return;
-    simulationSound(999);
+    simulationSound(kSoundGameOver);
     g_hintButtonHover = 1;
-    g_levelPhase = 1;
+    g_levelPhase = kLevelHalted;
     g_gameOverBox = 1;
 }
 
@@ -136,15 +138,16 @@ void testGameOver()
 
 void enemyWalkAnimation(int i)
 {
-    if (g_enemySlowTimer[i] == 0 && g_enemyState[i] == 1)
-        g_enemyFrame[i] = g_enemyFrame[i] < 9 ? g_enemyFrame[i] + 1 : 0;
+    if (g_enemySlowTimer[i] == 0 && g_enemyState[i] == kEnemyWalking)
+        g_enemyFrame[i] = g_enemyFrame[i] < kEnemyFrames - 1 ? g_enemyFrame[i] + 1 : 0;
 }
 
 void enemyWalk(int i)
 {
-    if (g_enemyState[i] == 1 && g_enemyWalkDir[i] == Standing)
+    if (g_enemyState[i] == kEnemyWalking && g_enemyWalkDir[i] == Standing)
         standOnCellCentre(i);
-    if (g_enemyWalkDir[i] == Standing || g_enemyStepLeft[i] < 0 || g_enemySlowTimer[i] != 0 || g_enemyState[i] != 1)
+    if (g_enemyWalkDir[i] == Standing || g_enemyStepLeft[i] < 0 || g_enemySlowTimer[i] != 0 ||
+        g_enemyState[i] != kEnemyWalking)
         return;
     if (g_enemyStepLeft[i] > 0)
         moveAlong(i);

@@ -2,6 +2,7 @@
 
 #include "platform/music_player.h"
 #include "platform/sound.h"
+#include "platform/sys/screen_size.h"
 #include "platform/utilities.h"
 #include "world/fireworks.h"
 #include "world/game_state.h"
@@ -51,7 +52,7 @@ void decreaseIfPositive(int32_t& value)
 // A cloud strip drifts right and comes back at a random place left of the screen.
 void driftCloud(int32_t& x, int32_t& y, int resetLow, int resetHigh, int yLow, int yHigh)
 {
-    if (x < 1025) {
+    if (x <= kScreenWidth) {
         ++x;
         return;
     }
@@ -148,7 +149,7 @@ void stepFireworksRockets()
         } else if (g_rocketState[r] == 1) {
             g_rocketState[r] = 2;
             g_rocketFrame[r] = 0;
-            soundPlay(362 + randomInt(1, 4));
+            soundPlay(kSoundRocketBurstBase + randomInt(1, 4));
         }
     }
 }

@@ -16,6 +16,7 @@
 #include "world/game_state.h"
 #include "world/level_tables.h"
 #include "world/particle_effects.h"
+#include "world/unit_types.h"
 
 #include <algorithm>
 
@@ -52,7 +53,7 @@ void readInput()
 
 void advanceParticles()
 {
-    if (g_appActive == 0 || g_levelPhase != 0 || !g_particleSystem) return;
+    if (g_appActive == 0 || g_levelPhase != kLevelRunning || !g_particleSystem) return;
     g_particleSystem->update(static_cast<uint32_t>(g_frameStart - g_prevFrameStart) / 1000.0);
 }
 
@@ -98,7 +99,7 @@ void runTimedSteps()
     runTimed(TimedStep::MenuBackdrop, now, stepMenuBackdrop);
     runTimed(TimedStep::FireworksBursts, now, stepFireworksBursts);
     runTimed(TimedStep::FireworksRockets, now, stepFireworksRockets);
-    if (g_levelPhase != 0) return;
+    if (g_levelPhase != kLevelRunning) return;
     runTimed(TimedStep::TutorialPulse, now, stepTutorialPulse);
     if (g_briefingOpen == 0) mainRunSimulation(now);
     stepMusicRestart();

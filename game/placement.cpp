@@ -7,6 +7,8 @@
 #include "world/game_state.h"
 #include "world/level_tables.h"
 #include "world/profiles.h"
+#include "world/sprite_sheets.h"
+#include "world/unit_types.h"
 
 int32_t g_cursorCellX = 0;
 int32_t g_cursorCellY = 0;
@@ -18,14 +20,14 @@ namespace {
 int firstFreeUnitSlot()
 {
     for (int i = 0; i < kWorkingSlots; ++i)
-        if (g_kestraneState[i] == 0)
+        if (g_kestraneState[i] == kKestraneFree)
             return i;
     return -1;
 }
 
 bool entryReaches(int entry, int exit)
 {
-    return searchRouteToExit(g_spawnCells[entry].x, g_spawnCells[entry].y, exit, 0);
+    return searchRouteToExit(g_spawnCells[entry].x, g_spawnCells[entry].y, exit, kEnemyNone);
 }
 
 // Every search runs, also after a refusal.
@@ -42,23 +44,24 @@ bool everyRouteOpen()
 
 int builtCode(int before)
 {
-    if (before == -4)
-        return -20;
-    if (before == -6)
-        return -16;
-    return -2;
+    if (before == kCellSpecialSome)
+        return kCellUnitOnSome;
+    if (before == kCellSpecialAll)
+        return kCellUnitOnAll;
+    return kCellUnit;
 }
 
 void placementCheck(int statisticProfile)
 {
     const int column = g_cursorCellX;
     const int row = g_cursorCellY;
-    if (column < 0 || column >= kGridColumns || row < 0 || row >= kGridRows || g_carryType < 1 || g_carryType > 7)
+    if (column < 0 || column >= kGridColumns || row < 0 || row >= kGridRows || g_carryType < kKestraneCrossbow ||
+        g_carryType > kKestraneMortar)
         return;
     // The routes are searched with the unit standing on the cell.
     int32_t& cell = g_levelGrid[gridIndex(column, row)];
     const int ground = cell;
-    cell = -2;
+    cell = kCellUnit;
     const int slot = firstFreeUnitSlot();
     const bool placeable = everyRouteOpen() && slot >= 0;
     cell = ground;
@@ -72,12 +75,12 @@ void placementCheck(int statisticProfile)
     if (g_tutorialStep == 103) {
         g_tutorialActive = 1;
         g_tutorialStep = 104;
-        g_levelPhase = 0;
+        g_levelPhase = kLevelRunning;
         profileSaveTutorialFlags(g_currentProfile);
     }
     if (profileSlotValid(statisticProfile))
         ++g_profileProgress[statisticProfile - 1][kProgressUnitsPlaced];
-    simulationSound(30);
+    simulationSound(kSoundKestranePlaced);
     std::fill_n(g_buildButtonState, 9, 0);
     g_infoPanelOpen = 0;
     g_clickLatch = 1;
@@ -90,13 +93,13 @@ void gameStandKestrane(int slot, int type, int column, int row)
     int32_t& cell = g_levelGrid[gridIndex(column, row)];
     cell = builtCode(cell);
     g_cellKestraneType[gridIndex(column, row)] = type;
-    g_kestraneState[slot] = 1;
-    g_kestraneX[slot] = 66 * column;
-    g_kestraneY[slot] = 66 * row;
+    g_kestraneState[slot] = kKestranePlaced;
+    g_kestraneX[slot] = kCellPixels * column;
+    g_kestraneY[slot] = kCellPixels * row;
     g_kestraneType[slot] = type;
     g_kestraneTarget[slot] = -1;
     g_kestraneReload[slot] = 5;
-    g_kestraneFrame[slot] = type == 5 ? 13 : 0;
+    g_kestraneFrame[slot] = type == kKestraneAxe ? kAxeFirstIdleFrame : 0;
     g_kestraneLevel[slot] = 0;
     g_kestraneAttacking[slot] = 0;
 }

@@ -9,14 +9,15 @@
 #include "world/level_tables.h"
 #include "world/motion_path.h"
 #include "world/profiles.h"
+#include "world/unit_types.h"
 
 namespace {
 
 constexpr int kRewardColumns = 6;
 constexpr Reward kNone{0, 0, false};
 
-// Columns: kind-1 impact and smite click, volley, kind 2, kind 7,
-// damage-over-time tick, close-combat hit. Type 12 is paid apart.
+// Columns: crossbow impact and smite click, volley, cannon, mortar,
+// damage-over-time tick, close-combat hit. The thief is paid apart.
 constexpr Reward R(int gold, int points) { return Reward{gold, points, true}; }
 constexpr Reward kRewards[kEnemyTypes][kRewardColumns] = {
     {R(3, 5), R(3, 5), R(3, 5), R(3, 5), R(3, 5), R(3, 5)},
@@ -53,75 +54,48 @@ int rewardColumn(KillPlace place)
     return 0;
 }
 
-// Death sound: a base id and which random variant is added to it.
-enum class Variant { None, R2, R3 };
-struct DeathSound {
-    int base;  // -1: silent
-    Variant variant;
-};
-constexpr DeathSound kDeathSounds[kEnemyTypes] = {
-    {51, Variant::R2},  {160, Variant::R3}, {63, Variant::R2},  {68, Variant::None},
-    {147, Variant::R3}, {141, Variant::R3}, {83, Variant::None}, {-1, Variant::None},
-    {-1, Variant::None}, {167, Variant::R2}, {174, Variant::R2}, {88, Variant::None},
-    {99, Variant::R2},  {123, Variant::R2}, {-1, Variant::None}, {127, Variant::R2},
-    {131, Variant::R3}, {181, Variant::R2},
-};
-
 void playDeathSound(int type, int r2, int r3)
 {
-    if (type < 1 || type > kEnemyTypes)
-        return;
-    const DeathSound& s = kDeathSounds[type - 1];
-    if (s.base < 0)
-        return;
-    simulationSound(s.base + (s.variant == Variant::R2 ? r2 : s.variant == Variant::R3 ? r3 : 0));
+    const int sound = soundOf(enemyTraits(type).deathSound, r2, r3);
+    if (sound != kSoundNone)
+        simulationSound(sound);
+}
+
+struct FirstFormFlag {
+    int type;
+    int32_t* flag;  // per slot: 0 while the enemy has not yet come back, changed form or split
+};
+const FirstFormFlag kFirstFormFlags[] = {
+    {kEnemySkeleton, g_enemyFormFlag8}, {kEnemySlime, g_enemyFormFlag10},  {kEnemySlimeKing, g_enemyFormFlag10},
+    {kEnemyMummy, g_enemyFormFlag15},   {kEnemySpider, g_enemyFormFlag16}, {kEnemyBatKing, g_enemyFormFlag18},
+};
+
+const int32_t* firstFormFlag(int type)
+{
+    for (const FirstFormFlag& f : kFirstFormFlags)
+        if (f.type == type)
+            return f.flag;
+    return nullptr;
 }
 
 // The types that come back, change form or split on their first kill go to
-// state 3 instead of dying.
+// the killed state instead of dying.
 void changeFormOnKill(int e, int r, bool withSound)
 {
-    auto sound = [withSound](int id) {
-        if (withSound)
-            simulationSound(id);
-    };
-    switch (g_enemyType[e]) {
-    case 8:
-        if (g_enemyFormFlag8[e] == 0) {
-            g_enemyState[e] = 3;
-            sound(91 + r);
-        } else {
-            sound(94);
-        }
-        break;
-    case 10:
-        if (g_enemyFormFlag10[e] == 0) {
-            g_enemyType[e] = 9;
-            g_enemyState[e] = 3;
-        }
-        break;
-    case 11:
-        if (g_enemyFormFlag10[e] == 0)
-            g_enemyState[e] = 3;
-        break;
-    case 15:
-        if (g_enemyFormFlag15[e] == 0) {
-            g_enemyState[e] = 3;
-            sound(105 + r);
-        } else {
-            sound(108 + r);
-        }
-        break;
-    case 16:
-        if (g_enemyFormFlag16[e] == 0)
-            g_enemyState[e] = 3;
-        break;
-    case 18:
-        if (g_enemyFormFlag18[e] == 0)
-            g_enemyState[e] = 3;
-        break;
-    default: break;
+    const int type = g_enemyType[e];
+    const int32_t* flag = firstFormFlag(type);
+    if (flag == nullptr)
+        return;
+    const EnemyTraits& traits = enemyTraits(type);
+    const bool first = flag[e] == 0;
+    if (first) {
+        if (traits.changesInto != kEnemyNone)
+            g_enemyType[e] = traits.changesInto;
+        g_enemyState[e] = kEnemyKilled;
     }
+    const int sound = soundOf(first ? traits.fallSound : traits.lastFallSound, r, r);
+    if (withSound && sound != kSoundNone)
+        simulationSound(sound);
 }
 
 constexpr int kStarFlyerFirst = 58;
@@ -131,13 +105,14 @@ constexpr Rect kStarSprite{464, 210, 511, 255};
 void launchStarFlyer(int e)
 {
     int f = kStarFlyerFirst;
-    if (g_shotActive[58] != 0)
-        f = 59;
-    if (g_shotActive[59] != 0)
-        f = 60;
-    g_shotKind[f] = 9;
-    g_shotActive[f] = 1;
-    motionPathInit(g_shotPaths[f], g_enemyX[e] + 66, g_enemyY[e] + 66, 70, 5, 350.0, 1.0, &kStarSprite);
+    if (g_shotActive[kStarFlyerFirst] != kShotNone)
+        f = kStarFlyerFirst + 1;
+    if (g_shotActive[kStarFlyerFirst + 1] != kShotNone)
+        f = kStarFlyerFirst + 2;
+    g_shotKind[f] = kShotKindStar;
+    g_shotActive[f] = kShotFlying;
+    motionPathInit(g_shotPaths[f], g_enemyX[e] + kCellPixels, g_enemyY[e] + kCellPixels, 70, 5, 350.0, 1.0,
+                   &kStarSprite);
 }
 
 void collectStar(int e)
@@ -158,9 +133,9 @@ void collectStar(int e)
 
 Reward killReward(int enemyType, KillPlace place)
 {
-    if (enemyType == 12)
+    if (enemyType == kEnemyThief)
         return Reward{g_type12Bonus + 60, 0, true};
-    if (enemyType < 1 || enemyType > kEnemyTypes)
+    if (enemyType < kEnemyBeetle || enemyType > kEnemyTypes)
         return kNone;
     return kRewards[enemyType - 1][rewardColumn(place)];
 }
@@ -179,7 +154,7 @@ void gameKillEnemy(int e, KillPlace place)
     g_points += reward.points;
     if (!smite && reward.paid)
         playDeathSound(g_enemyType[e], r2, r3);
-    g_enemyState[e] = 2;
+    g_enemyState[e] = kEnemyDying;
     g_enemyFrame[e] = 0;
     const int r = smite ? 0 : randomInt(0, 3);
     changeFormOnKill(e, r, !smite);

@@ -4,17 +4,19 @@
 
 #include "game/rewards.h"
 #include "game/simulation_sound.h"
+#include "game/targeting.h"
 #include "platform/sys/clock.h"
 #include "world/level_tables.h"
 #include "world/motion_path.h"
 #include "world/particle_effects.h"
+#include "world/unit_types.h"
 
 namespace {
 
 constexpr int kLastShotEntry = 60;
 constexpr int kNoDamage = -1;
 
-// Base damage by enemy type for kinds 1, 2, 7 and the volley.
+// Base damage by enemy type for the crossbow, cannon, mortar and volley shots.
 constexpr int kBaseDamage[kEnemyTypes][4] = {
     {16, 20, 50, 200}, {15, 19, 40, 200}, {14, 18, 30, 100}, {13, kNoDamage, 80, 100},
     {12, kNoDamage, 80, 80}, {11, 17, 70, 200}, {10, 16, 70, kNoDamage}, {9, 14, 70, 80},
@@ -27,12 +29,12 @@ constexpr int kDotTicks[kEnemyTypes] = {25, 25, 15, 15, 15, 20, 0, 20, 15, 15, 1
 
 bool validType(int type)
 {
-    return type >= 1 && type <= kEnemyTypes;
+    return type >= kEnemyBeetle && type <= kEnemyTypes;
 }
 
 bool walking(int e)
 {
-    return g_enemyState[e] == 1;
+    return g_enemyState[e] == kEnemyWalking;
 }
 
 // A hit the enemy can absorb costs hit points and lights its health bar;
@@ -52,17 +54,18 @@ void hit(int e, int damage, bool survivesAtEqual, KillPlace place)
 
 void landProjectile(int key)
 {
-    g_bombActive[key] = 0;
+    g_bombActive[key] = kShotNone;
     const MotionPath& path = g_bombPaths[key];
     g_shotImpactX[key] = path.targetX;
     g_shotImpactY[key] = path.targetY;
     for (int e = 0; e < kWorkingSlots; ++e) {
-        if (!inImpactArea(g_enemyX[e], g_enemyY[e], path.targetX, path.targetY) || !walking(e) || g_enemyType[e] == 7)
+        const int type = g_enemyType[e];
+        if (!inImpactArea(g_enemyX[e], g_enemyY[e], path.targetX, path.targetY) || !walking(e) ||
+            !unitFights(kKestraneVolley, type))
             continue;
         g_bombKind[key] = -1;
-        const int type = g_enemyType[e];
-        const bool strict = type == 1 || type == 2 || type == 3 || type == 4 || type == 6;
-        hit(e, shotDamage(6, g_bombLevel[key], type), !strict, KillPlace::VolleyImpact);
+        hit(e, shotDamage(kKestraneVolley, g_bombLevel[key], type), !enemyTraits(type).volleyKillsAtEqualHp,
+            KillPlace::VolleyImpact);
         break;
     }
 }
@@ -70,7 +73,7 @@ void landProjectile(int key)
 void flyProjectiles(uint32_t now)
 {
     for (int key = 0; key < kBombKeyLimit; ++key) {
-        if (g_bombActive[key] != 1)
+        if (g_bombActive[key] != kShotFlying)
             continue;
         MotionPath& path = g_bombPaths[key];
         path.scale = 1.0;
@@ -80,12 +83,12 @@ void flyProjectiles(uint32_t now)
     }
 }
 
-// Kind-2 shots swell towards the middle of their flight; kind-1 shots fly small.
+// Cannon shots swell towards the middle of their flight; crossbow shots fly small.
 double shotScale(int s, double progress)
 {
     switch (g_kestraneType[s]) {
-    case 1: return 0.7;
-    case 2: return 1.0 + 0.7 * (1.0 - 2.0 * std::fabs(0.5 - progress));
+    case kKestraneCrossbow: return 0.7;
+    case kKestraneCannon: return 1.0 + 0.7 * (1.0 - 2.0 * std::fabs(0.5 - progress));
     default: return 1.0;
     }
 }
@@ -97,19 +100,19 @@ void applyImpact(int s, int e, int x, int y)
     const int type = g_enemyType[e];
     const int level = g_shotLevel[s];
     switch (g_shotKind[s]) {
-    case 1:
-        hit(e, shotDamage(1, level, type), true, KillPlace::Kind1Impact);
+    case kKestraneCrossbow:
+        hit(e, shotDamage(kKestraneCrossbow, level, type), true, KillPlace::Kind1Impact);
         g_shotKind[s] = -1;
         break;
-    case 2:
-        if (type != 4 && type != 5 && type != 15)
-            hit(e, shotDamage(2, level, type), true, KillPlace::Kind2Impact);
+    case kKestraneCannon:
+        // The types the cannon cannot hurt have no base damage for it.
+        hit(e, shotDamage(kKestraneCannon, level, type), true, KillPlace::Kind2Impact);
         break;
-    case 3:
-        if (g_enemySlowTimer[e] == 0 && type != 6)
+    case kKestraneWind:
+        if (g_enemySlowTimer[e] == 0 && unitFights(kKestraneWind, type))
             g_enemySlowTimer[e] = 2 * level + 8;
         break;
-    case 4:
+    case kKestraneLightning:
         if (dotTicksFor(type) > 0)
             g_enemyDotTicks[e] = dotTicksFor(type);
         g_shotKind[s] = -1;
@@ -120,13 +123,13 @@ void applyImpact(int s, int e, int x, int y)
 
 void landShot(int s)
 {
-    g_shotActive[s] = -1;
+    g_shotActive[s] = kShotFinished;
     const MotionPath& path = g_shotPaths[s];
     g_shotImpactX[s] = path.targetX;
     g_shotImpactY[s] = path.targetY;
     for (int e = 0; e < kWorkingSlots; ++e)
         applyImpact(s, e, path.targetX, path.targetY);
-    if (g_shotKind[s] == 2 && g_particleSystem != nullptr) {
+    if (g_shotKind[s] == kKestraneCannon && g_particleSystem != nullptr) {
         const Vec2 at(static_cast<float>(path.targetX - 20), static_cast<float>(path.targetY));
         g_particleSystem->spawnHitBurst(&at, 5, 500);
     }
@@ -134,7 +137,7 @@ void landShot(int s)
 
 void endLongRangeShot(int s)
 {
-    g_shotActive[s] = -1;
+    g_shotActive[s] = kShotFinished;
     g_shotHitState[s] = -1;
 }
 
@@ -159,20 +162,20 @@ void longRangeLegEnds(int s)
     const bool striking = g_shotHitState[s] == 2;
     endLongRangeShot(s);
     if (striking)
-        hit(target, shotDamage(7, level, g_enemyType[target]), true, KillPlace::Kind7Impact);
+        hit(target, shotDamage(kKestraneMortar, level, g_enemyType[target]), true, KillPlace::Kind7Impact);
 }
 
 void flyShots(uint32_t now)
 {
     for (int s = 0; s <= kLastShotEntry; ++s) {
-        if (g_shotActive[s] != 1)
+        if (g_shotActive[s] != kShotFlying)
             continue;
         MotionPath& path = g_shotPaths[s];
         path.scale = shotScale(s, path.progress);
         motionPathUpdate(path, now, g_lastUpdateTime);
         if (path.progress < 1.0)
             continue;
-        if (g_shotKind[s] == 7)
+        if (g_shotKind[s] == kKestraneMortar)
             longRangeLegEnds(s);
         else
             landShot(s);
@@ -188,10 +191,10 @@ int shotDamage(int kind, int level, int enemyType)
     int column = 0;
     int factor = 0;
     switch (kind) {
-    case 1: column = 0; factor = 3; break;
-    case 2: column = 1; factor = 10; break;
-    case 7: column = 2; factor = 30; break;
-    case 6: column = 3; factor = 50; break;
+    case kKestraneCrossbow: column = 0; factor = 3; break;
+    case kKestraneCannon: column = 1; factor = 10; break;
+    case kKestraneMortar: column = 2; factor = 30; break;
+    case kKestraneVolley: column = 3; factor = 50; break;
     default: return kNoDamage;
     }
     const int base = kBaseDamage[enemyType - 1][column];

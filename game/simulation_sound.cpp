@@ -2,9 +2,10 @@
 
 #include "platform/sound.h"
 #include "world/game_state.h"
+#include "world/unit_types.h"
 
 void simulationSound(int id)
 {
-    if (g_levelPhase == 0 && g_inGame == 1)
+    if (g_levelPhase == kLevelRunning && g_inGame == 1)
         soundPlay(id);
 }

@@ -6,6 +6,7 @@
 #include "world/game_state.h"
 #include "world/level_layout.h"
 #include "world/level_tables.h"
+#include "world/unit_types.h"
 
 namespace {
 
@@ -36,53 +37,41 @@ int currentColumn()
 
 int drawType(int code)
 {
-    if (code == kRandomLowType)
-        return randomInt(1, 9);
-    if (code == kRandomHighType)
-        return randomInt(10, 18);
+    if (code == kWaveRandomLowTypes)
+        return randomInt(kEnemyBeetle, kEnemySkeleton + 1);
+    if (code == kWaveRandomHighTypes)
+        return randomInt(kEnemySlime, kEnemyDragon + 1);
     return code;
 }
 
-void playSpawnSound(int type, int a, int b)
+void playSpawnSound(int type, int twoWay, int threeWay)
 {
-    switch (type) {
-    case 2: simulationSound(163 + b); break;
-    case 3: simulationSound(61 + a); break;
-    case 4: simulationSound(66 + a); break;
-    case 7: simulationSound(81 + a); break;
-    case 10: simulationSound(169 + b); break;
-    case 11: simulationSound(176 + b); break;
-    case 12: simulationSound(86 + a); break;
-    case 13: simulationSound(97 + a); break;
-    case 14: simulationSound(120 + b); break;
-    case 17: simulationSound(130); break;
-    case 18: simulationSound(180); break;
-    default: break;
-    }
+    const int sound = soundOf(enemyTraits(type).spawnSound, twoWay, threeWay);
+    if (sound != kSoundNone)
+        simulationSound(sound);
 }
 
-// Types 8, 15, 16, 18, 11 and 10 remember the entry point of their spawn.
+// The types that come back or split remember the entry point of their spawn.
 void noteSplitterSpawn(int type, int entryPoint)
 {
-    constexpr int kSplitterTypes[6] = {8, 15, 16, 18, 11, 10};
-    for (int k = 0; k < 6; ++k)
-        g_splitterSpawnPoint[k] = kSplitterTypes[k] == type ? entryPoint : 0;
+    for (int k = 0; k < kSplitterTypes; ++k)
+        g_splitterSpawnPoint[k] = kSplitterSpawnTypes[k] == type ? entryPoint : 0;
 }
 
 void spawnEnemy(int i, int p, int c)
 {
     --g_waveEnemyCount[p][c];
     g_enemyCarriesStar[i] = g_waveStarFlag[p][c] == 1 && randomInt(0, 6) == 0 ? 1 : 0;
-    g_enemyX[i] = 66 * g_spawnCells[p].x;
-    g_enemyY[i] = 66 * g_spawnCells[p].y;
+    g_enemyX[i] = kCellPixels * g_spawnCells[p].x;
+    g_enemyY[i] = kCellPixels * g_spawnCells[p].y;
     const int type = drawType(g_waveEnemyType[p][c]);
     g_enemyType[i] = type;
     const int gap = g_waveSpawnGap[p][c];
     g_spawnCountdown = gap != 0 ? 5 * gap : (type + 1) * randomInt(20, 52) + 20;
-    const int a = randomInt(0, 2);
-    const int b = randomInt(0, 3);
-    playSpawnSound(type, a, b);
-    g_enemyState[i] = 1;
+    const int twoWay = randomInt(0, 2);
+    const int threeWay = randomInt(0, 3);
+    playSpawnSound(type, twoWay, threeWay);
+    g_enemyState[i] = kEnemyWalking;
     ++g_enemiesSpawned;
     g_enemyHpScale[i] = g_waveHpScale[p][c];
     g_enemyHp[i] = spawnHitPoints(g_waveHpScale[p][c]);
@@ -105,7 +94,7 @@ void spawnTest(int i)
 {
     const int c = currentColumn();
     const int p = firstLiveEntry(c);
-    if (g_enemyState[i] == 0 && g_spawnCountdown == 0 && p >= 0)
+    if (g_enemyState[i] == kEnemyFree && g_spawnCountdown == 0 && p >= 0)
         spawnEnemy(i, p, c);
     else if (g_waveHalf == 0 && firstLiveEntry(g_waveIndex) < 0)
         g_waveHalf = 1;
@@ -114,7 +103,7 @@ void spawnTest(int i)
 bool anySlotOccupied()
 {
     for (int i = 0; i < kWorkingSlots; ++i)
-        if (g_enemyState[i] != 0)
+        if (g_enemyState[i] != kEnemyFree)
             return true;
     return false;
 }

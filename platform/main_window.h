@@ -2,6 +2,7 @@
 // the cursor. The mode and activity flags (g_fullscreen, g_appActive, g_running,
 // g_useSystemCursor, g_cursorShown) live in platform/run_flags.h.
 #pragma once
+#include "platform/sys/screen_size.h"
 #include "platform/sys/window.h"
 
 #include <cstdint>
@@ -9,8 +10,6 @@
 
 // Window title (and, where the platform has one, class name).
 inline constexpr char g_gameTitle[] = "Tesk Kestranes ENG";
-constexpr int kScreenWidth = 1024;
-constexpr int kScreenHeight = 768;
 
 // The desktop size, read by start-up before the window is first styled.
 extern int32_t g_screenWidth;

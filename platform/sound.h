@@ -1,6 +1,7 @@
 // Sound effects: 119 short WAV files from the archive, each on a mixer channel of its own,
 // named by sound ids. The setting "PlaySound" (g_playSound) switches them on and off.
 #pragma once
+#include "platform/sound_ids.h"
 #include "platform/sys/audio.h"
 
 #include <memory>

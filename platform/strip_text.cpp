@@ -1,5 +1,6 @@
 #include "platform/strip_text.h"
 
+#include "platform/sys/screen_size.h"
 #include "platform/texture_slots.h"
 
 #include <cstring>
@@ -109,7 +110,7 @@ void drawBitmapText(int32_t x, int32_t y, const char* text, bool centreOnScreen,
 
     const int64_t length = static_cast<int64_t>(std::strlen(text));
     int64_t lineStart = x;
-    if (centreOnScreen) lineStart = floorDiv2(1024 - length * advance);
+    if (centreOnScreen) lineStart = floorDiv2(kScreenWidth - length * advance);
     if (centreOnX) lineStart -= floorDiv2(length * advance);
 
     const Color base = style < 3 ? 0x90FFFFFFu : 0xFFFFFFFFu;

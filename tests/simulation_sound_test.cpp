@@ -116,7 +116,9 @@ INSTANTIATE_TEST_SUITE_P(Types, SpawnSounds,
                                            SpawnSoundCase{10, 169, 3}, SpawnSoundCase{11, 176, 3},
                                            SpawnSoundCase{12, 86, 2}, SpawnSoundCase{13, 97, 2},
                                            SpawnSoundCase{14, 120, 3}, SpawnSoundCase{17, 130, 1},
-                                           SpawnSoundCase{18, 180, 1}, SpawnSoundCase{16, -1, 1}),
+                                           SpawnSoundCase{18, 180, 1}, SpawnSoundCase{16, -1, 1},
+                                           SpawnSoundCase{5, -1, 1}, SpawnSoundCase{8, -1, 1},
+                                           SpawnSoundCase{9, -1, 1}, SpawnSoundCase{15, -1, 1}),
                          [](const ::testing::TestParamInfo<SpawnSoundCase>& test) { return "Type" + caseNumber(test.param.type); });
 
 struct DeathSoundCase {
@@ -158,7 +160,13 @@ INSTANTIATE_TEST_SUITE_P(
                       DeathSoundCase{9, P::Kind1Impact, {}}, DeathSoundCase{12, P::CloseCombatHit, {88}},
                       DeathSoundCase{15, P::Kind1Impact, {105, 106, 107}}, DeathSoundCase{17, P::Kind2Impact, {131, 132, 133}},
                       DeathSoundCase{14, P::Kind7Impact, {123, 124}}, DeathSoundCase{13, P::VolleyImpact, {99, 100}},
-                      DeathSoundCase{3, P::SmiteClick, {}}, DeathSoundCase{8, P::SmiteClick, {}}),
+                      DeathSoundCase{3, P::SmiteClick, {}}, DeathSoundCase{8, P::SmiteClick, {}},
+                      DeathSoundCase{3, P::Kind1Impact, {63, 64}}, DeathSoundCase{5, P::Kind1Impact, {147, 148, 149}},
+                      DeathSoundCase{6, P::Kind1Impact, {141, 142, 143}},
+                      DeathSoundCase{10, P::Kind1Impact, {167, 168}},
+                      DeathSoundCase{11, P::Kind1Impact, {174, 175}}, DeathSoundCase{13, P::Kind1Impact, {99, 100}},
+                      DeathSoundCase{14, P::Kind1Impact, {123, 124}}, DeathSoundCase{16, P::Kind1Impact, {127, 128}},
+                      DeathSoundCase{18, P::Kind1Impact, {181, 182}}),
     [](const ::testing::TestParamInfo<DeathSoundCase>& test) {
         return "Type" + caseNumber(test.param.type) + "By" + casePlace(test.param.place);
     });

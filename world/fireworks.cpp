@@ -29,7 +29,7 @@ void gameLaunchFireworks()
         g_rocketColor[i] = randomInt(0, 3);
         g_rocketState[i] = 1;
         g_rocketFrame[i] = 0;
-        soundPlay(kRocketLaunchSound + g_rocketColor[i]);
+        soundPlay(kSoundRocketLaunch + g_rocketColor[i]);
     }
 }
 

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 constexpr int kRockets = 40;
-constexpr int kRocketLaunchSound = 360;  // plus the rocket's colour 0..2
 
 extern int32_t g_rocketX[kRockets];
 extern int32_t g_rocketY[kRockets];

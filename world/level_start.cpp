@@ -16,6 +16,7 @@
 #include "world/profiles.h"
 #include "world/snapshot.h"
 #include "world/story.h"
+#include "world/unit_types.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void copyProfileIntoLevel(int p, int level)
 
 void resetLevelControls()
 {
-    g_levelPhase = 0;
+    g_levelPhase = kLevelRunning;
     g_levelChosen = 0;
     g_levelRatingKills = 0;
     g_levelRatingPoints = 0;
@@ -121,7 +122,7 @@ void gameStartLevel(int level, int mode)
         g_profileLevelReached[p - 1] = saved;
         g_currentLevel = level = saved;
     }
-    g_levelPhase = 1;
+    g_levelPhase = kLevelHalted;
     levelResetSlots(mode >= kStartReplay);
     fireworksResetFirstRockets();
     g_gameSpeed = 1;
@@ -161,7 +162,7 @@ void gameStartLevel(int level, int mode)
     }
     if (profileSlotValid(g_currentProfile) && g_storySeen[g_currentProfile - 1] == 0) {
         g_storyMode = 2;
-        g_levelPhase = 2;
+        g_levelPhase = kLevelEndOrStory;
     }
     placeTutorial(mode);
     resetLevelCounters();

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "platform/sys/screen_size.h"
 #include "platform/texture_slots.h"
 #include "platform/utilities.h"
 
@@ -207,7 +208,10 @@ std::unique_ptr<Particle> BubbleParticleFactory::create(ParticleSpawner& s)
     return p;
 }
 
-GameParticleSystem::GameParticleSystem() : ParticleSystem(Vec2(0.0f, 0.0f), Vec2(1024.0f, 768.0f), kGameMaxParticles) {}
+GameParticleSystem::GameParticleSystem()
+    : ParticleSystem(Vec2(0.0f, 0.0f), Vec2(kScreenWidth, kScreenHeight), kGameMaxParticles)
+{
+}
 
 void GameParticleSystem::spawnHitBurst(const Vec2* position, int32_t preset, int32_t rate)
 {

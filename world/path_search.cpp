@@ -2,14 +2,11 @@
 #include "world/path_search.h"
 
 #include "world/level_tables.h"
+#include "world/unit_types.h"
 
 namespace {
 
 constexpr int kSearchPoolNodes = 1000;
-
-bool openToEveryoneButTypes4And14(int32_t t) { return t != 4 && t != 14; }
-bool openToTypes4And14And15And17(int32_t t) { return t == 4 || t == 14 || t == 15 || t == 17; }
-bool openToTypes14And15And17(int32_t t) { return t == 14 || t == 15 || t == 17; }
 
 // Coordinates are tested unsigned, so the column left of 0 lies outside.
 int32_t tileCost(uint32_t x, uint32_t y)
@@ -17,15 +14,15 @@ int32_t tileCost(uint32_t x, uint32_t y)
     if (x >= static_cast<uint32_t>(kGridColumns) || y >= static_cast<uint32_t>(kGridRows)) {
         return kTileClosed;
     }
-    const int32_t t = g_pathMoverType;
+    const EnemyTraits& mover = enemyTraits(g_pathMoverType);
     bool open = false;
     switch (g_levelGrid[gridIndex(static_cast<int>(x), static_cast<int>(y))]) {
-    case kCellPath: open = openToEveryoneButTypes4And14(t); break;
+    case kCellPath: open = mover.walksPaths; break;
     case kCellEndpoint:
     case kCellSpecialAll: open = true; break;
     case kCellSpecialSome:
-    case kCellUnitOnSome: open = openToTypes4And14And15And17(t); break;
-    case kCellUnitOnAll: open = openToTypes14And15And17(t); break;
+    case kCellUnitOnSome: open = mover.flies; break;
+    case kCellUnitOnAll: open = mover.passesUnitsOnOpenGround; break;
     default: break;
     }
     return open ? kTileOpen : kTileClosed;

@@ -9,9 +9,12 @@
 
 #include "platform/ini.h"
 #include "platform/sys/files.h"
+#include "platform/sys/screen_size.h"
 #include "world/game_state.h"
 #include "world/level_tables.h"
 #include "world/profiles.h"
+#include "world/sprite_sheets.h"
+#include "world/unit_types.h"
 
 int32_t g_snapshotImage[kSnapshotEntries]{};
 
@@ -23,7 +26,7 @@ constexpr int kValuesStart = 3250;
 constexpr int kGridStart = 3270;
 constexpr int kCellTypesStart = 3420;
 constexpr int kLastBlock = 46;
-constexpr int kPixelsMax = 1024;
+constexpr int kPixelsMax = kScreenWidth;
 
 using ValueCheck = bool (*)(int32_t);
 
@@ -33,9 +36,16 @@ bool inRange(int32_t v)
     return v >= Lo && v <= Hi;
 }
 bool anyValue(int32_t) { return true; }
-bool enemyStateValue(int32_t v) { return inRange<0, 3>(v) || inRange<7, 10>(v); }
-bool sheetRowValue(int32_t v) { return v == 0 || v == 102 || v == 204 || v == 306; }
-bool shotKindValue(int32_t v) { return inRange<-1, 7>(v) || v == 9; }
+bool enemyStateValue(int32_t v)
+{
+    return inRange<kEnemyFree, kEnemyKilled>(v) || inRange<kEnemyLastStage, kEnemyFirstStage>(v);
+}
+bool sheetRowValue(int32_t v)
+{
+    return v == sheetRowTop(kRowWalkDown) || v == sheetRowTop(kRowWalkUp) || v == sheetRowTop(kRowWalkRight) ||
+           v == sheetRowTop(kRowWalkLeft);
+}
+bool shotKindValue(int32_t v) { return inRange<-1, kKestraneMortar>(v) || v == kShotKindStar; }
 
 constexpr auto kFlag = inRange<0, 1>;
 constexpr auto kEnemySlotOrNone = inRange<-1, kWorkingSlots - 1>;
@@ -46,7 +56,7 @@ struct Block {
 };
 
 const Block kBlocks[kLastBlock + 1] = {
-    {g_kestraneAttacking, kFlag},          {g_kestraneType, inRange<0, 7>},
+    {g_kestraneAttacking, kFlag},          {g_kestraneType, inRange<kKestraneNone, kKestraneMortar>},
     {nullptr, anyValue},                   {g_walkPathX, inRange<-1, kGridColumns - 1>},
     {g_walkPathY, inRange<-1, kGridRows - 1>}, {g_shotLevel, inRange<0, 3>},
     {nullptr, anyValue},                   {nullptr, anyValue},
@@ -59,12 +69,12 @@ const Block kBlocks[kLastBlock + 1] = {
     {g_shotEnemyX, anyValue},              {g_shotEnemyY, anyValue},
     {g_shotTarget, kEnemySlotOrNone},      {g_shotFlightTargetY, anyValue},
     {g_shotFlightTargetX, anyValue},       {g_kestraneLevel, inRange<0, 3>},
-    {g_enemyFrame, inRange<0, 9>},         {g_enemyX, inRange<0, kPixelsMax>},
+    {g_enemyFrame, inRange<0, kEnemyFrames - 1>},         {g_enemyX, inRange<0, kPixelsMax>},
     {g_enemyY, inRange<0, kPixelsMax>},    {g_enemyWalkDir, inRange<0, 4>},
     {g_enemyNeedsPath, kFlag},             {g_enemyState, enemyStateValue},
-    {g_enemySheetRow, sheetRowValue},      {g_enemyType, inRange<0, kEnemyTypes>},
-    {g_enemySpeed, inRange<0, 66>},        {g_enemyHp, anyValue},
-    {g_enemyStepLeft, inRange<-1, 66>},    {nullptr, anyValue},
+    {g_enemySheetRow, sheetRowValue},      {g_enemyType, inRange<kEnemyNone, kEnemyTypes>},
+    {g_enemySpeed, inRange<0, kCellPixels>},        {g_enemyHp, anyValue},
+    {g_enemyStepLeft, inRange<-1, kCellPixels>},    {nullptr, anyValue},
     {g_enemySlowTimer, inRange<0, INT32_MAX>}, {g_enemyFlash, inRange<0, 255>},
     {g_kestraneReload, inRange<-1, INT32_MAX>}, {g_enemyChildFlag18, kFlag},
     {g_enemyHpScale, inRange<0, 26>},      {g_enemyFormFlag8, kFlag},
@@ -241,5 +251,5 @@ void gameLoadSnapshot()
     }
     applyImage();
     profileReadProgress(p, kSnapshotProgressEntries);
-    g_levelPhase = 0;
+    g_levelPhase = kLevelRunning;
 }

@@ -1,15 +1,11 @@
 #include "platform/sys/screenshot.h"
 
 #include "platform/sys/renderer_sdl.h"
+#include "platform/sys/screen_size.h"
 
 #include <SDL.h>
 
 #include <unordered_map>
-
-namespace {
-constexpr int kScreenWidth = 1024;
-constexpr int kScreenHeight = 768;
-} // namespace
 
 struct SoftwareCanvas::Impl {
     SDL_Surface* surface = nullptr;

@@ -1,14 +1,13 @@
 // The intro video's own window: a streaming texture stretched over the client area.
 #include "platform/sys/video.h"
 
+#include "platform/sys/screen_size.h"
+
 #include <SDL.h>
 
 #include <vector>
 
 namespace {
-
-constexpr int kWindowWidth = 1024;
-constexpr int kWindowHeight = 768;
 
 // The window an event concerns; 0 for events of no window.
 Uint32 windowOf(const SDL_Event& event)
@@ -33,8 +32,8 @@ public:
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
         m_videoStarted = true;
         const Uint32 flags = SDL_WINDOW_SHOWN | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
-                                    kWindowHeight, flags);
+        m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth,
+                                    kScreenHeight, flags);
         if (!m_window) return false;
         m_renderer = SDL_CreateRenderer(m_window, -1, 0);
         if (!m_renderer) return false;

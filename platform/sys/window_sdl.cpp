@@ -2,6 +2,7 @@
 
 #include "platform/sys/renderer_recording.h"
 #include "platform/sys/renderer_sdl.h"
+#include "platform/sys/screen_size.h"
 #include "platform/sys/sdl_context.h"
 
 #include <SDL.h>
@@ -72,8 +73,8 @@ public:
             width = mode.w;
             height = mode.h;
         } else {
-            width = 1024;
-            height = 768;
+            width = kScreenWidth;
+            height = kScreenHeight;
         }
     }
 

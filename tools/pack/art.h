@@ -1,6 +1,7 @@
 // The pictures of the content pack, drawn by code.
 #pragma once
 #include "tools/pack/pack_file.h"
+#include "world/level_tables.h"
 
 #include <array>
 #include <vector>
@@ -9,7 +10,7 @@ namespace art {
 
 // One level's 14 x 9 cell codes, column-major (index column * 9 + row): 0 free ground,
 // -1 path, -3 entry or exit, -4 and -6 special ground. Index 0 is the tutorial.
-using LevelGrid = std::array<int, 14 * 9>;
+using LevelGrid = std::array<int, kGridCells>;
 
 } // namespace art
 

@@ -1,5 +1,7 @@
+#include "platform/sys/screen_size.h"
 #include "tools/pack/art_level.h"
 #include "tools/pack/art_style.h"
+#include "world/level_tables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,10 +13,10 @@ namespace art {
 
 namespace {
 
-constexpr int kCell = 66;
-constexpr int kColumns = 14;
-constexpr int kRows = 9;
-constexpr double kGridLeft = 66, kGridTop = 66, kGridRight = 66 + 66 * 14, kGridBottom = 66 + 66 * 9;
+constexpr int kCell = kCellPixels;
+// The playfield starts one cell in from the screen's top-left corner.
+constexpr double kGridLeft = kCell, kGridTop = kCell, kGridRight = kCell + kCell * kGridColumns,
+                 kGridBottom = kCell + kCell * kGridRows;
 
 // A scenery piece: its rectangle in the level's scenery atlas and the screen point the game lays
 // its top-left corner on.
@@ -100,13 +102,13 @@ Rgb foliageOf(Season season, double variant)
 
 int cellCode(const LevelGrid& grid, int c, int r)
 {
-    if (c < 0 || c >= kColumns || r < 0 || r >= kRows) return 0;
-    return grid[c * kRows + r];
+    if (c < 0 || c >= kGridColumns || r < 0 || r >= kGridRows) return 0;
+    return grid[gridIndex(c, r)];
 }
 
 bool walkable(int code)
 {
-    return code == -1 || code == -3;
+    return code == kCellPath || code == kCellEndpoint;
 }
 
 double cellX(int c) { return kGridLeft + kCell * c; }
@@ -120,7 +122,7 @@ void paintSurroundings(cairo_t* cr, int n, Season season)
     setColour(cr, floor);
     cairo_paint(cr);
     for (int i = 0; i < 420; ++i) {
-        const double x = hashUnit(n, i, 1, 0) * 1024, y = hashUnit(n, i, 2, 0) * 768;
+        const double x = hashUnit(n, i, 1, 0) * kScreenWidth, y = hashUnit(n, i, 2, 0) * kScreenHeight;
         ellipse(cr, x, y, 3 + hashUnit(n, i, 3, 0) * 6, 2 + hashUnit(n, i, 4, 0) * 3);
         setColour(cr, hashUnit(n, i, 5, 0) < 0.5 ? darker(floor, 0.15) : lighter(floor, 0.08), 0.6);
         cairo_fill(cr);
@@ -164,8 +166,8 @@ void paintMeadowCell(cairo_t* cr, int n, int c, int r, Season season)
 void addPathShape(cairo_t* cr, const LevelGrid& grid, double grow)
 {
     constexpr double inset = 7;
-    for (int c = 0; c < kColumns; ++c)
-        for (int r = 0; r < kRows; ++r) {
+    for (int c = 0; c < kGridColumns; ++c)
+        for (int r = 0; r < kGridRows; ++r) {
             if (!walkable(cellCode(grid, c, r))) continue;
             roundedRect(cr, cellX(c) + inset - grow, cellY(r) + inset - grow, kCell - 2 * inset + 2 * grow,
                         kCell - 2 * inset + 2 * grow, 14 + grow);
@@ -185,8 +187,8 @@ void paintPaths(cairo_t* cr, int n, const LevelGrid& grid, Season season)
     addPathShape(cr, grid, 0);
     setColour(cr, groundTint(palette::sand, season));
     cairo_fill(cr);
-    for (int c = 0; c < kColumns; ++c)
-        for (int r = 0; r < kRows; ++r) {
+    for (int c = 0; c < kGridColumns; ++c)
+        for (int r = 0; r < kGridRows; ++r) {
             if (cellCode(grid, c, r) != -1) continue;
             for (int k = 0; k < 4; ++k) {
                 const double x = cellX(c) + 14 + hashUnit(n, c, r, 40 + k) * 38;
@@ -200,7 +202,7 @@ void paintPaths(cairo_t* cr, int n, const LevelGrid& grid, Season season)
 
 void paintSpecialCell(cairo_t* cr, int n, int c, int r, int code)
 {
-    const bool open = code == -6;
+    const bool open = code == kCellSpecialAll;
     const Rgb stone = open ? palette::slate : palette::slateDark;
     for (int i = 0; i < 4; ++i) {
         const double x = cellX(c) + 2 + (i % 2) * 32, y = cellY(r) + 2 + (i / 2) * 32;
@@ -255,11 +257,11 @@ void paintGate(cairo_t* cr, int c, int r)
 
 void paintGridLines(cairo_t* cr)
 {
-    for (int c = 1; c < kColumns; ++c) {
+    for (int c = 1; c < kGridColumns; ++c) {
         cairo_move_to(cr, cellX(c) + 0.5, kGridTop);
         cairo_line_to(cr, cellX(c) + 0.5, kGridBottom);
     }
-    for (int r = 1; r < kRows; ++r) {
+    for (int r = 1; r < kGridRows; ++r) {
         cairo_move_to(cr, kGridLeft, cellY(r) + 0.5);
         cairo_line_to(cr, kGridRight, cellY(r) + 0.5);
     }
@@ -289,15 +291,15 @@ void paintGround(cairo_t* cr, int n, const LevelGrid& grid)
 {
     const Season season = seasonOf(n);
     paintSurroundings(cr, n, season);
-    for (int c = 0; c < kColumns; ++c)
-        for (int r = 0; r < kRows; ++r) paintMeadowCell(cr, n, c, r, season);
+    for (int c = 0; c < kGridColumns; ++c)
+        for (int r = 0; r < kGridRows; ++r) paintMeadowCell(cr, n, c, r, season);
     paintGridLines(cr);
     paintPaths(cr, n, grid, season);
-    for (int c = 0; c < kColumns; ++c)
-        for (int r = 0; r < kRows; ++r) {
+    for (int c = 0; c < kGridColumns; ++c)
+        for (int r = 0; r < kGridRows; ++r) {
             const int code = cellCode(grid, c, r);
-            if (code == -4 || code == -6) paintSpecialCell(cr, n, c, r, code);
-            if (code == -3) paintGate(cr, c, r);
+            if (code == kCellSpecialSome || code == kCellSpecialAll) paintSpecialCell(cr, n, c, r, code);
+            if (code == kCellEndpoint) paintGate(cr, c, r);
         }
     paintFrame(cr);
 }
@@ -457,14 +459,14 @@ void paintPiece(cairo_t* cr, int n, const Piece& p, int& k)
     cairo_save(cr);
     cairo_rectangle(cr, piece.left, piece.top, piece.width(), piece.height());
     cairo_clip(cr);
-    paintBand(cr, n, k, intersect(piece, {0, 0, 1024, kGridTop}), season);
-    paintBand(cr, n, k, intersect(piece, {0, kGridBottom, 1024, 768}), season);
+    paintBand(cr, n, k, intersect(piece, {0, 0, kScreenWidth, kGridTop}), season);
+    paintBand(cr, n, k, intersect(piece, {0, kGridBottom, kScreenWidth, kScreenHeight}), season);
     paintBand(cr, n, k, intersect(piece, {0, kGridTop, kGridLeft, kGridBottom}), season);
-    paintBand(cr, n, k, intersect(piece, {kGridRight, kGridTop, 1024, kGridBottom}), season);
+    paintBand(cr, n, k, intersect(piece, {kGridRight, kGridTop, kScreenWidth, kGridBottom}), season);
     const Area inside = intersect(piece, {kGridLeft, kGridTop, kGridRight, kGridBottom});
     bool detailed = false;
-    for (int c = 0; c <= kColumns; ++c)
-        for (int r = 0; r <= kRows; ++r) {
+    for (int c = 0; c <= kGridColumns; ++c)
+        for (int r = 0; r <= kGridRows; ++r) {
             const double x = cellX(c), y = cellY(r);
             if (x < inside.left + 8 || x > inside.right - 8 || y < inside.top + 8 || y > inside.bottom - 8) continue;
             paintCornerDetail(cr, n, x, y, season, k++);
@@ -490,7 +492,7 @@ void paintSurroundingObjects(cairo_t* cr, int n)
     const Season season = seasonOf(n);
     int k = 1000;
     auto row = [&](double top, double bottom, double step) {
-        for (double x = 0; x + step <= 1024; x += step) {
+        for (double x = 0; x + step <= kScreenWidth; x += step) {
             const double jitter = hashUnit(n, static_cast<int>(x), static_cast<int>(top), 3) * (bottom - top) * 0.25;
             const Area slot{x, top + jitter, x + step, bottom};
             if (!touchesPiece(n, slot)) paintObject(cr, n, k, slot, season);
@@ -505,9 +507,9 @@ void paintSurroundingObjects(cairo_t* cr, int n)
         }
     };
     row(0, kGridTop - 6, 64);
-    row(kGridBottom + 12, 768, 80);
+    row(kGridBottom + 12, kScreenHeight, 80);
     column(0, kGridLeft - 8, 56);
-    column(kGridRight + 8, 1024, 40);
+    column(kGridRight + 8, kScreenWidth, 40);
 }
 
 // All the scenery of a level in screen coordinates, on a transparent layer.
@@ -542,11 +544,11 @@ void paintPlayfields(const std::vector<LevelGrid>& levels, std::vector<PackFile>
 {
     for (int n = 0; n < 21; ++n) {
         const LevelGrid grid = n < static_cast<int>(levels.size()) ? levels[n] : LevelGrid{};
-        Canvas scenery(1024, 768);
+        Canvas scenery(kScreenWidth, kScreenHeight);
         paintScenery(scenery.cr(), n);
         cairo_surface_t* layer = cairo_get_target(scenery.cr());
         cairo_surface_flush(layer);
-        Canvas map(1024, 768);
+        Canvas map(kScreenWidth, kScreenHeight);
         paintGround(map.cr(), n, grid);
         paintSurroundingObjects(map.cr(), n);
         cairo_set_source_surface(map.cr(), layer, 0, 0);

@@ -1,8 +1,10 @@
 // The three illustrated help pages: the sub-screen board with pictures beside the places where
 // the game writes the page texts.
+#include "platform/sys/screen_size.h"
 #include "tools/pack/art_menu_icons.h"
 #include "tools/pack/art_menu_pictures.h"
 #include "tools/pack/art_units.h"
+#include "world/level_tables.h"
 
 #include <cmath>
 
@@ -67,9 +69,9 @@ void playfieldSketch(cairo_t* cr, double x, double y, double cols, double rows, 
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     groundShadow(cr, x + 1.5 * cell, y + 1.9 * cell, cell * 0.45, cell * 0.12);
-    drawKestrane(cr, 1, 1, 0, x + 1.5 * cell, y + 1.9 * cell, cell / 66);
+    drawKestrane(cr, 1, 1, 0, x + 1.5 * cell, y + 1.9 * cell, cell / kCellPixels);
     groundShadow(cr, x + 4.5 * cell, y + 3.9 * cell, cell * 0.45, cell * 0.12);
-    drawKestrane(cr, 3, 0, 0, x + 4.5 * cell, y + 3.9 * cell, cell / 66);
+    drawKestrane(cr, 3, 0, 0, x + 4.5 * cell, y + 3.9 * cell, cell / kCellPixels);
     drawEnemy(cr, 1, EnemyPose::WalkRight, 2, x + 2.6 * cell, y + 2.45 * cell, cell / 90);
     drawEnemy(cr, 2, EnemyPose::WalkRight, 6, x + 4.2 * cell, y + 2.45 * cell, cell / 90);
 }
@@ -161,7 +163,7 @@ void monstersPage(cairo_t* cr)
 
 PackFile helpPage(int page)
 {
-    Canvas canvas(1024, 768);
+    Canvas canvas(kScreenWidth, kScreenHeight);
     cairo_t* cr = canvas.cr();
     subScreenBoard(cr);
     if (page == 0) playfieldPage(cr);

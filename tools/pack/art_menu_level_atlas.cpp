@@ -1,4 +1,5 @@
 // The in-level atlas of menu pieces: level controls, map and briefing buttons, level end, trophies.
+#include "platform/sys/screen_size.h"
 #include "tools/pack/art_menu_icons.h"
 #include "tools/pack/art_menu_pictures.h"
 
@@ -243,7 +244,7 @@ void trophyPictures(cairo_t* cr)
 PackFile paintLevelAtlas(Language language)
 {
     const Words& text = words(language);
-    Canvas canvas(1024, 768);
+    Canvas canvas(kScreenWidth, kScreenHeight);
     cairo_t* cr = canvas.cr();
     roundControls(cr);
     levelButton(cr);

@@ -1,5 +1,6 @@
 // The main menu: its landscape with the five buttons, and the parts laid over it (clouds, the
 // flock of the animated tile, twinkling lights, the lit buttons and the pause-menu panel).
+#include "platform/sys/screen_size.h"
 #include "tools/pack/art_menu_icons.h"
 #include "tools/pack/art_menu_pictures.h"
 
@@ -189,13 +190,13 @@ void quitButton(cairo_t* cr, bool lit)
 void landscape(cairo_t* cr)
 {
     Scatter scatter(5);
-    hillBand(cr, 1024, 360, 45, 0.8, 768, hillFar, darker(hillFar, 0.25));
+    hillBand(cr, kScreenWidth, 360, 45, 0.8, kScreenHeight, hillFar, darker(hillFar, 0.25));
     for (int i = 0; i < 22; ++i) {
-        const double x = scatter.between(0, 1024);
+        const double x = scatter.between(0, kScreenWidth);
         pineTree(cr, x, 400 + scatter.between(0, 40), scatter.between(40, 70), darker(forest, 0.25));
     }
-    hillBand(cr, 1024, 470, 35, 2.4, 768, hillMid, darker(hillMid, 0.3));
-    hillBand(cr, 1024, 610, 25, 4.0, 768, hillNear, darker(hillNear, 0.45));
+    hillBand(cr, kScreenWidth, 470, 35, 2.4, kScreenHeight, hillMid, darker(hillMid, 0.3));
+    hillBand(cr, kScreenWidth, 610, 25, 4.0, kScreenHeight, hillNear, darker(hillNear, 0.45));
     for (double x : {30.0, 262.0, 545.0, 810.0, 1000.0}) bush(cr, x, 650 + scatter.between(0, 20), 18, darker(palette::meadowDark, 0.3));
     for (double x : {20.0, 280.0, 540.0, 1010.0}) pineTree(cr, x, 600, 110, forest);
 }
@@ -314,14 +315,14 @@ void pauseMenuPanel(cairo_t* cr)
 
 PackFile paintMainMenu(Language language)
 {
-    Canvas canvas(1024, 768);
+    Canvas canvas(kScreenWidth, kScreenHeight);
     mainMenuScene(canvas.cr(), words(language));
     return canvas.toPng(language == Language::German ? "m1.png" : "m1_eng.png");
 }
 
 PackFile paintMainMenuOverlays()
 {
-    Canvas canvas(1024, 768);
+    Canvas canvas(kScreenWidth, kScreenHeight);
     cairo_t* cr = canvas.cr();
     litButton(cr, kProfiles, [&] { profilesHouse(cr, true); });
     litButton(cr, kShop, [&] { shopStall(cr, true); });

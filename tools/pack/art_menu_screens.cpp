@@ -1,5 +1,6 @@
 // Full-screen menu pictures: the sky, the sub-screen board, the loading screen, the campaign map,
 // the level-end panel and the publisher picture.
+#include "platform/sys/screen_size.h"
 #include "tools/pack/art_menu_icons.h"
 #include "tools/pack/art_menu_pictures.h"
 #include "tools/pack/art_units.h"
@@ -51,9 +52,9 @@ void moon(cairo_t* cr, double cx, double cy, double r)
 
 PackFile menuSky()
 {
-    Canvas canvas(1024, 453);
+    Canvas canvas(kScreenWidth, 453);
     cairo_t* cr = canvas.cr();
-    nightSky(cr, 1024, 453);
+    nightSky(cr, kScreenWidth, 453);
     moon(cr, 800, 110, 42);
     return canvas.toPng("m1_sky.png");
 }
@@ -68,10 +69,10 @@ void backButton(cairo_t* cr)
 
 void loadingPicture(cairo_t* cr)
 {
-    nightSky(cr, 1024, 768);
+    nightSky(cr, kScreenWidth, kScreenHeight);
     moon(cr, 840, 120, 46);
-    hillBand(cr, 1024, 560, 40, 0.4, 768, hillFar, darker(hillFar, 0.3));
-    hillBand(cr, 1024, 640, 28, 2.1, 768, hillNear, darker(hillNear, 0.4));
+    hillBand(cr, kScreenWidth, 560, 40, 0.4, kScreenHeight, hillFar, darker(hillFar, 0.3));
+    hillBand(cr, kScreenWidth, 640, 28, 2.1, kScreenHeight, hillNear, darker(hillNear, 0.4));
     Scatter scatter(11);
     for (int i = 0; i < 6; ++i) {
         pineTree(cr, 20 + 38.0 * i, 660 + scatter.between(0, 30), scatter.between(70, 120), tone::forest);
@@ -103,16 +104,16 @@ void loadingBar(cairo_t* cr)
 
 PackFile loadingScreen()
 {
-    Canvas canvas(1024, 900);
+    Canvas canvas(kScreenWidth, 900);
     cairo_t* cr = canvas.cr();
-    paintClipped(cr, 0, 0, 1024, 768, [&] { loadingPicture(cr); });
+    paintClipped(cr, 0, 0, kScreenWidth, kScreenHeight, [&] { loadingPicture(cr); });
     loadingBar(cr);
     return canvas.toPng("splash_lb.png");
 }
 
 PackFile subScreen()
 {
-    Canvas canvas(1024, 768);
+    Canvas canvas(kScreenWidth, kScreenHeight);
     subScreenBoard(canvas.cr());
     return canvas.toPng("UM-HG.png");
 }
@@ -221,9 +222,9 @@ void compassRose(cairo_t* cr, double cx, double cy, double r)
 
 PackFile campaignMap()
 {
-    Canvas canvas(1024, 768);
+    Canvas canvas(kScreenWidth, kScreenHeight);
     cairo_t* cr = canvas.cr();
-    nightSky(cr, 1024, 768);
+    nightSky(cr, kScreenWidth, kScreenHeight);
     woodBoard(cr, 14, 14, 996, 740, 22);
     parchment(cr, 30, 30, 964, 708, 16);
     paintClipped(cr, 37, 37, 950, 694, [&] { mapTerrain(cr); });
@@ -263,9 +264,9 @@ PackFile levelCompletePanel()
 
 PackFile publisherSplash()
 {
-    Canvas canvas(1024, 768);
+    Canvas canvas(kScreenWidth, kScreenHeight);
     cairo_t* cr = canvas.cr();
-    nightSky(cr, 1024, 768);
+    nightSky(cr, kScreenWidth, kScreenHeight);
     glow(cr, 512, 300, 260, palette::nightSkyLight, 0.8);
     cairo_arc(cr, 512, 300, 110, 0, 2 * M_PI);
     fillShaded(cr, palette::panelLight, palette::panel, 190, 410, 4.0);
@@ -283,8 +284,8 @@ PackFile publisherSplash()
 
 void subScreenBoard(cairo_t* cr)
 {
-    nightSky(cr, 1024, 768);
-    hillBand(cr, 1024, 720, 30, 1.3, 768, hillFar, darker(hillFar, 0.3));
+    nightSky(cr, kScreenWidth, kScreenHeight);
+    hillBand(cr, kScreenWidth, 720, 30, 1.3, kScreenHeight, hillFar, darker(hillFar, 0.3));
     woodBoard(cr, 16, 22, 992, 732, 24);
     parchment(cr, 30, 36, 964, 704, 16);
     const double corners[][2] = {{58, 64}, {966, 64}, {58, 712}, {966, 712}};

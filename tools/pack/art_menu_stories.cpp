@@ -1,8 +1,10 @@
 // The three story pictures: framed panels at the places the story screen shows them, telling of
 // the valley, the dark gate, the march of the monsters and the Kestranes' defence.
+#include "platform/sys/screen_size.h"
 #include "tools/pack/art_menu_icons.h"
 #include "tools/pack/art_menu_pictures.h"
 #include "tools/pack/art_units.h"
+#include "world/sprite_sheets.h"
 
 #include <cmath>
 
@@ -139,7 +141,7 @@ void road(cairo_t* cr, double x0, double y0, double x1, double y1, double width)
 void kestrane(cairo_t* cr, int type, int level, double cx, double groundY, double scale)
 {
     groundShadow(cr, cx, groundY, 30 * scale, 8 * scale);
-    drawKestrane(cr, type, level, type == 5 ? 13 : 0, cx, groundY, scale);
+    drawKestrane(cr, type, level, type == kKestraneAxe ? kAxeFirstIdleFrame : 0, cx, groundY, scale);
 }
 
 void enemy(cairo_t* cr, int type, EnemyPose pose, int frame, double cx, double cy, double scale)
@@ -176,7 +178,7 @@ void meadowFlowers(cairo_t* cr, const Panel& p, double top, uint32_t seed)
 
 PackFile openingStory()
 {
-    Canvas canvas(1024, 768);
+    Canvas canvas(kScreenWidth, kScreenHeight);
     cairo_t* cr = canvas.cr();
     const Panel valley{72, 51, 293, 310};
     storyPanel(cr, valley, [&] {
@@ -225,7 +227,7 @@ PackFile openingStory()
 
 PackFile firstChapterStory()
 {
-    Canvas canvas(1024, 768);
+    Canvas canvas(kScreenWidth, kScreenHeight);
     cairo_t* cr = canvas.cr();
     const Panel dawnPanel{55, 50, 897, 222};
     storyPanel(cr, dawnPanel, [&] {
@@ -261,7 +263,7 @@ PackFile firstChapterStory()
 
 PackFile finalStory()
 {
-    Canvas canvas(1024, 768);
+    Canvas canvas(kScreenWidth, kScreenHeight);
     cairo_t* cr = canvas.cr();
     const Panel celebration{52, 52, 854, 585};
     storyPanel(cr, celebration, [&] {

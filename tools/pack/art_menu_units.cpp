@@ -3,6 +3,7 @@
 #include "tools/pack/art_menu_icons.h"
 #include "tools/pack/art_menu_pictures.h"
 #include "tools/pack/art_units.h"
+#include "world/sprite_sheets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +34,7 @@ int facingViewer()
 
 int restingPose(int type)
 {
-    return type <= 4 ? facingViewer() : type == 5 ? 13 : 0;
+    return kestraneAims(type) ? facingViewer() : type == kKestraneAxe ? kAxeFirstIdleFrame : 0;
 }
 
 // A Kestrane standing on the ground point in its resting pose.

@@ -1,6 +1,8 @@
 #include "tools/pack/art_units.h"
 
 #include "tools/pack/art_units_kit.h"
+#include "world/sprite_sheets.h"
+#include "world/unit_types.h"
 
 #include <algorithm>
 #include <cmath>
@@ -517,7 +519,7 @@ void drawDying(cairo_t* cr, int type, int frame)
 void drawChanging(cairo_t* cr, int type, int frame)
 {
     const double t = frame / 9.0;
-    if (type == 8 || type == 15) {
+    if (enemyTraits(type).rises) {
         cairo_save(cr);
         cairo_translate(cr, 0, 22);
         cairo_rotate(cr, std::min(1.0, t * 1.6) * kPi / 2);
@@ -572,8 +574,8 @@ void drawRising(cairo_t* cr, int type, int frame)
 
 void drawEnemy(cairo_t* cr, int type, EnemyPose pose, int frame, double cx, double cy, double scale)
 {
-    if (type < 1 || type > 18) return;
-    frame = std::clamp(frame, 0, 9);
+    if (type < kEnemyBeetle || type > kEnemyTypes) return;
+    frame = std::clamp(frame, 0, kEnemyFrames - 1);
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, scale, scale);

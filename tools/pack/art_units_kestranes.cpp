@@ -1,6 +1,7 @@
 #include "tools/pack/art_units.h"
 
 #include "tools/pack/art_units_kit.h"
+#include "world/unit_types.h"
 
 #include <algorithm>
 #include <cmath>
@@ -314,7 +315,7 @@ double kestraneCellAngle(int column, int row)
 
 void drawKestrane(cairo_t* cr, int type, int level, int pose, double cx, double cy, double scale)
 {
-    if (type < 1 || type > 7) return;
+    if (type < kKestraneCrossbow || type > kKestraneMortar) return;
     level = std::clamp(level, 0, 3);
     const Rgb hue = kKestraneHue[type - 1];
     const Aim aim = aimFor(kestraneCellAngle(pose % 8, pose / 8));

@@ -1,5 +1,6 @@
 #include "tools/pack/media.h"
 
+#include "platform/sys/screen_size.h"
 #include "tools/pack/art_style.h"
 #include "tools/pack/pack_output.h"
 #include "tools/pack/synth.h"
@@ -181,8 +182,9 @@ bool writeTemporaryWav(const std::string& path, const std::vector<int16_t>& samp
 
 // --- intro video ---
 
-constexpr int kVideoWidth = 1024;
-constexpr int kVideoHeight = 768;
+// The intro fills the screen.
+constexpr int kVideoWidth = kScreenWidth;
+constexpr int kVideoHeight = kScreenHeight;
 constexpr int kVideoFps = 25;
 constexpr double kVideoSeconds = 6.0;
 
