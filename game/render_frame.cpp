@@ -5,6 +5,7 @@
 #include "world/game_state.h"
 #include "world/level_tables.h"
 #include "world/story.h"
+#include "world/unit_types.h"
 
 #include <utility>
 
@@ -49,7 +50,7 @@ void advanceStory()
 void runLevelFrameSteps()
 {
     if (g_briefingOpen == 0) countSpawnArrowFade();
-    if (g_levelPhase == 2) awardTrophies();
+    if (g_levelPhase == kLevelEndOrStory) awardTrophies();
     if (g_storyMode == 2) advanceStory();
 }
 

@@ -1,5 +1,7 @@
 #include "tools/pack/level_validator.h"
 
+#include "world/unit_types.h"
+
 #include <algorithm>
 #include <array>
 #include <set>
@@ -7,10 +9,6 @@
 namespace levels {
 
 namespace {
-
-constexpr int kFlyer = 4;       // walks special ground only
-constexpr int kNightFlyer = 14; // walks special ground and stone
-constexpr int kDemon = 18;      // turns into a type-14 enemy where it falls
 
 struct Cell {
     int c = 0, r = 0;
@@ -23,13 +21,15 @@ struct Layout {
 };
 
 // Whether an enemy of this type may walk onto a cell of this code. Stone can be built on, and a
-// Kestrane on stone closes it to type 4, so type 4 is given only ground that stays open to it.
+// Kestrane on stone closes it to a flyer that neither walks paths nor passes units, so such a
+// flyer is given only ground that stays open to it.
 bool walkable(int type, int v)
 {
+    const EnemyTraits& mover = enemyTraits(type);
     if (v == kCellEndpoint) return true;
-    if (v == kCellPath) return type != kFlyer && type != kNightFlyer;
-    if (v == kCellSpecialAll) return type != kFlyer;
-    if (v == kCellSpecialSome) return type == kFlyer || type == kNightFlyer || type == 15 || type == 17;
+    if (v == kCellPath) return mover.walksPaths;
+    if (v == kCellSpecialAll) return mover.walksPaths || mover.passesUnitsOnOpenGround;
+    if (v == kCellSpecialSome) return mover.flies;
     return false;
 }
 
@@ -199,12 +199,15 @@ void checkRoutes(const art::LevelGrid& grid, const LevelFile& level, const Layou
             const Reach reach = reachable(grid, layout.exits, entry, type);
             if (!reachesAll(reach, layout.exits))
                 problems.push_back(name + " sends enemy type " + std::to_string(type) + " without a route to every exit");
-            if (type != kDemon) continue;
+            // A splitter leaves its split form walking where it falls.
+            const int split = enemyTraits(type).splitsInto;
+            if (split == kEnemyNone) continue;
             for (int i = 0; i < kGridCells; ++i)
-                if (reach[i] && !reachesAny(reachable(grid, layout.exits, Cell{i / kGridRows, i % kGridRows}, kNightFlyer),
+                if (reach[i] && !reachesAny(reachable(grid, layout.exits, Cell{i / kGridRows, i % kGridRows}, split),
                                             layout.exits)) {
-                    problems.push_back(name + ": a type-18 enemy falling at " + cellName({i / kGridRows, i % kGridRows}) +
-                                       " leaves a type-14 enemy without a route");
+                    problems.push_back(name + ": a type-" + std::to_string(type) + " enemy falling at " +
+                                       cellName({i / kGridRows, i % kGridRows}) + " leaves a type-" +
+                                       std::to_string(split) + " enemy without a route");
                     break;
                 }
         }
