@@ -1,11 +1,14 @@
 // Test media made with the ffmpeg program: short MP3 and WMV files in a test's folder.
 #pragma once
+#include "platform/music_player.h"
+#include "platform/sys/audio_recording.h"
 #include "tests/harness/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <sys/wait.h>
@@ -18,6 +21,32 @@ public:
 
 private:
     std::filesystem::path m_previous;
+};
+
+// The game's music player with the intro track loaded, on recording audio in a data folder of
+// its own; both are taken down again with it.
+class LoadedIntroTrack {
+public:
+    LoadedIntroTrack()
+    {
+        m_media.write("musik/intro.mp3", std::string("not decoded by the recording"));
+        sysSetAudio(&audio);
+        g_musicPlayer = std::make_unique<CPlayerMP3>();
+        loaded = g_musicPlayer->hrLoad("musik\\Intro.mp3") == kMusicOk;
+    }
+    ~LoadedIntroTrack()
+    {
+        g_musicPlayer.reset();
+        sysSetAudio(nullptr);
+    }
+    LoadedIntroTrack(const LoadedIntroTrack&) = delete;
+    LoadedIntroTrack& operator=(const LoadedIntroTrack&) = delete;
+
+    RecordingAudio audio;
+    bool loaded = false;
+
+private:
+    CurrentTempFolder m_media;
 };
 
 // Runs ffmpeg with `arguments`, writing `output`. Fails the test with a clear message when

@@ -137,12 +137,9 @@ TEST_F(MainLoop, TheLevelPhaseGatesTheTutorialPulseButNotTheFixedSteps)
 
 TEST_F(MainLoop, AnEndedTrackStartsAgainOnlyInLevelPhaseZero)
 {
-    CurrentTempFolder media;
-    media.write("musik/intro.mp3", std::string("not decoded by the recording"));
-    RecordingAudio audio;
-    sysSetAudio(&audio);
-    g_musicPlayer = std::make_unique<CPlayerMP3>();
-    ASSERT_EQ(g_musicPlayer->hrLoad("musik\\Intro.mp3"), kMusicOk);
+    LoadedIntroTrack music;
+    ASSERT_TRUE(music.loaded);
+    RecordingAudio& audio = music.audio;
     ASSERT_EQ(g_musicPlayer->hrPlay(), kMusicOk);
     g_playMusic = 1;
     audio.tracks.back().positionMs = 90000;
@@ -154,8 +151,6 @@ TEST_F(MainLoop, AnEndedTrackStartsAgainOnlyInLevelPhaseZero)
     mainLoopPass();
     EXPECT_EQ(audio.tracks.back().positionMs, 0);
     EXPECT_EQ(g_musicPlayer->state(), CPlayerMP3::kPlaying);
-    g_musicPlayer.reset();
-    sysSetAudio(nullptr);
 }
 
 TEST_F(MainLoop, TheBriefingHoldsTheSimulation)

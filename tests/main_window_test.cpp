@@ -153,12 +153,8 @@ TEST_F(MainWindow, ReactivationRestampsTheTimersOnce)
 TEST_F(MainWindow, DeactivationPausesTheMusicAndReactivationResumesItOnlyWhenMusicIsOn)
 {
     create(false);
-    CurrentTempFolder media;
-    media.write("musik/intro.mp3", std::string("not decoded by the recording"));
-    RecordingAudio audio;
-    sysSetAudio(&audio);
-    g_musicPlayer = std::make_unique<CPlayerMP3>();
-    ASSERT_EQ(g_musicPlayer->hrLoad("musik\\Intro.mp3"), kMusicOk);
+    LoadedIntroTrack music;
+    ASSERT_TRUE(music.loaded);
     for (int32_t musicOn : {1, 0}) {
         g_playMusic = musicOn;
         ASSERT_TRUE(g_musicPlayer->isPlaying() || g_musicPlayer->hrPlay() == kMusicOk);
@@ -169,8 +165,6 @@ TEST_F(MainWindow, DeactivationPausesTheMusicAndReactivationResumesItOnlyWhenMus
         EXPECT_EQ(g_musicPlayer->state(), musicOn == 1 ? CPlayerMP3::kPlaying : CPlayerMP3::kPaused)
             << "music on " << musicOn;
     }
-    g_musicPlayer.reset();
-    sysSetAudio(nullptr);
 }
 
 TEST_F(MainWindow, CloseEndsTheVideoAndTheGameAndQuitEndsTheGame)
