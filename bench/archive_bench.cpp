@@ -23,7 +23,8 @@ GobArchive* benchArchive()
 {
     static GobArchive* archive = [] {
         std::vector<PackFile> files;
-        for (int i = 0; i < kEntries; ++i) files.push_back({entryName(i), std::vector<uint8_t>(8192, static_cast<uint8_t>(i))});
+        for (int i = 0; i < kEntries; ++i)
+            files.push_back({entryName(i), std::vector<uint8_t>(8192, static_cast<uint8_t>(i))});
         const std::string path = (std::filesystem::temp_directory_path() / "kestranes-bench-archive.gob").string();
         gobWriteFile(path, files);
         return gobOpen(path.c_str());

@@ -12,8 +12,10 @@ class PackBenchGame {
 public:
     PackBenchGame()
     {
-        for (const char* name : {"Kestrane.gob", "musik", "branding"}) m_folders.linkFromPack(KESTRANES_TEST_DATA, name);
-        m_folders.appData.write("Tesk Kestranes ENG/pack_v2.ini", std::string("[Brv]\r\nPlayVideo=1000\r\nPRO1=1001\r\n"));
+        for (const char* name : {"Kestrane.gob", "musik", "branding"})
+            m_folders.linkFromPack(KESTRANES_TEST_DATA, name);
+        m_folders.appData.write("Tesk Kestranes ENG/pack_v2.ini",
+                                std::string("[Brv]\r\nPlayVideo=1000\r\nPRO1=1001\r\n"));
         m_backend.install();
     }
 

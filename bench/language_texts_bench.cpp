@@ -19,9 +19,11 @@ std::string spreadsheet()
 {
     const auto keys = languageTextKeys();
     std::string dif = "TABLE\n0,1\n\"EXCEL\"\nVECTORS\n0,3\n\"\"\nTUPLES\n0," + std::to_string(keys.size() + 1) +
-                      "\n\"\"\nDATA\n0,0\n\"\"\n-1,0\nBOT\n" + difString("ID") + difString("Deutsch") + difString("English");
+                      "\n\"\"\nDATA\n0,0\n\"\"\n-1,0\nBOT\n" + difString("ID") + difString("Deutsch") +
+                      difString("English");
     for (std::string_view key : keys) {
-        dif += "-1,0\nBOT\n" + difString(key) + difString(std::string(key) + " auf Deutsch, ein Satz mittlerer L\xe4nge") +
+        dif += "-1,0\nBOT\n" + difString(key) +
+               difString(std::string(key) + " auf Deutsch, ein Satz mittlerer L\xe4nge") +
                difString(std::string(key) + " in English, a sentence of middling length");
     }
     return dif + "-1,0\nEOD\n";
@@ -56,7 +58,8 @@ void LanguageTextsLookUpEveryKeyInBothLanguages(benchmark::State& state)
             for (std::string_view key : languageTextKeys()) benchmark::DoNotOptimize(texts.getText(key).size());
         }
     }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * 2 * static_cast<int64_t>(languageTextKeys().size()));
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * 2 *
+                            static_cast<int64_t>(languageTextKeys().size()));
 }
 
 } // namespace

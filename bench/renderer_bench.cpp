@@ -3,10 +3,10 @@
 #include "platform/bitmap_font.h"
 #include "platform/gob.h"
 #include "platform/strip_text.h"
-#include "platform/textures.h"
-#include "platform/utilities.h"
 #include "platform/sys/renderer_recording.h"
 #include "platform/sys/screenshot.h"
+#include "platform/textures.h"
+#include "platform/utilities.h"
 
 #include <benchmark/benchmark.h>
 
@@ -74,8 +74,7 @@ public:
         load(m_lb, "LB.png");
         load(m_shots, "blitz.png");
         const char* levels = "Abcd";
-        for (int t = 0; t < 7; ++t)
-            load(m_kestranes[t], "W" + std::to_string(t + 1) + "_" + levels[t % 4] + ".png");
+        for (int t = 0; t < 7; ++t) load(m_kestranes[t], "W" + std::to_string(t + 1) + "_" + levels[t % 4] + ".png");
         const char* enemies[] = {"E1_A1.png", "E3_A1.png", "E5_A1.png", "E7_A1.png", "E14_A1.png", "E17_A1.png"};
         for (int e = 0; e < 6; ++e) load(m_enemies[e], enemies[e]);
         m_text = std::make_unique<CBitmapFont>("IskoolaPota24.fnt");

@@ -4,9 +4,9 @@
 
 #include <iterator>
 
+#include "game/placement.h"
 #include "game/targeting.h"
 #include "platform/utilities.h"
-#include "game/placement.h"
 #include "tests/harness/simulation_driver.h"
 #include "world/level_tables.h"
 
@@ -20,13 +20,11 @@ void busiestLevel(VirtualClock& clock)
     g_entryCount = 3;
     const int rows[3] = {1, 4, 7};
     for (int p = 0; p < kEntryPoints; ++p) {
-        for (int c = 0; c < kGridColumns; ++c)
-            g_levelGrid[gridIndex(c, rows[p])] = kCellPath;
+        for (int c = 0; c < kGridColumns; ++c) g_levelGrid[gridIndex(c, rows[p])] = kCellPath;
         g_levelGrid[gridIndex(0, rows[p])] = kCellEndpoint;
         g_spawnCells[p] = GridCell{0, rows[p]};
     }
-    for (int r = 1; r <= 7; ++r)
-        g_levelGrid[gridIndex(13, r)] = kCellPath;
+    for (int r = 1; r <= 7; ++r) g_levelGrid[gridIndex(13, r)] = kCellPath;
     g_exitCells[0] = GridCell{13, 4};
     g_exitCells[1] = GridCell{13, 7};
     g_levelGrid[gridIndex(13, 4)] = kCellEndpoint;
@@ -40,8 +38,7 @@ void refillEnemies()
 {
     const int rows[3] = {1, 4, 7};
     for (int i = 0; i < kWorkingSlots; ++i) {
-        if (g_enemyState[i] == 1)
-            continue;
+        if (g_enemyState[i] == 1) continue;
         g_enemyState[i] = 1;
         g_enemyType[i] = 1 + i % 3;
         g_enemyX[i] = kCellPixels * (i % 13);
@@ -61,8 +58,7 @@ void placeUnits()
     int slot = 0;
     for (int c = 0; c < kGridColumns && slot < kWorkingSlots; ++c)
         for (int r = 0; r < kGridRows && slot < kWorkingSlots; ++r) {
-            if (g_levelGrid[gridIndex(c, r)] != kCellFree)
-                continue;
+            if (g_levelGrid[gridIndex(c, r)] != kCellFree) continue;
             gameStandKestrane(slot, 1 + slot % 7, c, r);
             g_kestraneReload[slot] = 0;
             ++slot;
@@ -73,10 +69,8 @@ void placeUnits()
 int flightsInAir()
 {
     int n = 0;
-    for (int s = 0; s <= 60; ++s)
-        n += g_shotActive[s] == 1;
-    for (int key = 0; key < kBombKeyLimit; ++key)
-        n += g_bombActive[key] == 1;
+    for (int s = 0; s <= 60; ++s) n += g_shotActive[s] == 1;
+    for (int key = 0; key < kBombKeyLimit; ++key) n += g_bombActive[key] == 1;
     return n;
 }
 
@@ -87,7 +81,7 @@ void BM_SimulatedSecondOfTheBusiestLevel(benchmark::State& state)
     refillEnemies();
     placeUnits();
     SimulationDriver driver(clock);
-    driver.run(2000);  // every shot and projectile in flight
+    driver.run(2000); // every shot and projectile in flight
     for (auto _ : state) {
         state.PauseTiming();
         refillEnemies();
@@ -110,10 +104,9 @@ void BM_TargetingStep(benchmark::State& state)
     busiestLevel(clock);
     refillEnemies();
     placeUnits();
-    for (auto _ : state)
-        gameTargetingStep();
+    for (auto _ : state) gameTargetingStep();
     sysSetClock(nullptr);
 }
 BENCHMARK(BM_TargetingStep)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace

@@ -24,8 +24,8 @@ void exchangeDrawEntries(int32_t* key, int i, int j)
 {
     EnemyDrawList& l = g_enemyDrawList;
     swapInt(key[i], key[j]);
-    for (int32_t* companion : {l.x, l.frame, l.state, l.sheetRow, l.type, l.hitPointMultiplier, l.hitPoints,
-                               l.hitFlash, l.damageTicks, l.slowTimer}) {
+    for (int32_t* companion : {l.x, l.frame, l.state, l.sheetRow, l.type, l.hitPointMultiplier, l.hitPoints, l.hitFlash,
+                               l.damageTicks, l.slowTimer}) {
         swapInt(companion[i], companion[j]);
     }
 }

@@ -8,7 +8,7 @@ constexpr int kEnemyDrawListSize = 270;
 // The enemies in drawing order: screen drawing copies the enemy table here each frame and
 // sorts it by y. The sort moves all eleven arrays together.
 struct EnemyDrawList {
-    int32_t y[kEnemyDrawListSize];  // the sort key
+    int32_t y[kEnemyDrawListSize]; // the sort key
     int32_t x[kEnemyDrawListSize];
     int32_t frame[kEnemyDrawListSize];
     int32_t state[kEnemyDrawListSize];

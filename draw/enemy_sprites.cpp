@@ -43,8 +43,8 @@ void drawEnemyBody(int k, int32_t row, bool walking, Color colour)
     const SpriteSize size = walking ? traits.walkingSize : traits.changingSize;
     const Vec2 at{static_cast<float>(list.x[k]) + kScreenMargin - size.offset,
                   static_cast<float>(list.y[k]) + kScreenMargin - size.offset};
-    drawPictureScaled(g_texEnemySheets[traits.sheet], sheetCell(list.frame[k], row), at,
-                      {size.scale, size.scale}, colour);
+    drawPictureScaled(g_texEnemySheets[traits.sheet], sheetCell(list.frame[k], row), at, {size.scale, size.scale},
+                      colour);
 }
 
 void drawWalkingExtras(int k)
@@ -77,7 +77,7 @@ void drawEnemyPass(bool flyers)
         if (enemyTraits(g_enemyDrawList.type[k]).flies == flyers) drawEnemy(k);
 }
 
-}  // namespace
+} // namespace
 
 void drawEnemiesUnderKestranes()
 {

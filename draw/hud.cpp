@@ -29,8 +29,10 @@ int32_t currentProfileStars()
 // The round number ends at x 587 with one digit or two; other values draw nothing.
 void drawRound()
 {
-    if (g_round >= 0 && g_round <= 9) drawNumber(570, g_round, g_numberStyle);
-    else if (g_round >= 10 && g_round <= 99) drawNumber(553, g_round, g_numberStyle);
+    if (g_round >= 0 && g_round <= 9)
+        drawNumber(570, g_round, g_numberStyle);
+    else if (g_round >= 10 && g_round <= 99)
+        drawNumber(553, g_round, g_numberStyle);
 }
 
 // The lives icon grows with the exit lightning's frame while it flashes.

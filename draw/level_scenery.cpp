@@ -9,8 +9,8 @@
 namespace {
 
 struct SceneryPiece {
-    Rect source;  // in the scenery picture
-    int32_t x;    // screen position
+    Rect source; // in the scenery picture
+    int32_t x;   // screen position
     int32_t y;
 };
 
@@ -170,7 +170,7 @@ void drawPieces(const std::span<const SceneryPiece>* table)
         drawPicture(g_texMapTop, piece.source, {static_cast<float>(piece.x), static_cast<float>(piece.y)});
 }
 
-}  // namespace
+} // namespace
 
 void drawSceneryUnderKestranes()
 {

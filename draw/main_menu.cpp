@@ -25,7 +25,11 @@ bool mainMenuShown()
 bool backButtonScreen()
 {
     switch (g_menuScreen) {
-    case 2: case 3: case 4: case 5: case 99: return true;
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 99: return true;
     default: return false;
     }
 }
@@ -132,10 +136,8 @@ void drawCaptions()
 void drawMenuBackdrop()
 {
     drawPicture(g_texM1Sky, {0, 0, 1024, 453}, {0, 0});
-    drawPicture(g_texMM, {680, 500, 1024, 650},
-                {static_cast<float>(g_cloudPos[0]), static_cast<float>(g_cloudPos[1])});
-    drawPicture(g_texMM, {750, 650, 1024, 768},
-                {static_cast<float>(g_cloudPos[2]), static_cast<float>(g_cloudPos[3])});
+    drawPicture(g_texMM, {680, 500, 1024, 650}, {static_cast<float>(g_cloudPos[0]), static_cast<float>(g_cloudPos[1])});
+    drawPicture(g_texMM, {750, 650, 1024, 768}, {static_cast<float>(g_cloudPos[2]), static_cast<float>(g_cloudPos[3])});
     drawPicture(g_texBackground, {0, 0, kScreenWidth, kScreenHeight}, {0, 0});
 }
 

@@ -30,7 +30,7 @@ struct KestraneLook {
     int32_t column;
     int32_t row;
     float scale;
-    float offset;  // moves the sprite up and left
+    float offset; // moves the sprite up and left
 };
 
 // The aiming types turn to their firing direction; the others animate through rows of frames.
@@ -91,7 +91,7 @@ bool piercingShotOrStarShown(int entry)
     return g_shotActive[entry] == kShotFlying && (kind == kKestraneMortar || kind == kShotKindStar);
 }
 
-}  // namespace
+} // namespace
 
 void drawLevelBackground()
 {

@@ -18,8 +18,7 @@ int hitLevel(int e)
 
 void animateCloseCombatUnit(int i)
 {
-    if (g_kestraneState[i] != kKestranePlaced || g_kestraneType[i] != kKestraneAxe)
-        return;
+    if (g_kestraneState[i] != kKestranePlaced || g_kestraneType[i] != kKestraneAxe) return;
     if (g_kestraneFrame[i] < kAxeLastFrame) {
         ++g_kestraneFrame[i];
     } else if (g_kestraneAttacking[i] == 0) {
@@ -32,8 +31,7 @@ void animateCloseCombatUnit(int i)
 
 void closeCombatHit(int e)
 {
-    if (g_kestraneMeleeTarget[e] == -1 || g_enemyState[e] != kEnemyWalking)
-        return;
+    if (g_kestraneMeleeTarget[e] == -1 || g_enemyState[e] != kEnemyWalking) return;
     const int damage = 2 * hitLevel(e) + 1;
     if (g_enemyHp[e] >= damage) {
         g_enemyHp[e] -= damage;
@@ -48,8 +46,7 @@ void closeCombatHit(int e)
 void animateAttack(int unitType)
 {
     for (int i = 0; i < kWorkingSlots; ++i) {
-        if (g_kestraneState[i] != kKestranePlaced || g_kestraneType[i] != unitType)
-            continue;
+        if (g_kestraneState[i] != kKestranePlaced || g_kestraneType[i] != unitType) continue;
         if (g_kestraneTarget[i] == -1) {
             g_kestraneFrame[i] = 0;
         } else if (g_kestraneFrame[i] < 11) {
@@ -61,13 +58,12 @@ void animateAttack(int unitType)
     }
 }
 
-}  // namespace
+} // namespace
 
 void gameDamageOverTimeStep()
 {
     for (int e = 0; e < kWorkingSlots; ++e) {
-        if (g_enemyDotTicks[e] <= 0)
-            continue;
+        if (g_enemyDotTicks[e] <= 0) continue;
         --g_enemyDotTicks[e];
         if (g_enemyHp[e] > 0) {
             g_enemyHp[e] -= 1 + hitLevel(e);

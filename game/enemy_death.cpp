@@ -16,8 +16,7 @@ constexpr int kStageWait = 20;
 int latestSpawnPoint(int type)
 {
     for (int k = 0; k < kSplitterTypes; ++k)
-        if (kSplitterSpawnTypes[k] == type)
-            return g_splitterSpawnPoint[k];
+        if (kSplitterSpawnTypes[k] == type) return g_splitterSpawnPoint[k];
     return 0;
 }
 
@@ -27,10 +26,8 @@ int familyHitPoints(int familyType, int cap)
 {
     const int p = latestSpawnPoint(familyType);
     int h = 0;
-    if (p >= 1 && p <= 3 && g_waveIndex >= 0 && g_waveIndex < kWaveColumns)
-        h = 100 * g_waveHpScale[p - 1][g_waveIndex];
-    if (h > cap)
-        h = cap;
+    if (p >= 1 && p <= 3 && g_waveIndex >= 0 && g_waveIndex < kWaveColumns) h = 100 * g_waveHpScale[p - 1][g_waveIndex];
+    if (h > cap) h = cap;
     return h + 100;
 }
 
@@ -52,8 +49,7 @@ bool animating(int n)
 void countKill(int type)
 {
     const int entry = enemyTraits(type).killStatistic;
-    if (entry >= 0 && profileSlotValid(g_saveSlot))
-        ++g_profileProgress[g_saveSlot - 1][entry];
+    if (entry >= 0 && profileSlotValid(g_saveSlot)) ++g_profileProgress[g_saveSlot - 1][entry];
 }
 
 void finishDeath(int n)
@@ -90,7 +86,7 @@ struct Companion {
     int state;
     int32_t* childFlag;
     int32_t* formFlag;
-    int sound;  // played once per companion; kSoundNone for none
+    int sound; // played once per companion; kSoundNone for none
 };
 
 // The parent walks on at once as its new type; up to two companions take
@@ -106,8 +102,7 @@ void split(int n, int hp, const Companion& c)
     g_enemyType[n] = enemyTraits(g_enemyType[n]).splitsInto;
     int made = 0;
     for (int k = 0; k < kWorkingSlots && made < 2; ++k) {
-        if (g_enemyState[k] != kEnemyFree)
-            continue;
+        if (g_enemyState[k] != kEnemyFree) continue;
         ++made;
         g_enemyFlash[k] = 254;
         g_enemyHp[k] = hp;
@@ -128,8 +123,7 @@ void split(int n, int hp, const Companion& c)
         c.childFlag[k] = 1;
         c.formFlag[k] = 1;
         g_enemyState[k] = c.state;
-        if (c.sound != kSoundNone)
-            simulationSound(c.sound);
+        if (c.sound != kSoundNone) simulationSound(c.sound);
     }
 }
 
@@ -147,8 +141,7 @@ int companionSound(int type, int threeWay)
 // Moves a waiting enemy one stage on, one change per countdown.
 void stageChange(int n)
 {
-    if (g_formChangeCountdown != 0)
-        return;
+    if (g_formChangeCountdown != 0) return;
     const int state = g_enemyState[n];
     if (state == kEnemyThirdStage) {
         g_enemyState[n] = kEnemyLastStage;
@@ -157,10 +150,8 @@ void stageChange(int n)
     } else if (state == kEnemyFirstStage) {
         g_enemyState[n] = kEnemySecondStage;
         const int type = g_enemyType[n];
-        if (enemyTraits(type).rises)
-            g_enemyFrame[n] = 0;
-        if (type == kEnemyMummy)
-            simulationSound(kSoundMummyRises);
+        if (enemyTraits(type).rises) g_enemyFrame[n] = 0;
+        if (type == kEnemyMummy) simulationSound(kSoundMummyRises);
     } else {
         return;
     }
@@ -169,12 +160,9 @@ void stageChange(int n)
 
 void visitWaiting(int n)
 {
-    if (g_enemyState[n] == kEnemyDying)
-        finishDeath(n);
-    if (is(n, kEnemySecondStage, kEnemySkeleton))
-        rise(n, g_enemyFormFlag8);
-    if (is(n, kEnemySecondStage, kEnemyMummy))
-        rise(n, g_enemyFormFlag15);
+    if (g_enemyState[n] == kEnemyDying) finishDeath(n);
+    if (is(n, kEnemySecondStage, kEnemySkeleton)) rise(n, g_enemyFormFlag8);
+    if (is(n, kEnemySecondStage, kEnemyMummy)) rise(n, g_enemyFormFlag15);
     if (is(n, kEnemyLastStage, kEnemySpider) && g_enemyChildFlag16[n] == 1) {
         startWalking(n, g_enemyChildFlag16, g_enemyFormFlag16);
         g_enemyType[n] = enemyTraits(kEnemySpider).splitsInto;
@@ -210,8 +198,7 @@ void visitWaiting(int n)
         split(n, familyHitPoints(kEnemyBatKing, kBatKingFamilyCap),
               {kEnemyBatKing, kEnemySecondStage, g_enemyChildFlag18, g_enemyFormFlag18,
                companionSound(enemyTraits(kEnemyBatKing).splitsInto, r)});
-    if (g_formChangeCountdown > 0)
-        --g_formChangeCountdown;
+    if (g_formChangeCountdown > 0) --g_formChangeCountdown;
     stageChange(n);
     if (g_enemyState[n] == kEnemyKilled) {
         g_enemyState[n] = kEnemyFirstStage;
@@ -220,7 +207,7 @@ void visitWaiting(int n)
     }
 }
 
-}  // namespace
+} // namespace
 
 void gameDeathStep()
 {
@@ -229,7 +216,6 @@ void gameDeathStep()
             ++g_enemyFrame[n];
             continue;
         }
-        if (g_enemyState[n] > kEnemyWalking)
-            visitWaiting(n);
+        if (g_enemyState[n] > kEnemyWalking) visitWaiting(n);
     }
 }

@@ -39,11 +39,9 @@ void searchPath(int i)
     const FoundPath* chosen = &toFirst;
     if (secondExitPresent()) {
         searchTo(i, 1, toSecond);
-        if (toSecond.found && (!toFirst.found || toSecond.length < toFirst.length))
-            chosen = &toSecond;
+        if (toSecond.found && (!toFirst.found || toSecond.length < toFirst.length)) chosen = &toSecond;
     }
-    if (!chosen->found)
-        return;
+    if (!chosen->found) return;
     g_enemyPathLength[i] = chosen->length;
     g_enemyPathNode[i] = 0;
     std::copy_n(chosen->x, kWalkPathUsed, g_walkPathX);
@@ -80,10 +78,8 @@ void standOnCellCentre(int i)
         simulationSound(kSoundImpWalk);
     else if (g_enemyType[i] == kEnemySpider)
         simulationSound(kSoundSpiderWalk);
-    if (g_enemyNeedsPath[i] == 1)
-        searchPath(i);
-    if (g_enemyNeedsPath[i] == 0 && g_enemyStepLeft[i] == 0)
-        chooseDirection(i);
+    if (g_enemyNeedsPath[i] == 1) searchPath(i);
+    if (g_enemyNeedsPath[i] == 0 && g_enemyStepLeft[i] == 0) chooseDirection(i);
 }
 
 // The last pixels of a cell never overshoot its centre, whatever the speed.
@@ -111,8 +107,7 @@ void arrive(int i)
     g_enemyNeedsPath[i] = 1;
     const bool atFirst = onExit(i, 0);
     const bool atSecond = !atFirst && secondExitPresent() && onExit(i, 1);
-    if (!atFirst && !atSecond)
-        return;
+    if (!atFirst && !atSecond) return;
     if (g_enemyType[i] != kEnemyThief) {
         --g_lives;
         g_exitFlashFrame = 0;
@@ -126,15 +121,14 @@ void arrive(int i)
 
 void testGameOver()
 {
-    if (g_lives > 0)
-        return;
+    if (g_lives > 0) return;
     simulationSound(kSoundGameOver);
     g_hintButtonHover = 1;
     g_levelPhase = kLevelHalted;
     g_gameOverBox = 1;
 }
 
-}  // namespace
+} // namespace
 
 void enemyWalkAnimation(int i)
 {
@@ -144,8 +138,7 @@ void enemyWalkAnimation(int i)
 
 void enemyWalk(int i)
 {
-    if (g_enemyState[i] == kEnemyWalking && g_enemyWalkDir[i] == Standing)
-        standOnCellCentre(i);
+    if (g_enemyState[i] == kEnemyWalking && g_enemyWalkDir[i] == Standing) standOnCellCentre(i);
     if (g_enemyWalkDir[i] == Standing || g_enemyStepLeft[i] < 0 || g_enemySlowTimer[i] != 0 ||
         g_enemyState[i] != kEnemyWalking)
         return;

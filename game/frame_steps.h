@@ -33,11 +33,11 @@ extern uint32_t g_frameStart;
 extern uint32_t g_prevFrameStart;
 
 // Loop-owned state of the fixed steps.
-extern int32_t g_menuBackdropFrame;     // 0..9
-extern int32_t g_cloudPos[4];           // x, y of cloud strip 1, then of strip 2
+extern int32_t g_menuBackdropFrame; // 0..9
+extern int32_t g_cloudPos[4];       // x, y of cloud strip 1, then of strip 2
 extern int32_t g_mainMenuButtonAlpha[3];
-extern int32_t g_mainMenuButtonDir[3];  // 255 rising, 0 falling
-extern int32_t g_clockSeconds;          // 0..59, never reset by a level start
+extern int32_t g_mainMenuButtonDir[3]; // 255 rising, 0 falling
+extern int32_t g_clockSeconds;         // 0..59, never reset by a level start
 
 // The loop state above to its program-start values.
 void frameStepsReset();

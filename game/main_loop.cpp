@@ -130,13 +130,9 @@ bool mainLoopPass()
     mainPumpMessages();
     if (g_running == 0) return false;
     switch (mainDeviceState()) {
-    case DeviceState::Lost:
-        return true;
-    case DeviceState::NeedsReset:
-        mainResetDevice();
-        return true;
-    case DeviceState::Usable:
-        break;
+    case DeviceState::Lost: return true;
+    case DeviceState::NeedsReset: mainResetDevice(); return true;
+    case DeviceState::Usable: break;
     }
     mainRunFrame();
     return true;
@@ -144,8 +140,7 @@ bool mainLoopPass()
 
 int mainRunLoop()
 {
-    while (mainLoopPass()) {
-    }
+    while (mainLoopPass()) {}
     mainShutdown();
     return 0;
 }

@@ -20,8 +20,7 @@ namespace {
 int firstFreeUnitSlot()
 {
     for (int i = 0; i < kWorkingSlots; ++i)
-        if (g_kestraneState[i] == kKestraneFree)
-            return i;
+        if (g_kestraneState[i] == kKestraneFree) return i;
     return -1;
 }
 
@@ -37,17 +36,14 @@ bool everyRouteOpen()
     bool open = true;
     const int exits = secondExitPresent() ? 2 : 1;
     for (int exit = 0; exit < exits; ++exit)
-        for (int entry = 0; entry < entries; ++entry)
-            open = entryReaches(entry, exit) && open;
+        for (int entry = 0; entry < entries; ++entry) open = entryReaches(entry, exit) && open;
     return open;
 }
 
 int builtCode(int before)
 {
-    if (before == kCellSpecialSome)
-        return kCellUnitOnSome;
-    if (before == kCellSpecialAll)
-        return kCellUnitOnAll;
+    if (before == kCellSpecialSome) return kCellUnitOnSome;
+    if (before == kCellSpecialAll) return kCellUnitOnAll;
     return kCellUnit;
 }
 
@@ -78,15 +74,14 @@ void placementCheck(int statisticProfile)
         g_levelPhase = kLevelRunning;
         profileSaveTutorialFlags(g_currentProfile);
     }
-    if (profileSlotValid(statisticProfile))
-        ++g_profileProgress[statisticProfile - 1][kProgressUnitsPlaced];
+    if (profileSlotValid(statisticProfile)) ++g_profileProgress[statisticProfile - 1][kProgressUnitsPlaced];
     simulationSound(kSoundKestranePlaced);
     std::fill_n(g_buildButtonState, 9, 0);
     g_infoPanelOpen = 0;
     g_clickLatch = 1;
 }
 
-}  // namespace
+} // namespace
 
 void gameStandKestrane(int slot, int type, int column, int row)
 {
@@ -111,8 +106,7 @@ void gamePlacementCheckNow()
 
 void gamePlacementRequestStep()
 {
-    if (g_placeRequest != 1)
-        return;
+    if (g_placeRequest != 1) return;
     placementCheck(g_currentProfile);
     g_placeRequest = 0;
 }

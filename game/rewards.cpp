@@ -18,7 +18,10 @@ constexpr Reward kNone{0, 0, false};
 
 // Columns: crossbow impact and smite click, volley, cannon, mortar,
 // damage-over-time tick, close-combat hit. The thief is paid apart.
-constexpr Reward R(int gold, int points) { return Reward{gold, points, true}; }
+constexpr Reward R(int gold, int points)
+{
+    return Reward{gold, points, true};
+}
 constexpr Reward kRewards[kEnemyTypes][kRewardColumns] = {
     {R(3, 5), R(3, 5), R(3, 5), R(3, 5), R(3, 5), R(3, 5)},
     {R(2, 8), R(2, 8), R(2, 8), R(2, 8), R(2, 8), R(2, 8)},
@@ -57,13 +60,12 @@ int rewardColumn(KillPlace place)
 void playDeathSound(int type, int r2, int r3)
 {
     const int sound = soundOf(enemyTraits(type).deathSound, r2, r3);
-    if (sound != kSoundNone)
-        simulationSound(sound);
+    if (sound != kSoundNone) simulationSound(sound);
 }
 
 struct FirstFormFlag {
     int type;
-    int32_t* flag;  // per slot: 0 while the enemy has not yet come back, changed form or split
+    int32_t* flag; // per slot: 0 while the enemy has not yet come back, changed form or split
 };
 const FirstFormFlag kFirstFormFlags[] = {
     {kEnemySkeleton, g_enemyFormFlag8}, {kEnemySlime, g_enemyFormFlag10},  {kEnemySlimeKing, g_enemyFormFlag10},
@@ -73,8 +75,7 @@ const FirstFormFlag kFirstFormFlags[] = {
 const int32_t* firstFormFlag(int type)
 {
     for (const FirstFormFlag& f : kFirstFormFlags)
-        if (f.type == type)
-            return f.flag;
+        if (f.type == type) return f.flag;
     return nullptr;
 }
 
@@ -84,18 +85,15 @@ void changeFormOnKill(int e, int r, bool withSound)
 {
     const int type = g_enemyType[e];
     const int32_t* flag = firstFormFlag(type);
-    if (flag == nullptr)
-        return;
+    if (flag == nullptr) return;
     const EnemyTraits& traits = enemyTraits(type);
     const bool first = flag[e] == 0;
     if (first) {
-        if (traits.changesInto != kEnemyNone)
-            g_enemyType[e] = traits.changesInto;
+        if (traits.changesInto != kEnemyNone) g_enemyType[e] = traits.changesInto;
         g_enemyState[e] = kEnemyKilled;
     }
     const int sound = soundOf(first ? traits.fallSound : traits.lastFallSound, r, r);
-    if (withSound && sound != kSoundNone)
-        simulationSound(sound);
+    if (withSound && sound != kSoundNone) simulationSound(sound);
 }
 
 constexpr int kStarFlyerFirst = 58;
@@ -105,10 +103,8 @@ constexpr Rect kStarSprite{464, 210, 511, 255};
 void launchStarFlyer(int e)
 {
     int f = kStarFlyerFirst;
-    if (g_shotActive[kStarFlyerFirst] != kShotNone)
-        f = kStarFlyerFirst + 1;
-    if (g_shotActive[kStarFlyerFirst + 1] != kShotNone)
-        f = kStarFlyerFirst + 2;
+    if (g_shotActive[kStarFlyerFirst] != kShotNone) f = kStarFlyerFirst + 1;
+    if (g_shotActive[kStarFlyerFirst + 1] != kShotNone) f = kStarFlyerFirst + 2;
     g_shotKind[f] = kShotKindStar;
     g_shotActive[f] = kShotFlying;
     motionPathInit(g_shotPaths[f], g_enemyX[e] + kCellPixels, g_enemyY[e] + kCellPixels, 70, 5, 350.0, 1.0,
@@ -129,14 +125,12 @@ void collectStar(int e)
     launchStarFlyer(e);
 }
 
-}  // namespace
+} // namespace
 
 Reward killReward(int enemyType, KillPlace place)
 {
-    if (enemyType == kEnemyThief)
-        return Reward{g_type12Bonus + 60, 0, true};
-    if (enemyType < kEnemyBeetle || enemyType > kEnemyTypes)
-        return kNone;
+    if (enemyType == kEnemyThief) return Reward{g_type12Bonus + 60, 0, true};
+    if (enemyType < kEnemyBeetle || enemyType > kEnemyTypes) return kNone;
     return kRewards[enemyType - 1][rewardColumn(place)];
 }
 
@@ -152,12 +146,10 @@ void gameKillEnemy(int e, KillPlace place)
     const Reward reward = killReward(g_enemyType[e], place);
     g_money += reward.gold;
     g_points += reward.points;
-    if (!smite && reward.paid)
-        playDeathSound(g_enemyType[e], r2, r3);
+    if (!smite && reward.paid) playDeathSound(g_enemyType[e], r2, r3);
     g_enemyState[e] = kEnemyDying;
     g_enemyFrame[e] = 0;
     const int r = smite ? 0 : randomInt(0, 3);
     changeFormOnKill(e, r, !smite);
-    if (!smite && g_enemyCarriesStar[e] == 1)
-        collectStar(e);
+    if (!smite && g_enemyCarriesStar[e] == 1) collectStar(e);
 }

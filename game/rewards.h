@@ -15,7 +15,7 @@ enum class KillPlace {
 struct Reward {
     int gold;
     int points;
-    bool paid;  // false: the place has no row for the type
+    bool paid; // false: the place has no row for the type
 };
 
 // Gold and points for killing an enemy of the type at the place; type 12

@@ -18,11 +18,10 @@ constexpr int kNoDamage = -1;
 
 // Base damage by enemy type for the crossbow, cannon, mortar and volley shots.
 constexpr int kBaseDamage[kEnemyTypes][4] = {
-    {16, 20, 50, 200}, {15, 19, 40, 200}, {14, 18, 30, 100}, {13, kNoDamage, 80, 100},
-    {12, kNoDamage, 80, 80}, {11, 17, 70, 200}, {10, 16, 70, kNoDamage}, {9, 14, 70, 80},
-    {8, 12, 50, 80}, {6, 10, 50, 80}, {6, 8, 50, 80}, {6, 6, 40, 80},
-    {4, 4, 30, 180}, {4, 4, 30, 180}, {4, kNoDamage, 50, 180}, {8, 10, 50, 180},
-    {7, 11, 50, 180}, {8, 10, 50, 180},
+    {16, 20, 50, 200}, {15, 19, 40, 200},       {14, 18, 30, 100}, {13, kNoDamage, 80, 100}, {12, kNoDamage, 80, 80},
+    {11, 17, 70, 200}, {10, 16, 70, kNoDamage}, {9, 14, 70, 80},   {8, 12, 50, 80},          {6, 10, 50, 80},
+    {6, 8, 50, 80},    {6, 6, 40, 80},          {4, 4, 30, 180},   {4, 4, 30, 180},          {4, kNoDamage, 50, 180},
+    {8, 10, 50, 180},  {7, 11, 50, 180},        {8, 10, 50, 180},
 };
 
 constexpr int kDotTicks[kEnemyTypes] = {25, 25, 15, 15, 15, 20, 0, 20, 15, 15, 15, 25, 30, 30, 35, 0, 35, 70};
@@ -41,8 +40,7 @@ bool walking(int e)
 // otherwise the enemy is killed at the place.
 void hit(int e, int damage, bool survivesAtEqual, KillPlace place)
 {
-    if (damage < 0)
-        return;
+    if (damage < 0) return;
     const bool survives = survivesAtEqual ? g_enemyHp[e] >= damage : g_enemyHp[e] > damage;
     if (survives) {
         g_enemyHp[e] -= damage;
@@ -73,13 +71,11 @@ void landProjectile(int key)
 void flyProjectiles(uint32_t now)
 {
     for (int key = 0; key < kBombKeyLimit; ++key) {
-        if (g_bombActive[key] != kShotFlying)
-            continue;
+        if (g_bombActive[key] != kShotFlying) continue;
         MotionPath& path = g_bombPaths[key];
         path.scale = 1.0;
         motionPathUpdate(path, now, g_lastUpdateTime);
-        if (path.progress >= 1.0)
-            landProjectile(key);
+        if (path.progress >= 1.0) landProjectile(key);
     }
 }
 
@@ -95,8 +91,7 @@ double shotScale(int s, double progress)
 
 void applyImpact(int s, int e, int x, int y)
 {
-    if (!walking(e) || !inImpactArea(g_enemyX[e], g_enemyY[e], x, y))
-        return;
+    if (!walking(e) || !inImpactArea(g_enemyX[e], g_enemyY[e], x, y)) return;
     const int type = g_enemyType[e];
     const int level = g_shotLevel[s];
     switch (g_shotKind[s]) {
@@ -109,12 +104,10 @@ void applyImpact(int s, int e, int x, int y)
         hit(e, shotDamage(kKestraneCannon, level, type), true, KillPlace::Kind2Impact);
         break;
     case kKestraneWind:
-        if (g_enemySlowTimer[e] == 0 && unitFights(kKestraneWind, type))
-            g_enemySlowTimer[e] = 2 * level + 8;
+        if (g_enemySlowTimer[e] == 0 && unitFights(kKestraneWind, type)) g_enemySlowTimer[e] = 2 * level + 8;
         break;
     case kKestraneLightning:
-        if (dotTicksFor(type) > 0)
-            g_enemyDotTicks[e] = dotTicksFor(type);
+        if (dotTicksFor(type) > 0) g_enemyDotTicks[e] = dotTicksFor(type);
         g_shotKind[s] = -1;
         break;
     default: break;
@@ -127,8 +120,7 @@ void landShot(int s)
     const MotionPath& path = g_shotPaths[s];
     g_shotImpactX[s] = path.targetX;
     g_shotImpactY[s] = path.targetY;
-    for (int e = 0; e < kWorkingSlots; ++e)
-        applyImpact(s, e, path.targetX, path.targetY);
+    for (int e = 0; e < kWorkingSlots; ++e) applyImpact(s, e, path.targetX, path.targetY);
     if (g_shotKind[s] == kKestraneCannon && g_particleSystem != nullptr) {
         const Vec2 at(static_cast<float>(path.targetX - 20), static_cast<float>(path.targetY));
         g_particleSystem->spawnHitBurst(&at, 5, 500);
@@ -161,20 +153,17 @@ void longRangeLegEnds(int s)
     }
     const bool striking = g_shotHitState[s] == 2;
     endLongRangeShot(s);
-    if (striking)
-        hit(target, shotDamage(kKestraneMortar, level, g_enemyType[target]), true, KillPlace::Kind7Impact);
+    if (striking) hit(target, shotDamage(kKestraneMortar, level, g_enemyType[target]), true, KillPlace::Kind7Impact);
 }
 
 void flyShots(uint32_t now)
 {
     for (int s = 0; s <= kLastShotEntry; ++s) {
-        if (g_shotActive[s] != kShotFlying)
-            continue;
+        if (g_shotActive[s] != kShotFlying) continue;
         MotionPath& path = g_shotPaths[s];
         path.scale = shotScale(s, path.progress);
         motionPathUpdate(path, now, g_lastUpdateTime);
-        if (path.progress < 1.0)
-            continue;
+        if (path.progress < 1.0) continue;
         if (g_shotKind[s] == kKestraneMortar)
             longRangeLegEnds(s);
         else
@@ -182,19 +171,30 @@ void flyShots(uint32_t now)
     }
 }
 
-}  // namespace
+} // namespace
 
 int shotDamage(int kind, int level, int enemyType)
 {
-    if (!validType(enemyType))
-        return kNoDamage;
+    if (!validType(enemyType)) return kNoDamage;
     int column = 0;
     int factor = 0;
     switch (kind) {
-    case kKestraneCrossbow: column = 0; factor = 3; break;
-    case kKestraneCannon: column = 1; factor = 10; break;
-    case kKestraneMortar: column = 2; factor = 30; break;
-    case kKestraneVolley: column = 3; factor = 50; break;
+    case kKestraneCrossbow:
+        column = 0;
+        factor = 3;
+        break;
+    case kKestraneCannon:
+        column = 1;
+        factor = 10;
+        break;
+    case kKestraneMortar:
+        column = 2;
+        factor = 30;
+        break;
+    case kKestraneVolley:
+        column = 3;
+        factor = 50;
+        break;
     default: return kNoDamage;
     }
     const int base = kBaseDamage[enemyType - 1][column];

@@ -6,6 +6,5 @@
 
 void simulationSound(int id)
 {
-    if (g_levelPhase == kLevelRunning && g_inGame == 1)
-        soundPlay(id);
+    if (g_levelPhase == kLevelRunning && g_inGame == 1) soundPlay(id);
 }

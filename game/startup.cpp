@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr int kStoredNameBytes = 31;   // a stored name holds at most 30
+constexpr int kStoredNameBytes = 31; // a stored name holds at most 30
 constexpr int kVideoNameBytes = 1024;
 constexpr int kHighestLevelReached = 20;
 
@@ -179,16 +179,25 @@ struct SlotFile {
 void loadMenuAndLevelPictures()
 {
     const SlotFile pictures[] = {
-        {&g_texMapKLevel, "MapK.png"},     {&g_texMap, "Map1.png"},
-        {&g_texMapTop, "Map1_1.png"},      {&g_texParticleAtlas, "zusatz.png"},
-        {&g_texM1Sky, "m1_sky.png"},       {&g_texMM, "mm.png"},
-        {&g_texStory, "intro.png"},        {&g_texLightning, "blitz.png"},
-        {&g_texHelpPicture, "hilfe1.png"}, {&g_texFireworks, "feuerwkompl.png"},
+        {&g_texMapKLevel, "MapK.png"},
+        {&g_texMap, "Map1.png"},
+        {&g_texMapTop, "Map1_1.png"},
+        {&g_texParticleAtlas, "zusatz.png"},
+        {&g_texM1Sky, "m1_sky.png"},
+        {&g_texMM, "mm.png"},
+        {&g_texStory, "intro.png"},
+        {&g_texLightning, "blitz.png"},
+        {&g_texHelpPicture, "hilfe1.png"},
+        {&g_texFireworks, "feuerwkompl.png"},
         {&g_texIG, languageFile("IG.png", "IG_eng.png")},
-        {&g_texFiBi, "FiBi.png"},          {&g_texShop, "Shop.png"},
-        {&g_texMapK, "MapK.png"},          {&g_texFont, "font.png"},
-        {&g_texFont2, "font2.png"},        {&g_texLevelComplete, "levcompl.png"},
-        {&g_texNewEnemy, "newenemy.png"},  {&g_texNewKestrane, "newkestrane.png"},
+        {&g_texFiBi, "FiBi.png"},
+        {&g_texShop, "Shop.png"},
+        {&g_texMapK, "MapK.png"},
+        {&g_texFont, "font.png"},
+        {&g_texFont2, "font2.png"},
+        {&g_texLevelComplete, "levcompl.png"},
+        {&g_texNewEnemy, "newenemy.png"},
+        {&g_texNewKestrane, "newkestrane.png"},
         {&g_texLB, "LB.png"},
     };
     for (const SlotFile& picture : pictures) loadTexture(picture.slot, picture.file);

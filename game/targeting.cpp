@@ -58,8 +58,7 @@ AimedShotLook aimedShotLook(int kind, int level)
 // Wind and lightning shots have no sprite; a wind stream follows them.
 void addWind(const MotionPath& path, int kind)
 {
-    if (g_particleSystem == nullptr)
-        return;
+    if (g_particleSystem == nullptr) return;
     const double degrees = path.angle * 180.0 / std::numbers::pi;
     const bool wind = kind == kKestraneWind;
     g_particleSystem->spawnWind(&path.position, 1.2 * motionPathLength(path), -degrees, 8.0, wind ? 1 : 4, 0.5,
@@ -81,8 +80,7 @@ void fireAimedShot(int i, int j)
     const double ey = g_enemyY[j];
     motionPathInit(g_shotPaths[i], screen(kx + 56 + 40.8), screen(ky + 46 + 40.8), screen(ex + 76 + 30.6),
                    screen(ey + kCellPixels + 30.6), 550.0, 1.0, &look.sprite);
-    if (kind == kKestraneWind || kind == kKestraneLightning)
-        addWind(g_shotPaths[i], kind);
+    if (kind == kKestraneWind || kind == kKestraneLightning) addWind(g_shotPaths[i], kind);
 }
 
 void fireLongRangeShot(int i, int j)
@@ -107,18 +105,15 @@ void fireLongRangeShot(int i, int j)
 int freeVolleyKey()
 {
     for (int key = 0; key < kBombKeyLimit; ++key)
-        if (g_bombActive[key] == kShotNone)
-            return key;
+        if (g_bombActive[key] == kShotNone) return key;
     return -1;
 }
 
 void launchProjectile(int i, int k)
 {
     const int key = freeVolleyKey();
-    if (key < 0)
-        return;
-    if (g_kestraneFrame[i] == 0)
-        simulationSound(kSoundVolley);
+    if (key < 0) return;
+    if (g_kestraneFrame[i] == 0) simulationSound(kSoundVolley);
     g_bombActive[key] = kShotFlying;
     g_bombKind[key] = kKestraneVolley;
     g_bombLevel[key] = g_kestraneLevel[i];
@@ -133,13 +128,10 @@ void launchProjectile(int i, int k)
 
 void closeCombat(int i, int j)
 {
-    if (!inReach(i, j, kReach) || !walking(j) || !unitFights(kKestraneAxe, g_enemyType[j]))
-        return;
+    if (!inReach(i, j, kReach) || !walking(j) || !unitFights(kKestraneAxe, g_enemyType[j])) return;
     g_kestraneAttacking[i] = 1;
-    if (g_kestraneFrame[i] == 0)
-        simulationSound(kSoundAxeSwing);
-    if (g_kestraneMeleeTarget[j] == -1)
-        g_kestraneMeleeTarget[j] = j;
+    if (g_kestraneFrame[i] == 0) simulationSound(kSoundAxeSwing);
+    if (g_kestraneMeleeTarget[j] == -1) g_kestraneMeleeTarget[j] = j;
 }
 
 void volley(int i, int j)
@@ -152,8 +144,7 @@ void volley(int i, int j)
     g_kestraneReload[i] = kVolleyReload;
     int budget = kVolleyBudget;
     for (int k = 0; k < kWorkingSlots && budget > 0; ++k) {
-        if (!inReach(i, k, kVolleyReach) || !walking(k))
-            continue;
+        if (!inReach(i, k, kVolleyReach) || !walking(k)) continue;
         launchProjectile(i, k);
         --budget;
     }
@@ -161,14 +152,11 @@ void volley(int i, int j)
 
 void longRangeShot(int i, int j)
 {
-    if (g_kestraneTarget[i] != -1 && g_kestraneTarget[i] != j)
-        return;
+    if (g_kestraneTarget[i] != -1 && g_kestraneTarget[i] != j) return;
     if (inReach(i, j, kLongReach) && walking(j)) {
-        if (g_kestraneReload[i] == -1)
-            g_kestraneReload[i] = kLongReload;
+        if (g_kestraneReload[i] == -1) g_kestraneReload[i] = kLongReload;
         g_kestraneTarget[i] = j;
-        if (g_shotActive[i] == kShotReady && g_kestraneFrame[i] == 2)
-            fireLongRangeShot(i, j);
+        if (g_shotActive[i] == kShotReady && g_kestraneFrame[i] == 2) fireLongRangeShot(i, j);
     } else if (g_kestraneTarget[i] == j) {
         g_kestraneTarget[i] = -1;
     }
@@ -176,16 +164,12 @@ void longRangeShot(int i, int j)
 
 void aimedShot(int i, int j)
 {
-    if (g_kestraneTarget[i] != -1 && g_kestraneTarget[i] != j)
-        return;
-    if (!unitFights(g_kestraneType[i], g_enemyType[j]))
-        return;
+    if (g_kestraneTarget[i] != -1 && g_kestraneTarget[i] != j) return;
+    if (!unitFights(g_kestraneType[i], g_enemyType[j])) return;
     if (inReach(i, j, kReach) && walking(j) && g_enemyDotTicks[j] == 0) {
-        if (g_kestraneReload[i] == -1)
-            g_kestraneReload[i] = kAimedReload;
+        if (g_kestraneReload[i] == -1) g_kestraneReload[i] = kAimedReload;
         g_kestraneTarget[i] = j;
-        if (g_shotActive[i] == kShotReady)
-            fireAimedShot(i, j);
+        if (g_shotActive[i] == kShotReady) fireAimedShot(i, j);
     } else if (g_kestraneTarget[i] == j) {
         g_kestraneTarget[i] = -1;
     }
@@ -222,12 +206,14 @@ constexpr Band kRightBands[] = {
     {56, true, kCellPixels, true, 6, 0},
 };
 constexpr Band kBelowBands[] = {
-    {-kCellPixels, true, -40, false, 2, 1}, {-40, true, -14, false, 1, 1}, {-14, true, 12, false, 0, 1},
-    {12, true, 38, false, 7, 0},            {38, true, kCellPixels, false, 6, 0},
+    {-kCellPixels, true, -40, false, 2, 1}, {-40, true, -14, false, 1, 1},
+    {-14, true, 12, false, 0, 1},           {12, true, 38, false, 7, 0},
+    {38, true, kCellPixels, false, 6, 0},
 };
 constexpr Band kAboveBands[] = {
-    {-kCellPixels, true, -40, false, 6, 2}, {-40, true, -14, false, 7, 2}, {-14, true, 12, false, 0, 3},
-    {12, true, 38, false, 1, 3},            {38, true, kCellPixels, false, 2, 3},
+    {-kCellPixels, true, -40, false, 6, 2}, {-40, true, -14, false, 7, 2},
+    {-14, true, 12, false, 0, 3},           {12, true, 38, false, 1, 3},
+    {38, true, kCellPixels, false, 2, 3},
 };
 
 template <size_t N>
@@ -242,8 +228,7 @@ void faceRegion(int i, const Band (&bands)[N], int v)
     }
     if (g_kestraneReload[i] == 0) {
         g_kestraneReload[i] = -1;
-        if (g_kestraneType[i] != kKestraneVolley)
-            g_shotActive[i] = kShotReady;
+        if (g_kestraneType[i] != kKestraneVolley) g_shotActive[i] = kShotReady;
     }
 }
 
@@ -251,14 +236,10 @@ void aimAndReload(int i, int j)
 {
     const int dx = g_enemyX[j] - g_kestraneX[i];
     const int dy = g_enemyY[j] - g_kestraneY[i];
-    if (dx <= -kCellPixels)
-        faceRegion(i, kLeftBands, dy);
-    if (dx >= kCellPixels)
-        faceRegion(i, kRightBands, dy);
-    if (dy >= kCellPixels)
-        faceRegion(i, kBelowBands, dx);
-    if (dy <= -kCellPixels)
-        faceRegion(i, kAboveBands, dx);
+    if (dx <= -kCellPixels) faceRegion(i, kLeftBands, dy);
+    if (dx >= kCellPixels) faceRegion(i, kRightBands, dy);
+    if (dy >= kCellPixels) faceRegion(i, kBelowBands, dx);
+    if (dy <= -kCellPixels) faceRegion(i, kAboveBands, dx);
 }
 
 void visitPair(int j, int i)
@@ -272,13 +253,11 @@ void visitPair(int j, int i)
         longRangeShot(i, j);
     else if (type >= kKestraneCrossbow && type <= kKestraneLightning)
         aimedShot(i, j);
-    if (g_kestraneTarget[i] == j)
-        aimAndReload(i, j);
-    if (g_kestraneReload[i] > 0 && g_shotActive[i] == kShotNone && type != kKestraneVolley)
-        --g_kestraneReload[i];
+    if (g_kestraneTarget[i] == j) aimAndReload(i, j);
+    if (g_kestraneReload[i] > 0 && g_shotActive[i] == kShotNone && type != kKestraneVolley) --g_kestraneReload[i];
 }
 
-}  // namespace
+} // namespace
 
 bool withinReach(int kx, int ky, int ex, int ey, int reach)
 {
@@ -287,8 +266,7 @@ bool withinReach(int kx, int ky, int ex, int ey, int reach)
 
 bool unitFights(int unitType, int enemyType)
 {
-    if (unitType < kKestraneCrossbow || unitType > kKestraneMortar)
-        return true;
+    if (unitType < kKestraneCrossbow || unitType > kKestraneMortar) return true;
     return (enemyTraits(enemyType).ignoredBy & 1u << unitType) == 0;
 }
 
@@ -296,6 +274,5 @@ void gameTargetingStep()
 {
     for (int j = 0; j < kWorkingSlots; ++j)
         for (int i = 0; i < kWorkingSlots; ++i)
-            if (g_kestraneState[i] == kKestranePlaced)
-                visitPair(j, i);
+            if (g_kestraneState[i] == kKestranePlaced) visitPair(j, i);
 }

@@ -7,14 +7,10 @@
 #include <string>
 
 const TrophyRule kTrophyRules[kTrophyCount] = {
-    {kProgressAbilitiesUsed, {10, 50, 100}},
-    {kProgressUnitsPlaced, {100, 300, 900}},
-    {kProgressKillsSmall, {5000, 12500, 20000}},
-    {kProgressPurchases, {6, 12, 24}},
-    {kProgressFullLives, {5, 10, 15}},
-    {kProgressUpgrades, {100, 300, 900}},
-    {kProgressKillsLarge, {500, 1000, 1900}},
-    {kProgressKillsType12, {50, 100, 500}},
+    {kProgressAbilitiesUsed, {10, 50, 100}},     {kProgressUnitsPlaced, {100, 300, 900}},
+    {kProgressKillsSmall, {5000, 12500, 20000}}, {kProgressPurchases, {6, 12, 24}},
+    {kProgressFullLives, {5, 10, 15}},           {kProgressUpgrades, {100, 300, 900}},
+    {kProgressKillsLarge, {500, 1000, 1900}},    {kProgressKillsType12, {50, 100, 500}},
 };
 
 int trophyGradeFor(const TrophyRule& rule, int32_t statistic)
@@ -44,8 +40,7 @@ void awardTrophies()
 {
     for (int t = 1; t <= kTrophies; ++t) {
         const TrophyRule& rule = kTrophyRules[t - 1];
-        const int32_t value =
-            currentProfileValid() ? g_profileProgress[g_currentProfile - 1][rule.statisticEntry] : 0;
+        const int32_t value = currentProfileValid() ? g_profileProgress[g_currentProfile - 1][rule.statisticEntry] : 0;
         const int grade = trophyGradeFor(rule, value);
         if (grade == 0 || g_trophyGrade[t - 1] == grade) continue;
         g_trophyGrade[t - 1] = grade;

@@ -3,10 +3,10 @@
 #pragma once
 #include <cstdint>
 
-constexpr int kTrophyCount = 8;  // trophy 8 has no stored grade
+constexpr int kTrophyCount = 8; // trophy 8 has no stored grade
 
 struct TrophyRule {
-    int statisticEntry;  // entry of the profile's progress array
+    int statisticEntry; // entry of the profile's progress array
     int32_t thresholds[3];
 };
 extern const TrophyRule kTrophyRules[kTrophyCount];

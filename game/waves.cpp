@@ -25,8 +25,7 @@ bool groupLive(int p, int c)
 int firstLiveEntry(int c)
 {
     for (int p = 0; p < kEntryPoints; ++p)
-        if (groupLive(p, c))
-            return p;
+        if (groupLive(p, c)) return p;
     return -1;
 }
 
@@ -37,25 +36,21 @@ int currentColumn()
 
 int drawType(int code)
 {
-    if (code == kWaveRandomLowTypes)
-        return randomInt(kEnemyBeetle, kEnemySkeleton + 1);
-    if (code == kWaveRandomHighTypes)
-        return randomInt(kEnemySlime, kEnemyDragon + 1);
+    if (code == kWaveRandomLowTypes) return randomInt(kEnemyBeetle, kEnemySkeleton + 1);
+    if (code == kWaveRandomHighTypes) return randomInt(kEnemySlime, kEnemyDragon + 1);
     return code;
 }
 
 void playSpawnSound(int type, int twoWay, int threeWay)
 {
     const int sound = soundOf(enemyTraits(type).spawnSound, twoWay, threeWay);
-    if (sound != kSoundNone)
-        simulationSound(sound);
+    if (sound != kSoundNone) simulationSound(sound);
 }
 
 // The types that come back or split remember the entry point of their spawn.
 void noteSplitterSpawn(int type, int entryPoint)
 {
-    for (int k = 0; k < kSplitterTypes; ++k)
-        g_splitterSpawnPoint[k] = kSplitterSpawnTypes[k] == type ? entryPoint : 0;
+    for (int k = 0; k < kSplitterTypes; ++k) g_splitterSpawnPoint[k] = kSplitterSpawnTypes[k] == type ? entryPoint : 0;
 }
 
 void spawnEnemy(int i, int p, int c)
@@ -103,15 +98,13 @@ void spawnTest(int i)
 bool anySlotOccupied()
 {
     for (int i = 0; i < kWorkingSlots; ++i)
-        if (g_enemyState[i] != kEnemyFree)
-            return true;
+        if (g_enemyState[i] != kEnemyFree) return true;
     return false;
 }
 
 void endOfWaveTest()
 {
-    if (g_waveHalf != 1 || anySlotOccupied())
-        return;
+    if (g_waveHalf != 1 || anySlotOccupied()) return;
     ++g_waveIndex;
     ++g_round;
     g_nextRoundCountdown = 6;
@@ -121,7 +114,7 @@ void endOfWaveTest()
     g_waveHalf = 0;
 }
 
-}  // namespace
+} // namespace
 
 int spawnHitPoints(int hpScale)
 {
@@ -147,8 +140,7 @@ int spawnHitPoints(int hpScale)
 
 void gameSpawnAndWalk()
 {
-    if (g_spawnCountdown > 0)
-        --g_spawnCountdown;
+    if (g_spawnCountdown > 0) --g_spawnCountdown;
     for (int i = 0; i < kWorkingSlots; ++i) {
         enemyWalkAnimation(i);
         spawnTest(i);

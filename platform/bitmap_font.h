@@ -33,9 +33,15 @@ struct TextToken {
 // Alignment of drawText: vertical top / middle / bottom by rows, horizontal left / centre /
 // right by columns; any other value acts as 8.
 enum TextFormat : int32_t {
-    kTextTopLeft = 0, kTextTopCentre = 1, kTextTopRight = 2,
-    kTextMiddleLeft = 3, kTextMiddleCentre = 4, kTextMiddleRight = 5,
-    kTextBottomLeft = 6, kTextBottomCentre = 7, kTextBottomRight = 8,
+    kTextTopLeft = 0,
+    kTextTopCentre = 1,
+    kTextTopRight = 2,
+    kTextMiddleLeft = 3,
+    kTextMiddleCentre = 4,
+    kTextMiddleRight = 5,
+    kTextBottomLeft = 6,
+    kTextBottomCentre = 7,
+    kTextBottomRight = 8,
 };
 
 class CBitmapFont {
@@ -59,8 +65,8 @@ public:
     // The width of `s` as one line, kerning included.
     double textWidth(std::string_view s, double scale) const;
     void tokenize(std::string_view text, std::vector<TextToken>& tokens, bool trim) const;
-    void wrapTokens(const std::vector<TextToken>& tokens, double scale, int32_t maxWidth, std::vector<std::string>& lines,
-                    bool trim) const;
+    void wrapTokens(const std::vector<TextToken>& tokens, double scale, int32_t maxWidth,
+                    std::vector<std::string>& lines, bool trim) const;
 
     std::unordered_map<uint32_t, FontGlyph> glyphs;
     std::vector<Texture*> pages; // by page id; owned

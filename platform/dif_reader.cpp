@@ -125,9 +125,12 @@ bool CDifReader::parseItem(std::string_view head, std::string_view value, DifCel
     switch (*type) {
     case -1:
         cell.kind = DifCell::kSpecial;
-        if (value == "BOT") cell.special = DifCell::kBot;
-        else if (value == "EOD") cell.special = DifCell::kEod;
-        else return false;
+        if (value == "BOT")
+            cell.special = DifCell::kBot;
+        else if (value == "EOD")
+            cell.special = DifCell::kEod;
+        else
+            return false;
         return true;
     case 0: {
         static constexpr std::array<std::string_view, 5> kIndicators = {"V", "NA", "ERROR", "TRUE", "FALSE"};
@@ -147,8 +150,7 @@ bool CDifReader::parseItem(std::string_view head, std::string_view value, DifCel
         if (!isQuoted(value)) return false;
         cell.text.assign(value.substr(1, value.size() - 2));
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

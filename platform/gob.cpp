@@ -8,7 +8,7 @@
 #include <cstring>
 
 struct GobArchive {
-    FILE* file;  // nullptr once a damaged header closed it
+    FILE* file; // nullptr once a damaged header closed it
     uint64_t fileSize;
 };
 

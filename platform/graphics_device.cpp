@@ -3,10 +3,10 @@
 #include "platform/ini.h"
 #include "platform/main_window.h"
 #include "platform/run_flags.h"
-#include "platform/textures.h"
-#include "platform/utilities.h"
 #include "platform/sys/renderer_recording.h"
 #include "platform/sys/screenshot.h"
+#include "platform/textures.h"
+#include "platform/utilities.h"
 
 #include <memory>
 

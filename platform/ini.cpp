@@ -69,7 +69,7 @@ std::optional<KeyLine> keyLine(std::string_view line)
 struct Location {
     std::optional<size_t> sectionLine;
     std::optional<size_t> keyLine;
-    size_t lastEntryLine = 0;  // the section line or its last non-blank line
+    size_t lastEntryLine = 0; // the section line or its last non-blank line
 };
 
 Location locate(const std::string& text, const std::vector<Line>& lines, std::string_view key)
@@ -120,7 +120,9 @@ bool writeValue(const char* key, std::string_view value)
     const std::vector<Line> lines = splitLines(text);
     const Location where = locate(text, lines, key);
     const std::string entry = std::string(key) + "=" + std::string(value);
-    const auto endsWithReturn = [&](const Line& line) { return line.length > 0 && text[line.start + line.length - 1] == '\r'; };
+    const auto endsWithReturn = [&](const Line& line) {
+        return line.length > 0 && text[line.start + line.length - 1] == '\r';
+    };
     if (where.keyLine) {
         const Line& line = lines[*where.keyLine];
         text.replace(line.start, line.length, endsWithReturn(line) ? entry + "\r" : entry);

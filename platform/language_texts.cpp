@@ -10,6 +10,7 @@ namespace {
 
 const std::string kNoText;
 
+// clang-format off
 constexpr std::string_view kKeys[] = {
     "TEXT_ANIMATION", "TEXT_ATTACK", "TEXT_BACK_TO_MAINMENU", "TEXT_BALANCE_TESTING", "TEXT_BASIC",
     "TEXT_BETA_TESTING", "TEXT_CASUAL", "TEXT_CHOOSE", "TEXT_COMPLETE", "TEXT_CONCEPT_IDEA", "TEXT_CONTINUE",
@@ -75,6 +76,7 @@ constexpr std::string_view kKeys[] = {
     "TEXT_WEAPON9_UPGRADE_2", "TEXT_WEAPON9_UPGRADE_DESC", "TEXT_WEAPON_SUPER_UPGRADE",
     "TEXT_WEAPON_SUPER_UPGRADE_DESC", "TEXT_WEAPON_SUPER_UPGRADE_NR", "TEXT_YES",
 };
+// clang-format on
 
 // Fills one language's map from column language + 1 of rows 1 and later; false at the first
 // row whose key or text is not a string.

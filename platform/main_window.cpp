@@ -2,9 +2,9 @@
 
 #include "platform/intro_video.h"
 #include "platform/music_player.h"
+#include "platform/run_flags.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/message_box.h"
-#include "platform/run_flags.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
 #include "platform/music_player.h"
 
 #include "platform/ini.h"
+#include "platform/run_flags.h"
 #include "platform/sys/files.h"
 #include "platform/utilities.h"
-#include "platform/run_flags.h"
 
 #include <algorithm>
 #include <cmath>

@@ -13,6 +13,6 @@ extern uint8_t g_useSystemCursor;
 extern uint8_t g_cursorShown;
 extern int32_t g_playMusic;
 extern int32_t g_playSound;
-extern int32_t g_musicVolume;         // 0..100
+extern int32_t g_musicVolume; // 0..100
 extern int32_t g_musicVolumeSlider;
 extern char g_musicPath[kMusicPathBytes];

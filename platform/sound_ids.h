@@ -3,7 +3,7 @@
 #pragma once
 
 enum SoundId : int {
-    kSoundNone = 0,  // plays nothing
+    kSoundNone = 0, // plays nothing
 
     // Kestrane shots: the lower levels' shot, then the top level's.
     kSoundCrossbowShot = 1,
@@ -20,39 +20,39 @@ enum SoundId : int {
     kSoundKestranePlaced = 30,
 
     // Enemies: spawn, walk, kill and comeback sounds.
-    kSoundBeetleDeath = 51,       // 2 variants
-    kSoundBoarSpawn = 61,         // 2 variants
-    kSoundBoarDeath = 63,         // 2 variants
-    kSoundGhostSpawn = 66,        // 2 variants
+    kSoundBeetleDeath = 51, // 2 variants
+    kSoundBoarSpawn = 61,   // 2 variants
+    kSoundBoarDeath = 63,   // 2 variants
+    kSoundGhostSpawn = 66,  // 2 variants
     kSoundGhostDeath = 68,
-    kSoundGolemSpawn = 81,        // 2 variants
+    kSoundGolemSpawn = 81, // 2 variants
     kSoundGolemDeath = 83,
-    kSoundThiefSpawn = 86,        // 2 variants
+    kSoundThiefSpawn = 86, // 2 variants
     kSoundThiefDeath = 88,
-    kSoundSkeletonFalls = 91,     // 3 variants
+    kSoundSkeletonFalls = 91, // 3 variants
     kSoundSkeletonDeath = 94,
-    kSoundGreatBoarSpawn = 97,    // 2 variants
-    kSoundGreatBoarDeath = 99,    // 2 variants
-    kSoundMummyFalls = 105,       // 3 variants
-    kSoundMummyDeath = 108,       // 3 variants
+    kSoundGreatBoarSpawn = 97, // 2 variants
+    kSoundGreatBoarDeath = 99, // 2 variants
+    kSoundMummyFalls = 105,    // 3 variants
+    kSoundMummyDeath = 108,    // 3 variants
     kSoundMummyRises = 111,
-    kSoundBatSpawn = 120,         // 3 variants
-    kSoundBatDeath = 123,         // 2 variants
+    kSoundBatSpawn = 120, // 3 variants
+    kSoundBatDeath = 123, // 2 variants
     kSoundSpiderWalk = 126,
-    kSoundSpiderDeath = 127,      // 2 variants
+    kSoundSpiderDeath = 127, // 2 variants
     kSoundDragonSpawn = 130,
-    kSoundDragonDeath = 131,      // 3 variants
+    kSoundDragonDeath = 131, // 3 variants
     kSoundImpWalk = 140,
-    kSoundImpDeath = 141,         // 3 variants
-    kSoundTurtleDeath = 147,      // 3 variants
-    kSoundSmallSlimeDeath = 160,  // 3 variants
-    kSoundSmallSlimeSpawn = 163,  // 3 variants
-    kSoundSlimeDeath = 167,       // 2 variants
-    kSoundSlimeSpawn = 169,       // 3 variants
-    kSoundSlimeKingDeath = 174,   // 2 variants
-    kSoundSlimeKingSpawn = 176,   // 3 variants
+    kSoundImpDeath = 141,        // 3 variants
+    kSoundTurtleDeath = 147,     // 3 variants
+    kSoundSmallSlimeDeath = 160, // 3 variants
+    kSoundSmallSlimeSpawn = 163, // 3 variants
+    kSoundSlimeDeath = 167,      // 2 variants
+    kSoundSlimeSpawn = 169,      // 3 variants
+    kSoundSlimeKingDeath = 174,  // 2 variants
+    kSoundSlimeKingSpawn = 176,  // 3 variants
     kSoundBatKingSpawn = 180,
-    kSoundBatKingDeath = 181,     // 2 variants
+    kSoundBatKingDeath = 181, // 2 variants
 
     // Interface.
     kSoundMenuPick = 201,

@@ -15,31 +15,24 @@ constexpr int32_t kLineStep = 15;
 constexpr int32_t kFixedBlankAdvance = 12;
 
 struct StripStyle {
-    Texture* const* slot;  // null: the style has no strip and draws nothing
+    Texture* const* slot; // null: the style has no strip and draws nothing
     int32_t cellWidth;
     int32_t top;
     int32_t bottom;
-    int32_t step;          // 0: the caller's advance
-    bool scaled;           // cells scaled by (sx, sy); blanks move by the caller's advance
-    int digitBase;         // the cell of '0'
-    bool secondRow;        // cells from 230 up come from the row 59..118 at their own columns
+    int32_t step;   // 0: the caller's advance
+    bool scaled;    // cells scaled by (sx, sy); blanks move by the caller's advance
+    int digitBase;  // the cell of '0'
+    bool secondRow; // cells from 230 up come from the row 59..118 at their own columns
 };
 
 constexpr StripStyle kStyles[15] = {
-    {&g_texFont, 12, 0, 14, 12, false, 26, false},
-    {&g_texFont, 12, 0, 14, 12, false, 26, false},
-    {&g_texFont, 12, 0, 14, 12, false, 26, false},
-    {&g_texHud01, 17, 225, 245, 10, false, 0, false},
-    {&g_texHud01, 17, 200, 218, 17, false, 26, false},
-    {nullptr, 17, 0, 0, 17, false, 26, false},
-    {nullptr, 17, 0, 0, 17, false, 26, false},
-    {&g_texLB, 17, 748, 768, 17, false, 0, false},
-    {nullptr, 17, 0, 0, 17, false, 26, false},
-    {nullptr, 17, 0, 0, 17, false, 26, false},
-    {&g_texMG, 39, 0, 59, 39, false, 26, false},
-    {&g_texMG, 39, 0, 59, 0, true, 230, true},
-    {&g_texMG, 39, 60, 119, 0, true, 0, false},
-    {&g_texMG, 17, 118, 144, 0, true, 0, false},
+    {&g_texFont, 12, 0, 14, 12, false, 26, false},     {&g_texFont, 12, 0, 14, 12, false, 26, false},
+    {&g_texFont, 12, 0, 14, 12, false, 26, false},     {&g_texHud01, 17, 225, 245, 10, false, 0, false},
+    {&g_texHud01, 17, 200, 218, 17, false, 26, false}, {nullptr, 17, 0, 0, 17, false, 26, false},
+    {nullptr, 17, 0, 0, 17, false, 26, false},         {&g_texLB, 17, 748, 768, 17, false, 0, false},
+    {nullptr, 17, 0, 0, 17, false, 26, false},         {nullptr, 17, 0, 0, 17, false, 26, false},
+    {&g_texMG, 39, 0, 59, 39, false, 26, false},       {&g_texMG, 39, 0, 59, 0, true, 230, true},
+    {&g_texMG, 39, 60, 119, 0, true, 0, false},        {&g_texMG, 17, 118, 144, 0, true, 0, false},
     {&g_texMouse, 39, 0, 59, 0, true, 230, true},
 };
 

@@ -6,7 +6,7 @@
 namespace {
 
 struct Conversion {
-    size_t length;  // of "%", the width and the letter
+    size_t length; // of "%", the width and the letter
     size_t width;
     bool zeroPadded;
 };

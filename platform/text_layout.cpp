@@ -118,7 +118,9 @@ void CBitmapFont::drawText(std::string_view text, const Rect& box, Color colour,
     for (size_t p = 0; p < pages.size(); ++p) {
         const double top = box.top;
         const double bottom = box.bottom;
-        double y = vertical == 0 ? top : vertical == 1 ? top + (bottom - top) * 0.5 - totalHeight * 0.5 : bottom - totalHeight;
+        double y = vertical == 0   ? top
+                   : vertical == 1 ? top + (bottom - top) * 0.5 - totalHeight * 0.5
+                                   : bottom - totalHeight;
         if (bounds) {
             bounds->top = truncated(y);
             bounds->bottom = truncated(y + totalHeight);
@@ -143,7 +145,8 @@ void CBitmapFont::drawText(std::string_view text, const Rect& box, Color colour,
                 x += kern;
                 if (draw && g->page == static_cast<int32_t>(p)) {
                     const Rect source{g->x, g->y, g->x + g->width, g->y + g->height};
-                    const Vec2 at{static_cast<float>(x + g->xoffset * scale), static_cast<float>(y + g->yoffset * scale)};
+                    const Vec2 at{static_cast<float>(x + g->xoffset * scale),
+                                  static_cast<float>(y + g->yoffset * scale)};
                     drawSprite(pages[p], source, &scaling, nullptr, 0.0f, at, colour);
                 }
                 x += charAdvance(&line[i], scale, prev) - kern;

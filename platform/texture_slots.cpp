@@ -30,11 +30,13 @@ Texture* g_texEnemySheets[kEnemySheetCount] = {};
 
 void texturesReleaseAllSlots()
 {
+    // clang-format off
     Texture** single[] = {&g_texBackground, &g_texMouse,       &g_texHud01,     &g_texMG,         &g_texIG,
                           &g_texLB,         &g_texMM,          &g_texM1Sky,     &g_texUmHg,       &g_texMapKLevel,
                           &g_texMapK,       &g_texMap,         &g_texMapTop,    &g_texParticleAtlas, &g_texStory,
                           &g_texLightning,  &g_texHelpPicture, &g_texFireworks, &g_texFiBi,       &g_texShop,
                           &g_texFont,       &g_texFont2,       &g_texLevelComplete, &g_texNewEnemy, &g_texNewKestrane};
+    // clang-format on
     for (Texture** slot : single) textureRelease(slot);
     for (auto& type : g_texKestraneSheets)
         for (Texture*& slot : type) textureRelease(&slot);

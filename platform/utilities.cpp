@@ -20,7 +20,7 @@ int randomDraw()
 int randomInt(int a, int b)
 {
     const int r = randomDraw();
-    return b == a ? a : r % (b - a) + a;  // an empty range draws too, so sequences stay in step
+    return b == a ? a : r % (b - a) + a; // an empty range draws too, so sequences stay in step
 }
 
 double randomDouble(double a, double b)

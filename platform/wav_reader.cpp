@@ -9,11 +9,11 @@
 namespace {
 
 constexpr uint64_t kChunkHeaderSize = 8;
-constexpr uint64_t kFirstChunk = 12;  // behind "RIFF", its size and "WAVE"
+constexpr uint64_t kFirstChunk = 12; // behind "RIFF", its size and "WAVE"
 constexpr uint64_t kPcmRecordSize = 16;
 
 struct Chunk {
-    uint64_t data;  // offset of its first data byte
+    uint64_t data; // offset of its first data byte
     uint32_t size;
 };
 

@@ -8,19 +8,19 @@
 
 // The sample format: the 16-byte PCM record, then the extra bytes of other formats.
 struct WaveFormat {
-    uint16_t formatTag = 0;  // 1 = PCM
+    uint16_t formatTag = 0; // 1 = PCM
     uint16_t channels = 0;
     uint32_t samplesPerSecond = 0;
     uint32_t averageBytesPerSecond = 0;
     uint16_t blockAlign = 0;
     uint16_t bitsPerSample = 0;
-    uint16_t extraSize = 0;  // 0 for PCM
+    uint16_t extraSize = 0; // 0 for PCM
     std::vector<uint8_t> extra;
 };
 
 class CWaveFile {
 public:
-    static constexpr uint32_t kModeRead = 1;  // the only mode
+    static constexpr uint32_t kModeRead = 1; // the only mode
 
     // Looks `name` up in the archive, copies it and opens it (openBytes). False for a missing
     // or empty entry, another mode or a file without a readable format and data chunk.
@@ -45,8 +45,8 @@ private:
     std::vector<uint8_t> m_bytes;
     std::unique_ptr<WaveFormat> m_format;
     bool m_open = false;
-    uint64_t m_riffEnd = 0;    // end of the chunks inside "RIFF", within the bytes
-    uint64_t m_position = 0;   // next sample byte
-    uint64_t m_dataLeft = 0;   // sample bytes not yet read
+    uint64_t m_riffEnd = 0;  // end of the chunks inside "RIFF", within the bytes
+    uint64_t m_position = 0; // next sample byte
+    uint64_t m_dataLeft = 0; // sample bytes not yet read
     uint32_t m_size = 0;
 };

@@ -140,9 +140,8 @@ TEST_F(FontLoading, PageNamesLoseTheirQuoteWithOrWithoutCarriageReturn)
 
 TEST_F(FontLoading, PagesAreFoundBesideTheDescription)
 {
-    auto archive = archiveWith(infoLine() + commonLine(28, 1) + pageLine(0, "big.png") + charsLine(1) +
-                                   charLine(kGlyphA),
-                               "fonts\\Big.fnt");
+    auto archive = archiveWith(
+        infoLine() + commonLine(28, 1) + pageLine(0, "big.png") + charsLine(1) + charLine(kGlyphA), "fonts\\Big.fnt");
     CBitmapFont font("fonts\\Big.fnt");
     ASSERT_TRUE(font.loaded);
     EXPECT_EQ(font.directory, "fonts\\");
@@ -166,7 +165,8 @@ TEST_F(FontLoading, TheLastLineOfEachListMayEndTheText)
         std::string text;
         size_t pairs;
     };
-    const std::string head = infoLine() + commonLine(28, 1) + pageLine(0, "page.png") + charsLine(2) + charLine(kGlyphA);
+    const std::string head =
+        infoLine() + commonLine(28, 1) + pageLine(0, "page.png") + charsLine(2) + charLine(kGlyphA);
     const Case cases[] = {
         {"after the last character line", head + charLine(kGlyphB), 0},
         {"last character line without line feed", head + charLine(kGlyphB, false, ""), 0},
@@ -222,9 +222,8 @@ TEST_F(FontLoading, DamagedDescriptionsAreNotLoaded)
 
 TEST_F(FontLoading, MissingPagePictureIsReportedByTheTextureLoader)
 {
-    auto archive = archiveWith(infoLine() + commonLine(28, 1) + pageLine(0, "nopage.png") + charsLine(1) +
-                                   charLine(kGlyphA),
-                               "fonts\\x.fnt");
+    auto archive = archiveWith(
+        infoLine() + commonLine(28, 1) + pageLine(0, "nopage.png") + charsLine(1) + charLine(kGlyphA), "fonts\\x.fnt");
     CBitmapFont font("fonts\\x.fnt");
     EXPECT_FALSE(font.loaded);
     ASSERT_EQ(sysRecordedMessages().size(), 1u);

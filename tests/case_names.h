@@ -15,8 +15,8 @@ inline std::string caseNumber(int value)
 // The place of a kill as part of a case name.
 inline std::string casePlace(KillPlace place)
 {
-    static constexpr std::array<const char*, 7> kNames = {"VolleyImpact", "Kind1Impact",    "Kind2Impact", "Kind7Impact",
-                                                          "DamageTick",   "CloseCombatHit", "SmiteClick"};
+    static constexpr std::array<const char*, 7> kNames = {
+        "VolleyImpact", "Kind1Impact", "Kind2Impact", "Kind7Impact", "DamageTick", "CloseCombatHit", "SmiteClick"};
     static_assert(kNames.size() == static_cast<size_t>(KillPlace::SmiteClick) + 1);
     return kNames[static_cast<size_t>(place)];
 }

@@ -15,7 +15,10 @@ const char* const kEntries[] = {"level\\lv1u.dat", "DejaVuSansMono.fnt", "sounds
                                 "alleSprachenTexte.dif"};
 constexpr size_t kEntryCount = std::size(kEntries);
 
-size_t recordAt(size_t i) { return kGobHeaderSize + i * kGobEntrySize; }
+size_t recordAt(size_t i)
+{
+    return kGobHeaderSize + i * kGobEntrySize;
+}
 
 class DamagedArchive : public ::testing::Test {
 protected:
@@ -77,7 +80,8 @@ TEST_F(DamagedArchive, HostileOffsetsAndSizesOnlyLoseTheirOwnEntry)
             for (uint32_t value : hostileWords(archive.size())) {
                 std::vector<uint8_t> damaged = archive;
                 putLe(damaged, recordAt(i) + field, value, 4);
-                const std::string what = std::string(kEntries[i]) + (field ? " size " : " offset ") + std::to_string(value);
+                const std::string what =
+                    std::string(kEntries[i]) + (field ? " size " : " offset ") + std::to_string(value);
                 const auto read = readAll(damaged);
                 for (size_t j = 0; j < kEntryCount; ++j) {
                     if (j != i) {
@@ -112,7 +116,8 @@ TEST_F(DamagedArchive, NamesWithoutTheirZeroOrDoubledRecordsStayWithinTheFile)
         std::vector<uint8_t> damaged = archive;
         std::fill_n(damaged.begin() + static_cast<std::ptrdiff_t>(recordAt(i) + 8), kGobNameSize, 'A');
         const auto read = readAll(damaged);
-        for (size_t j = 0; j < kEntryCount; ++j) ASSERT_EQ(read[j].has_value(), j != i) << "name " << i << " unterminated";
+        for (size_t j = 0; j < kEntryCount; ++j)
+            ASSERT_EQ(read[j].has_value(), j != i) << "name " << i << " unterminated";
     }
     // A record copied over the next one: the name is found at its first record, the other is gone.
     for (size_t i = 0; i + 1 < kEntryCount; ++i) {
@@ -130,7 +135,8 @@ TEST_F(DamagedArchive, FlippedDirectoryBytesReadOnlyDataOfTheFile)
     Damage damage(0xF11B);
     const size_t directoryEnd = recordAt(kEntryCount);
     for (int round = 0; round < 400; ++round) {
-        const std::vector<uint8_t> damaged = damage.flipped(archive, 1 + static_cast<int>(damage.below(3)), 0, directoryEnd);
+        const std::vector<uint8_t> damaged =
+            damage.flipped(archive, 1 + static_cast<int>(damage.below(3)), 0, directoryEnd);
         const auto read = readAll(damaged);
         for (size_t i = 0; i < kEntryCount; ++i) {
             const bool untouched = std::equal(damaged.begin(), damaged.begin() + kGobHeaderSize, archive.begin()) &&
@@ -140,7 +146,8 @@ TEST_F(DamagedArchive, FlippedDirectoryBytesReadOnlyDataOfTheFile)
             if (untouched) {
                 ASSERT_EQ(read[i], files[i].data) << kEntries[i] << ", round " << round;
             }
-            if (read[i]) expectDataOfTheFile(damaged, *read[i], std::string(kEntries[i]) + ", round " + std::to_string(round));
+            if (read[i])
+                expectDataOfTheFile(damaged, *read[i], std::string(kEntries[i]) + ", round " + std::to_string(round));
         }
     }
 }

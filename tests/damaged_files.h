@@ -66,7 +66,10 @@ public:
     // 0 .. n - 1; 0 for n 0.
     size_t below(size_t n) { return n == 0 ? 0 : static_cast<size_t>(next() % n); }
     template <typename T>
-    const T& pick(const std::vector<T>& values) { return values[below(values.size())]; }
+    const T& pick(const std::vector<T>& values)
+    {
+        return values[below(values.size())];
+    }
 
     // Lengths to cut a file of `size` bytes to: every one when there are at most `most`, else
     // the first and last 64 and random ones in between.
@@ -104,9 +107,14 @@ public:
         const size_t line = below(ends.size());
         const size_t start = line == 0 ? 0 : ends[line - 1] + 1, end = ends[line] + 1;
         switch (below(3)) {
-        case 0: out.erase(out.begin() + static_cast<std::ptrdiff_t>(start), out.begin() + static_cast<std::ptrdiff_t>(end)); break;
-        case 1: out.insert(out.begin() + static_cast<std::ptrdiff_t>(end), bytes.begin() + static_cast<std::ptrdiff_t>(start),
-                           bytes.begin() + static_cast<std::ptrdiff_t>(end)); break;
+        case 0:
+            out.erase(out.begin() + static_cast<std::ptrdiff_t>(start), out.begin() + static_cast<std::ptrdiff_t>(end));
+            break;
+        case 1:
+            out.insert(out.begin() + static_cast<std::ptrdiff_t>(end),
+                       bytes.begin() + static_cast<std::ptrdiff_t>(start),
+                       bytes.begin() + static_cast<std::ptrdiff_t>(end));
+            break;
         default: out.erase(out.begin() + static_cast<std::ptrdiff_t>(end - 1)); break;
         }
         return out;
@@ -115,8 +123,9 @@ public:
     // A copy with the number that follows one occurrence of `key` replaced by a hostile one.
     std::vector<uint8_t> numberAfter(const std::vector<uint8_t>& bytes, std::string_view key)
     {
-        static const std::vector<std::string> numbers = {"0", "-1", "1", "2", "9", "999", "-2147483648", "2147483647",
-                                                         "2147483648", "99999999999999999999", "", "x"};
+        static const std::vector<std::string> numbers = {
+            "0", "-1", "1", "2", "9", "999", "-2147483648", "2147483647", "2147483648", "99999999999999999999",
+            "",  "x"};
         const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         std::vector<size_t> hits;
         for (size_t at = text.find(key); at != std::string_view::npos; at = text.find(key, at + 1)) hits.push_back(at);

@@ -47,9 +47,12 @@ protected:
         }
         recorder.beginFrame();
         Rect bounds;
-        font.drawText(allCharacters(), Rect{0, 0, 300, 200}, 0xFFFFFFFFu, kTextMiddleCentre, -1, true, true, &bounds, true);
-        font.drawText(allCharacters(), Rect{0, 0, 300, 200}, 0xFFFFFFFFu, kTextBottomRight, 17, false, true, nullptr, false);
-        for (const DrawCall& call : draws()) ASSERT_TRUE(pages.count(call.texture)) << what << ": drew from a foreign texture";
+        font.drawText(allCharacters(), Rect{0, 0, 300, 200}, 0xFFFFFFFFu, kTextMiddleCentre, -1, true, true, &bounds,
+                      true);
+        font.drawText(allCharacters(), Rect{0, 0, 300, 200}, 0xFFFFFFFFu, kTextBottomRight, 17, false, true, nullptr,
+                      false);
+        for (const DrawCall& call : draws())
+            ASSERT_TRUE(pages.count(call.texture)) << what << ": drew from a foreign texture";
         recorder.present();
     }
 };
@@ -66,12 +69,15 @@ TEST_P(DamagedFonts, LoadWholeOrNotAtAll)
     for (size_t length : damage.cutLengths(original.size(), 200))
         expectWholeOrNotLoaded(cut(original, length), original, "cut to " + std::to_string(length));
     for (int i = 0; i < 150; ++i)
-        expectWholeOrNotLoaded(damage.flipped(original, 1 + static_cast<int>(damage.below(3))), original, "flips " + std::to_string(mutant++));
+        expectWholeOrNotLoaded(damage.flipped(original, 1 + static_cast<int>(damage.below(3))), original,
+                               "flips " + std::to_string(mutant++));
     for (int i = 0; i < 150; ++i)
         expectWholeOrNotLoaded(damage.lineDamaged(original), original, "line " + std::to_string(mutant++));
-    for (const char* key : {"size=", "lineHeight=", "pages=", "page id=", "count=", "page=", "id=", "first=", "amount="}) {
+    for (const char* key :
+         {"size=", "lineHeight=", "pages=", "page id=", "count=", "page=", "id=", "first=", "amount="}) {
         for (int i = 0; i < 12; ++i)
-            expectWholeOrNotLoaded(damage.numberAfter(original, key), original, std::string(key) + " " + std::to_string(mutant++));
+            expectWholeOrNotLoaded(damage.numberAfter(original, key), original,
+                                   std::string(key) + " " + std::to_string(mutant++));
     }
 }
 

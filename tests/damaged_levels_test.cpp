@@ -34,7 +34,9 @@ struct LevelTables {
     static LevelTables current()
     {
         LevelTables t;
-        const auto add = [&t](const int32_t* first, size_t count) { t.values.insert(t.values.end(), first, first + count); };
+        const auto add = [&t](const int32_t* first, size_t count) {
+            t.values.insert(t.values.end(), first, first + count);
+        };
         add(g_levelGrid, kGridCells);
         add(&g_waveEnemyType[0][0], kEntryPoints * kWaveColumns);
         add(&g_waveEnemyCount[0][0], kEntryPoints * kWaveColumns);
@@ -109,7 +111,8 @@ TEST_P(DamagedLevels, AreRefusedUntouchedOrLoadPlayable)
         expectRefusedOrPlayable(mutant, variant++, "byte " + std::to_string(at));
     }
     for (int i = 0; i < 600; ++i)
-        expectRefusedOrPlayable(damage.flipped(level, 2 + static_cast<int>(damage.below(6))), variant++, "flips " + std::to_string(i));
+        expectRefusedOrPlayable(damage.flipped(level, 2 + static_cast<int>(damage.below(6))), variant++,
+                                "flips " + std::to_string(i));
     // A row copied over another: counts become types, speeds become gaps, the grid a wave row.
     for (int from = 0; from < kLevelFileRows; ++from) {
         for (int to = 0; to < kLevelFileRows; ++to) {

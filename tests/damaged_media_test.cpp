@@ -27,8 +27,10 @@ TEST_F(DamagedMedia, TheIntroVideoDecodesWholePicturesInTimeOrEnds)
     ASSERT_EQ(video.size(), kVideoPrefix);
     Damage damage(0x1A7);
     std::vector<std::vector<uint8_t>> mutants = {video};
-    for (size_t length : {size_t{100}, size_t{1000}, size_t{5000}, size_t{20000}, size_t{80000}}) mutants.push_back(cut(video, length));
-    for (int i = 0; i < 8; ++i) mutants.push_back(damage.flipped(video, 1 + static_cast<int>(damage.below(3)), 0, 4096));
+    for (size_t length : {size_t{100}, size_t{1000}, size_t{5000}, size_t{20000}, size_t{80000}})
+        mutants.push_back(cut(video, length));
+    for (int i = 0; i < 8; ++i)
+        mutants.push_back(damage.flipped(video, 1 + static_cast<int>(damage.below(3)), 0, 4096));
     for (int i = 0; i < 8; ++i) mutants.push_back(damage.flipped(video, 20));
     VideoSystem system;
     int opened = 0;
@@ -45,7 +47,8 @@ TEST_F(DamagedMedia, TheIntroVideoDecodesWholePicturesInTimeOrEnds)
             ++frames;
             ASSERT_GE(frame.width, 1) << "mutant " << i;
             ASSERT_GE(frame.height, 1) << "mutant " << i;
-            ASSERT_EQ(frame.pixels.size(), static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height)) << "mutant " << i;
+            ASSERT_EQ(frame.pixels.size(), static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height))
+                << "mutant " << i;
             ASSERT_GE(frame.timeMs, previousMs) << "mutant " << i << ": time ran backwards";
             previousMs = frame.timeMs;
             decoder->takeAudio(sound);
@@ -88,8 +91,10 @@ TEST_F(DamagedMedia, TheMusicPlayerLoadsPlaysAndStopsDamagedTracksOrRefusesThem)
     ASSERT_FALSE(track.empty());
     Damage damage(0x3B3);
     std::vector<std::vector<uint8_t>> mutants;
-    for (size_t length : {size_t{0}, size_t{3}, size_t{10}, size_t{128}, size_t{417}, size_t{4096}}) mutants.push_back(cut(track, length));
-    for (int i = 0; i < 10; ++i) mutants.push_back(damage.flipped(track, 1 + static_cast<int>(damage.below(3)), 0, 512));
+    for (size_t length : {size_t{0}, size_t{3}, size_t{10}, size_t{128}, size_t{417}, size_t{4096}})
+        mutants.push_back(cut(track, length));
+    for (int i = 0; i < 10; ++i)
+        mutants.push_back(damage.flipped(track, 1 + static_cast<int>(damage.below(3)), 0, 512));
     for (int i = 0; i < 6; ++i) mutants.push_back(damage.flipped(track, 200));
     std::filesystem::create_directories(folder / "musik");
     for (size_t i = 0; i < mutants.size(); ++i) {

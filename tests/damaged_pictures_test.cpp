@@ -10,7 +10,7 @@
 namespace {
 
 constexpr size_t kSignatureSize = 8;
-constexpr size_t kIhdrData = kSignatureSize + 8;  // behind the chunk's length and type
+constexpr size_t kIhdrData = kSignatureSize + 8; // behind the chunk's length and type
 constexpr int kLargestSide = 8192;
 
 uint32_t crc32Of(const uint8_t* data, size_t size)
@@ -107,7 +107,8 @@ TEST_P(DamagedPictures, DecodeToASanePictureOrNotAtAll)
     const std::vector<uint8_t> png = packEntry(GetParam());
     ASSERT_GT(png.size(), kIhdrData + 17);
     const std::vector<std::vector<uint8_t>> mutants = damagedPictures(png, png.size());
-    for (size_t i = 0; i < mutants.size(); ++i) expectSanePicture(mutants[i], std::string(GetParam()) + " mutant " + std::to_string(i));
+    for (size_t i = 0; i < mutants.size(); ++i)
+        expectSanePicture(mutants[i], std::string(GetParam()) + " mutant " + std::to_string(i));
 }
 
 INSTANTIATE_TEST_SUITE_P(PackEntry, DamagedPictures, ::testing::Values("font2.png", "newenemy.png", "W6_A.png"),
@@ -139,8 +140,8 @@ TEST_F(DamagedTextures, ALoadedTextureHasTheSizeOfItsDecodedPicture)
     Damage damage(0x7E5);
     int loaded = 0;
     for (int i = 0; i < 60; ++i) {
-        const std::vector<uint8_t> mutant =
-            i % 3 == 0 ? cut(png, damage.below(png.size())) : withChecksumsMended(damage.flipped(png, 1, kIhdrData + 17));
+        const std::vector<uint8_t> mutant = i % 3 == 0 ? cut(png, damage.below(png.size()))
+                                                       : withChecksumsMended(damage.flipped(png, 1, kIhdrData + 17));
         ArchiveFixture archive({{"pic.png", mutant}});
         Texture* texture = nullptr;
         ArgbImage image;

@@ -75,11 +75,12 @@ TEST_F(DamagedSettings, ReadsLeaveTheFileAndAWriteChangesOnlyItsKey)
     for (size_t length : damage.cutLengths(written.size(), 400))
         expectTheContract(cut(written, length), round++, "cut to " + std::to_string(length));
     for (int i = 0; i < 150; ++i)
-        expectTheContract(damage.flipped(written, 1 + static_cast<int>(damage.below(4))), round++, "flips " + std::to_string(i));
-    for (int i = 0; i < 150; ++i)
-        expectTheContract(damage.lineDamaged(written), round++, "line " + std::to_string(i));
+        expectTheContract(damage.flipped(written, 1 + static_cast<int>(damage.below(4))), round++,
+                          "flips " + std::to_string(i));
+    for (int i = 0; i < 150; ++i) expectTheContract(damage.lineDamaged(written), round++, "line " + std::to_string(i));
     for (const char* key : {"L=", "MusicVolume=", "APR=", "OLD1="}) {
-        for (int i = 0; i < 12; ++i) expectTheContract(damage.numberAfter(written, key), round++, std::string(key) + std::to_string(i));
+        for (int i = 0; i < 12; ++i)
+            expectTheContract(damage.numberAfter(written, key), round++, std::string(key) + std::to_string(i));
     }
     // Carriage returns alone, zero bytes and a second section in place of line feeds.
     for (const std::vector<uint8_t>& replacement : {std::vector<uint8_t>{'\r'}, std::vector<uint8_t>{'\0'},
@@ -89,7 +90,8 @@ TEST_F(DamagedSettings, ReadsLeaveTheFileAndAWriteChangesOnlyItsKey)
             for (size_t at = 0; at < damaged.size(); ++at) {
                 if (damaged[at] != '\n' || damage.below(3) != 0) continue;
                 damaged.erase(damaged.begin() + static_cast<std::ptrdiff_t>(at));
-                damaged.insert(damaged.begin() + static_cast<std::ptrdiff_t>(at), replacement.begin(), replacement.end());
+                damaged.insert(damaged.begin() + static_cast<std::ptrdiff_t>(at), replacement.begin(),
+                               replacement.end());
                 at += replacement.size() - 1;
             }
             expectTheContract(damaged, round++, "line ends replaced, round " + std::to_string(i));

@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int kSlot = 1;
-constexpr int kLevel = 1;  // "level\lv2u.dat"
+constexpr int kLevel = 1; // "level\lv2u.dat"
 constexpr int kBlockStride = 70;
 
 class DamagedSnapshot : public ::testing::Test {
@@ -66,7 +66,8 @@ protected:
         ASSERT_TRUE(sysReadFile(snapshotPath(kSlot), after)) << what << ": the snapshot file is gone";
         ASSERT_EQ(after, damaged) << what << ": reading changed the snapshot file";
         if (g_savedGameFlag == 0) {
-            ASSERT_EQ(iniReadInt(profileSavedLevelKey(kSlot).c_str(), -1), 0) << what << ": a refused save stays marked";
+            ASSERT_EQ(iniReadInt(profileSavedLevelKey(kSlot).c_str(), -1), 0)
+                << what << ": a refused save stays marked";
             ASSERT_EQ(g_lives, startLives) << what;
             ASSERT_EQ(g_money, startMoney) << what;
             ASSERT_EQ(std::vector<int32_t>(std::begin(g_levelGrid), std::end(g_levelGrid)), startGrid) << what;
@@ -89,7 +90,8 @@ TEST_F(DamagedSnapshot, IsRefusedUntouchedOrPlaysOn)
     Damage damage(0x5A9);
     for (size_t length : damage.cutLengths(saved.size(), 120))
         expectTheContract(cut(saved, length), "cut to " + std::to_string(length));
-    const std::vector<uint32_t> values = {0u, 1u, 2u, 7u, 8u, 9u, 10u, 18u, 19u, 27u, 59u, 60u, 66u, 67u, 69u, 255u,
+    const std::vector<uint32_t> values = {0u,   1u,    2u,    7u,          8u,          9u,          10u,        18u,
+                                          19u,  27u,   59u,   60u,         66u,         67u,         69u,        255u,
                                           256u, 1024u, 1025u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu, 0xFFFFFFFEu};
     for (int i = 0; i < 500; ++i) {
         std::vector<uint8_t> damaged = saved;

@@ -56,7 +56,7 @@ std::vector<std::vector<uint8_t>> damagedWaves(const std::vector<uint8_t>& wav, 
     std::vector<std::vector<uint8_t>> mutants;
     for (size_t length : damage.cutLengths(wav.size(), 800)) mutants.push_back(cut(wav, length));
     std::vector<size_t> sizeFields = layout.chunkSizes;
-    sizeFields.push_back(4);  // the RIFF chunk's own
+    sizeFields.push_back(4); // the RIFF chunk's own
     for (size_t field : sizeFields) {
         for (uint32_t value : hostileWords(wav.size())) {
             std::vector<uint8_t> mutant = wav;
@@ -84,7 +84,8 @@ TEST_P(DamagedSounds, OpenWithSamplesInsideTheFileOrNotAtAll)
     const std::vector<uint8_t> wav = packEntry(GetParam());
     ASSERT_GT(wav.size(), 44u);
     const std::vector<std::vector<uint8_t>> mutants = damagedWaves(wav, wav.size());
-    for (size_t i = 0; i < mutants.size(); ++i) expectSamplesOfTheFile(mutants[i], std::string(GetParam()) + " mutant " + std::to_string(i));
+    for (size_t i = 0; i < mutants.size(); ++i)
+        expectSamplesOfTheFile(mutants[i], std::string(GetParam()) + " mutant " + std::to_string(i));
 }
 
 TEST_P(DamagedSounds, TheMixerMakesAnEffectOrRefusesIt)
@@ -99,10 +100,10 @@ TEST_P(DamagedSounds, TheMixerMakesAnEffectOrRefusesIt)
         ArchiveFixture archive({{GetParam(), mutants[i]}});
         CWaveFile wave;
         const bool opens = wave.openBytes(mutants[i]);
-        const bool playable = opens && isPlayablePcm(PcmFormat{wave.format()->formatTag, wave.format()->channels,
-                                                               wave.format()->samplesPerSecond,
-                                                               wave.format()->averageBytesPerSecond,
-                                                               wave.format()->blockAlign, wave.format()->bitsPerSample});
+        const bool playable =
+            opens && isPlayablePcm(PcmFormat{wave.format()->formatTag, wave.format()->channels,
+                                             wave.format()->samplesPerSecond, wave.format()->averageBytesPerSecond,
+                                             wave.format()->blockAlign, wave.format()->bitsPerSample});
         std::unique_ptr<EffectBuffer> effect = mainLoadWaveSound(GetParam());
         if (!playable) {
             ASSERT_EQ(effect, nullptr) << "mutant " << i << ": an effect of a format that cannot be played";

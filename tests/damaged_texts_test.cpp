@@ -36,7 +36,8 @@ std::vector<std::vector<uint8_t>> damagedSpreadsheets(const std::vector<uint8_t>
         for (int i = 0; i < 24; ++i) mutants.push_back(damage.numberAfter(whole, key));
     }
     // Both counts at once, so that a grid of no rows may claim any number of columns.
-    for (int i = 0; i < 60; ++i) mutants.push_back(damage.numberAfter(damage.numberAfter(whole, "TUPLES\n0,"), "VECTORS\n0,"));
+    for (int i = 0; i < 60; ++i)
+        mutants.push_back(damage.numberAfter(damage.numberAfter(whole, "TUPLES\n0,"), "VECTORS\n0,"));
     return mutants;
 }
 
@@ -50,7 +51,8 @@ TEST(DamagedTexts, TheReaderGivesTheGridItsHeaderStatesOrNothing)
 
 TEST(DamagedTexts, AGridOfNoRowsClaimingHugeColumnsIsReadWithoutAllocatingThem)
 {
-    const std::string text = "TABLE\n0,1\n\"\"\nVECTORS\n0,2000000000\n\"\"\nTUPLES\n0,0\n\"\"\nDATA\n0,0\n\"\"\n-1,0\nEOD\n";
+    const std::string text =
+        "TABLE\n0,1\n\"\"\nVECTORS\n0,2000000000\n\"\"\nTUPLES\n0,0\n\"\"\nDATA\n0,0\n\"\"\n-1,0\nEOD\n";
     DifTable table;
     EXPECT_TRUE(CDifReader::read(text, table));
     EXPECT_TRUE(table.rows.empty());
@@ -71,13 +73,14 @@ TEST_F(DamagedLanguageTexts, ALoadThatSucceedsServesEachLanguageItsColumn)
         if (!texts->loadFromDif(kTexts)) continue;
         ++loaded;
         DifTable table;
-        ASSERT_TRUE(CDifReader::read(std::string_view(reinterpret_cast<const char*>(mutant.data()), mutant.size()), table));
+        ASSERT_TRUE(
+            CDifReader::read(std::string_view(reinterpret_cast<const char*>(mutant.data()), mutant.size()), table));
         for (int32_t language : {0, 1}) {
             texts->setLanguage(language);
             std::set<std::string> seen;
             for (size_t row = 1; row < table.rows.size(); ++row) {
                 const std::string& key = table.rows[row][0].text;
-                if (!seen.insert(key).second) continue;  // a duplicate keeps its first text
+                if (!seen.insert(key).second) continue; // a duplicate keeps its first text
                 ASSERT_EQ(texts->getText(key), table.rows[row][static_cast<size_t>(language) + 1].text) << i;
             }
         }

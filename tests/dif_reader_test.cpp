@@ -43,7 +43,7 @@ TEST(DifReader, ParsesEveryKindOfItem)
     struct Case {
         const char* head;
         const char* value;
-        int32_t kind, detail;  // special, numeric indicator or -1
+        int32_t kind, detail; // special, numeric indicator or -1
         int32_t number;
         const char* text;
     };
@@ -78,10 +78,21 @@ TEST(DifReader, ParsesEveryKindOfItem)
 TEST(DifReader, RefusesMalformedItems)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"1", "\"no comma\""},  {"1,", "\"empty number\""}, {",0", "\"no type\""},   {"x,0", "\"letters\""},
-        {"1,y", "\"letters\""}, {"2,0", "\"type 2\""},      {"-1,0", "bot"},         {"-1,0", "BOT "},
-        {"0,1", "v"},           {"0,1", "\""},              {"1,0", "\""},           {"1,0", "unquoted"},
-        {"1,0", "\"open"},      {"99999999999,0", "\"x\""}, {"1,99999999999", "\"x\""},
+        {"1", "\"no comma\""},
+        {"1,", "\"empty number\""},
+        {",0", "\"no type\""},
+        {"x,0", "\"letters\""},
+        {"1,y", "\"letters\""},
+        {"2,0", "\"type 2\""},
+        {"-1,0", "bot"},
+        {"-1,0", "BOT "},
+        {"0,1", "v"},
+        {"0,1", "\""},
+        {"1,0", "\""},
+        {"1,0", "unquoted"},
+        {"1,0", "\"open"},
+        {"99999999999,0", "\"x\""},
+        {"1,99999999999", "\"x\""},
     };
     for (const auto& [head, value] : cases) {
         DifCell cell;
@@ -91,7 +102,8 @@ TEST(DifReader, RefusesMalformedItems)
 
 TEST(DifReader, QuotedValuesRunOverLinesAndBlankLinesBeforeValuesAreSkipped)
 {
-    const std::string text = withTuples("1", "1") + "-1,0\n\n\nBOT\n1,0\n\"line one\nline two\n\nline four\"\n-1,0\nEOD\n";
+    const std::string text =
+        withTuples("1", "1") + "-1,0\n\n\nBOT\n1,0\n\"line one\nline two\n\nline four\"\n-1,0\nEOD\n";
     DifTable table;
     ASSERT_TRUE(CDifReader::read(text, table));
     EXPECT_EQ(table.rows[0][0].text, "line one\nline two\n\nline four");
@@ -126,12 +138,14 @@ TEST(DifReader, RefusesDamagedTables)
         {"a second table after EOD", kHeader + kRows + kHeader},
         {"quoted value never closed", kHeader + "-1,0\nBOT\n1,0\n\"runs on\nand on\n"},
         {"missing EOD", kHeader + kRows.substr(0, kRows.find("-1,0\nEOD"))},
-        {"row shorter than the columns", withTuples("2") + "-1,0\nBOT\n1,0\n\"a\"\n-1,0\nBOT\n1,0\n\"b\"\n1,0\n\"c\"\n1,0\n\"d\"\n-1,0\nEOD\n"
-                                          "1,0\n\"e\"\n1,0\n\"f\"\n"},
+        {"row shorter than the columns",
+         withTuples("2") + "-1,0\nBOT\n1,0\n\"a\"\n-1,0\nBOT\n1,0\n\"b\"\n1,0\n\"c\"\n1,0\n\"d\"\n-1,0\nEOD\n"
+                           "1,0\n\"e\"\n1,0\n\"f\"\n"},
         {"marker inside a row", withTuples("1") + "-1,0\nBOT\n1,0\n\"a\"\n-1,0\nEOD\n1,0\n\"b\"\n-1,0\nEOD\n"},
         {"first data item not 0", withTuples("0").substr(0, withTuples("0").size() - 7) + "0,5\n\"\"\n-1,0\nEOD\n"},
         {"negative tuples", withTuples("-1") + "-1,0\nEOD\n"},
-        {"string tuple count", "TABLE\n0,1\n\"\"\nVECTORS\n0,3\n\"\"\nTUPLES\n1,0\n\"2\"\nDATA\n0,0\n\"\"\n-1,0\nEOD\n"},
+        {"string tuple count",
+         "TABLE\n0,1\n\"\"\nVECTORS\n0,3\n\"\"\nTUPLES\n1,0\n\"2\"\nDATA\n0,0\n\"\"\n-1,0\nEOD\n"},
     };
     for (const auto& [what, text] : cases) {
         DifTable table;

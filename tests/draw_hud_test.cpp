@@ -1,7 +1,7 @@
 #include "draw/frame.h"
+#include "game/placement.h"
 #include "platform/strip_text.h"
 #include "tests/program_fixture.h"
-#include "game/placement.h"
 #include "world/game_state.h"
 #include "world/level_tables.h"
 #include "world/profiles.h"
@@ -26,15 +26,15 @@ protected:
     void SetUp() override
     {
         HeadlessProgramTest::SetUp();
-        textureRelease(&g_texMouse);  // only the HUD's pictures draw
-        archive.reset();              // one archive is open at a time
-        archive = std::make_unique<ArchiveFixture>(std::vector<PackFile>{
-            {"LB.png", pngFilled(1023, 769, 0xFFFFFFFF)},
-            {"MG.png", pngFilled(1443, 768, 0xFFFFFFFF)},
-            {"IG.png", pngFilled(1024, 768, 0xFFFFFFFF)},
-            {"hud-01.png", pngFilled(1024, 767, 0xFFFFFFFF)}});
-        for (auto [slot, name] : {std::pair{&g_texLB, "LB.png"}, {&g_texMG, "MG.png"}, {&g_texIG, "IG.png"},
-                                  {&g_texHud01, "hud-01.png"}})
+        textureRelease(&g_texMouse); // only the HUD's pictures draw
+        archive.reset();             // one archive is open at a time
+        archive =
+            std::make_unique<ArchiveFixture>(std::vector<PackFile>{{"LB.png", pngFilled(1023, 769, 0xFFFFFFFF)},
+                                                                   {"MG.png", pngFilled(1443, 768, 0xFFFFFFFF)},
+                                                                   {"IG.png", pngFilled(1024, 768, 0xFFFFFFFF)},
+                                                                   {"hud-01.png", pngFilled(1024, 767, 0xFFFFFFFF)}});
+        for (auto [slot, name] :
+             {std::pair{&g_texLB, "LB.png"}, {&g_texMG, "MG.png"}, {&g_texIG, "IG.png"}, {&g_texHud01, "hud-01.png"}})
             ASSERT_TRUE(pngLoadFileTex(slot, name, true, false));
         g_inGame = 1;
         g_briefingOpen = 0;
@@ -58,8 +58,8 @@ protected:
         gameRenderFrame();
         std::vector<Placed> placed;
         for (const DrawCall& call : recorder().presented().draws)
-            placed.push_back({call.texture, call.source, call.transform.dx, call.transform.dy, call.transform.m11,
-                              call.colour});
+            placed.push_back(
+                {call.texture, call.source, call.transform.dx, call.transform.dy, call.transform.m11, call.colour});
         return placed;
     }
     const RenderTexture* lb() const { return g_texLB->render.get(); }
@@ -108,13 +108,17 @@ TEST_F(Hud, ValuesThenIconsInTheirPlaces)
     ++at;
     expectDigits(draws, at, "20", 607);
     expectDigits(draws, at, "7", 110);
-    struct Icon { const RenderTexture* texture; Rect source; float x, y, scale; };
+    struct Icon {
+        const RenderTexture* texture;
+        Rect source;
+        float x, y, scale;
+    };
     const Icon icons[] = {
         {lb(), {67, 168, 100, 203}, 270, 8, 1.0f}, {lb(), {100, 168, 133, 203}, 847, 8, 1.0f},
         {lb(), {4, 168, 33, 203}, 720, 8, 1.0f},   {lb(), {36, 168, 66, 203}, 518, 8, 1.0f},
         {mg(), {0, 676, 94, 767}, 50, 1, 0.5f},
     };
-    ASSERT_GE(draws.size(), at + std::size(icons));  // the bottom bar follows
+    ASSERT_GE(draws.size(), at + std::size(icons)); // the bottom bar follows
     for (const Icon& icon : icons) {
         EXPECT_EQ(draws[at].texture, icon.texture);
         EXPECT_EQ(draws[at].source, icon.source);
@@ -127,7 +131,10 @@ TEST_F(Hud, ValuesThenIconsInTheirPlaces)
 
 TEST_F(Hud, TheRoundNumberEndsAtTheSlashWhateverItsDigits)
 {
-    struct Case { int32_t round; std::vector<float> xs; };
+    struct Case {
+        int32_t round;
+        std::vector<float> xs;
+    };
     const Case cases[] = {{9, {570}}, {10, {553, 570}}, {99, {553, 570}}, {100, {}}, {-1, {}}};
     for (const Case& c : cases) {
         g_round = c.round;
@@ -167,10 +174,15 @@ TEST_F(Hud, TheBriefingHidesTheHud)
 
 TEST_F(Hud, TheSpeedAndPauseButtonsShowSpeedAndHover)
 {
-    struct Case { int32_t speed, hover, pauseLit; Rect speedSource, pauseSource; };
+    struct Case {
+        int32_t speed, hover, pauseLit;
+        Rect speedSource, pauseSource;
+    };
     const Case cases[] = {
-        {1, 1, 0, {546, 340, 614, 410}, {70, 603, 140, 673}}, {1, 0, 1, {616, 340, 684, 410}, {70, 673, 140, 743}},
-        {3, 1, 0, {688, 340, 756, 410}, {70, 603, 140, 673}}, {3, 0, 0, {758, 340, 827, 410}, {70, 603, 140, 673}},
+        {1, 1, 0, {546, 340, 614, 410}, {70, 603, 140, 673}},
+        {1, 0, 1, {616, 340, 684, 410}, {70, 673, 140, 743}},
+        {3, 1, 0, {688, 340, 756, 410}, {70, 603, 140, 673}},
+        {3, 0, 0, {758, 340, 827, 410}, {70, 603, 140, 673}},
     };
     for (const Case& c : cases) {
         g_gameSpeed = c.speed;
@@ -190,11 +202,15 @@ TEST_F(Hud, TheBuildBarShowsOfferedTypesLitWhenHoveredOrCarriedWithTheirPrices)
 {
     for (int32_t& state : g_buildButtonState) state = 0;
     for (int32_t& offered : g_weaponUnlocked) offered = 0;
-    g_weaponUnlocked[3] = 1;  // type 7
+    g_weaponUnlocked[3] = 1; // type 7
     g_buildButtonState[1] = 2;
     const std::vector<Placed> draws = frame();
-    struct Case { float x; Rect source; };
-    const Case shown[] = {{220, {0, 0, 91, 69}}, {321, {94, 69, 185, 138}}, {423, {186, 0, 277, 69}}, {824, {554, 0, 644, 69}}};
+    struct Case {
+        float x;
+        Rect source;
+    };
+    const Case shown[] = {
+        {220, {0, 0, 91, 69}}, {321, {94, 69, 185, 138}}, {423, {186, 0, 277, 69}}, {824, {554, 0, 644, 69}}};
     for (const Case& c : shown) {
         const auto button = at(draws, lb(), c.x, 687);
         ASSERT_EQ(button.size(), 1u) << c.x;
@@ -218,7 +234,7 @@ TEST_F(Hud, AnAbilityIconFillsAsItsCooldownRunsOutAndShowsItsPriceWhenReady)
     g_abilityUnlocked[2] = 0;
     g_abilityCooldown[0] = 40;
     g_abilityCooldown[1] = 0;
-    g_buildButtonState[8] = 1;  // ability 2 under the mouse
+    g_buildButtonState[8] = 1; // ability 2 under the mouse
     const std::vector<Placed> draws = frame();
     const auto freeze = at(draws, lb(), 5, 68);
     const auto smite = at(draws, lb(), 5, 132);

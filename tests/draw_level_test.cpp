@@ -164,13 +164,13 @@ TEST_F(DrawLevel, ASelectedKestraneButtonLightsTheBuildableCells)
     expectSprite(lit[2], {g_texMouse, highlight, {66 + 66 * 13, 66 + 66 * 8}});
 
     g_buildButtonState[6] = 1;
-    g_buildButtonState[7] = 2;  // not a Kestrane button
+    g_buildButtonState[7] = 2; // not a Kestrane button
     EXPECT_TRUE(callsOf(g_texMouse).empty());
 }
 
 struct EnemyLook {
     int type;
-    int sheet;  // index in g_texEnemySheets
+    int sheet; // index in g_texEnemySheets
     float scale;
     float offset;
 };
@@ -230,9 +230,9 @@ TEST_F(DrawLevel, AWalkingEnemyCarriesItsTintOverlayAndHealthBar)
     g_enemySheetRow[5] = 102;
     g_enemySlowTimer[5] = -3;
     g_enemyDotTicks[5] = 2;
-    g_enemyFlash[5] = 0x1C0;  // only the low byte counts
+    g_enemyFlash[5] = 0x1C0; // only the low byte counts
     g_enemyHpScale[5] = 1;
-    g_enemyHp[5] = 100;  // half of 200
+    g_enemyHp[5] = 100; // half of 200
     const std::vector<DrawCall> calls = playfieldCalls();
     ASSERT_EQ(calls.size(), 4u);
     expectSprite(calls[0], {g_texEnemySheets[7], cell102(4, 102), {350, 150}, 0.9f, 0xFF951B81u});
@@ -244,7 +244,7 @@ TEST_F(DrawLevel, AWalkingEnemyCarriesItsTintOverlayAndHealthBar)
 struct BarCase {
     int hitPoints;
     int tier;
-    int right;  // of the front's source rectangle
+    int right; // of the front's source rectangle
 };
 
 TEST_F(DrawLevel, TheHealthBarShowsTheShareLeftWithinItsBack)
@@ -269,10 +269,10 @@ TEST_F(DrawLevel, TheHealthBarShowsTheShareLeftWithinItsBack)
 
 TEST_F(DrawLevel, NearerEnemiesCoverFartherOnesAndFlyersCoverTheKestranes)
 {
-    placeEnemy(0, 14, 1, 10, 300);  // flyer, nearest
+    placeEnemy(0, 14, 1, 10, 300); // flyer, nearest
     placeEnemy(1, 1, 1, 20, 200);
     placeEnemy(2, 2, 1, 30, 100);
-    placeEnemy(3, 4, 1, 40, 50);  // flyer, farthest
+    placeEnemy(3, 4, 1, 40, 50); // flyer, farthest
     placeKestrane(9, 1, 0, 3, 3);
     std::vector<float> xs;
     std::vector<const RenderTexture*> pictures;
@@ -293,7 +293,7 @@ TEST_F(DrawLevel, NearerEnemiesCoverFartherOnesAndFlyersCoverTheKestranes)
 struct KestraneLookCase {
     int type;
     int frame;
-    int column;  // sheet column and row of types 1..4
+    int column; // sheet column and row of types 1..4
     int row;
     Rect cell;
     float scale;
@@ -345,7 +345,7 @@ TEST_F(DrawLevel, AFiringType6KestraneDrawsAFlickeringBoltFromTheSharedGenerator
     placeKestrane(0, 6, 1, 2, 3);
     placeKestrane(1, 6, 0, 5, 3);
     g_kestraneFrame[0] = 4;
-    g_kestraneFrame[1] = 0;  // idle: no bolt, no numbers
+    g_kestraneFrame[1] = 0; // idle: no bolt, no numbers
     randomSeed(77);
     const std::vector<DrawCall> bolts = callsOf(g_texLightning);
     const int after = randomDraw();
@@ -428,7 +428,7 @@ TEST_F(DrawLevel, ShotsStarsAndVolleysInFlightAreDrawnFromTheirFlights)
         g_bombPaths[key] = flightAt(static_cast<float>(key), 2, 0.5);
     }
     g_bombActive[9] = 1;
-    g_bombKind[9] = 5;  // not a volley
+    g_bombKind[9] = 5; // not a volley
 
     std::vector<Vec2> drawn;
     for (const DrawCall& call : callsOf(g_texLightning)) {
@@ -456,7 +456,7 @@ TEST_F(DrawLevel, AFlightKeepsItsScalingTurnAndCentre)
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_FLOAT_EQ(calls[0].transform.m11, static_cast<float>(2.0 * std::cos(0.25)));
     EXPECT_FLOAT_EQ(calls[0].transform.m22, static_cast<float>(0.5 * std::cos(0.25)));
-    const Vec2 centre = calls[0].transform.apply({10, 10});  // the centre in source pixels
+    const Vec2 centre = calls[0].transform.apply({10, 10}); // the centre in source pixels
     EXPECT_NEAR(centre.x, 120, 1e-3);
     EXPECT_NEAR(centre.y, 205, 1e-3);
 }
@@ -486,7 +486,7 @@ TEST_F(DrawLevel, ParticlesLieOverTheShotsWhileTheBriefingIsClosed)
 }
 
 struct SceneryCase {
-    int level;  // index: -1 the tutorial
+    int level; // index: -1 the tutorial
     size_t under;
     size_t foreground;
     Rect firstForeground;
@@ -514,7 +514,7 @@ TEST_F(DrawLevel, EachLevelLaysItsSceneryPieces)
 
 TEST_F(DrawLevel, SceneryLiesBetweenTheLayersOfThePlayfield)
 {
-    g_currentLevel = 12;  // one piece under the Kestranes, twice at (384, 260)
+    g_currentLevel = 12; // one piece under the Kestranes, twice at (384, 260)
     placeEnemy(0, 1, 1, 0, 0);
     placeEnemy(1, 17, 1, 0, 0);
     placeKestrane(0, 2, 0, 1, 1);
@@ -591,7 +591,7 @@ int changedPixels(const ArgbImage& shot, const ArgbImage& background, int x, int
 
 TEST_F(DrawPackLevel, TheLevelShowsItsMapWithTheUnitsAndEnemiesOnIt)
 {
-    g_currentLevel = 2;  // the level the player chose on the map
+    g_currentLevel = 2; // the level the player chose on the map
     gameStartLevel(g_currentLevel, kStartChosen);
     g_inGame = 1;
     g_briefingOpen = 0;
@@ -638,4 +638,4 @@ TEST_F(DrawPackLevel, TheLevelShowsItsMapWithTheUnitsAndEnemiesOnIt)
     EXPECT_EQ(changedPixels(shot, map, 150, 150, 40), 0);
 }
 
-}  // namespace
+} // namespace

@@ -2,11 +2,11 @@
 #include "game/frame_steps.h"
 #include "game/loading_screen.h"
 #include "platform/bitmap_font.h"
+#include "platform/gob.h"
 #include "platform/language_texts.h"
 #include "platform/texture_slots.h"
-#include "platform/gob.h"
-#include "tests/program_fixture.h"
 #include "tests/graphics_fixture.h"
+#include "tests/program_fixture.h"
 #include "tests/startup_fixture.h"
 #include "world/game_state.h"
 
@@ -37,8 +37,8 @@ bool drawnAs(const DrawCall& call, const Sprite& sprite)
 std::string described(const DrawCall& call)
 {
     const Rect& s = call.source;
-    return "source (" + std::to_string(s.left) + ", " + std::to_string(s.top) + ")-(" + std::to_string(s.right) +
-           ", " + std::to_string(s.bottom) + ") at (" + std::to_string(call.transform.dx) + ", " +
+    return "source (" + std::to_string(s.left) + ", " + std::to_string(s.top) + ")-(" + std::to_string(s.right) + ", " +
+           std::to_string(s.bottom) + ") at (" + std::to_string(call.transform.dx) + ", " +
            std::to_string(call.transform.dy) + ") colour " + std::to_string(call.colour);
 }
 
@@ -114,8 +114,11 @@ protected:
             files.push_back({name, pngFilled(1024, 768, 0xFFFFFFFF)});
         }
         archive = std::make_unique<ArchiveFixture>(files);
-        for (auto [slot, name] : {std::pair{&g_texM1Sky, "m1_sky.png"}, {&g_texMM, "mm.png"},
-                                  {&g_texBackground, "m1.png"}, {&g_texMG, "MG.png"}, {&g_texLB, "LB.png"},
+        for (auto [slot, name] : {std::pair{&g_texM1Sky, "m1_sky.png"},
+                                  {&g_texMM, "mm.png"},
+                                  {&g_texBackground, "m1.png"},
+                                  {&g_texMG, "MG.png"},
+                                  {&g_texLB, "LB.png"},
                                   {&g_texHud01, "hud-01.png"}}) {
             ASSERT_TRUE(pngLoadFileTex(slot, name, true, false)) << name;
         }
@@ -184,10 +187,11 @@ protected:
 
     std::vector<Sprite> backdrop() const
     {
-        return {{g_texM1Sky, {0, 0, 1024, 453}, {0, 0}},
-                {g_texMM, {680, 500, 1024, 650}, {static_cast<float>(g_cloudPos[0]), static_cast<float>(g_cloudPos[1])}},
-                {g_texMM, {750, 650, 1024, 768}, {static_cast<float>(g_cloudPos[2]), static_cast<float>(g_cloudPos[3])}},
-                {g_texBackground, {0, 0, 1024, 768}, {0, 0}}};
+        return {
+            {g_texM1Sky, {0, 0, 1024, 453}, {0, 0}},
+            {g_texMM, {680, 500, 1024, 650}, {static_cast<float>(g_cloudPos[0]), static_cast<float>(g_cloudPos[1])}},
+            {g_texMM, {750, 650, 1024, 768}, {static_cast<float>(g_cloudPos[2]), static_cast<float>(g_cloudPos[3])}},
+            {g_texBackground, {0, 0, 1024, 768}, {0, 0}}};
     }
 
     CBitmapFont bold{"missing.fnt"};
@@ -332,8 +336,9 @@ TEST_F(MainMenuDrawing, CaptionsComeFromTheLanguageTableShadowsFirst)
             const char* key;
             Rect box;
         };
-        for (const Caption& c : {Caption{"TEXT_C_TROPHIES", {305, 703, 502, 0}}, Caption{"TEXT_C_PROFILE", {71, 638, 201, 0}},
-                                 Caption{"TEXT_C_HELP", {652, 696, 762, 0}}, Caption{"TEXT_C_SHOP", {856, 639, 948, 0}}}) {
+        for (const Caption& c :
+             {Caption{"TEXT_C_TROPHIES", {305, 703, 502, 0}}, Caption{"TEXT_C_PROFILE", {71, 638, 201, 0}},
+              Caption{"TEXT_C_HELP", {652, 696, 762, 0}}, Caption{"TEXT_C_SHOP", {856, 639, 948, 0}}}) {
             const Rect& b = c.box;
             EXPECT_TRUE(contains(draws, textAlone(bold, c.key, b, 0xFFFFFFFFu, 1, 35, false))) << c.key;
             EXPECT_TRUE(contains(draws, textAlone(bold, c.key, {b.left + 2, b.top + 2, b.right + 2, b.bottom + 2},
@@ -353,7 +358,8 @@ TEST_F(MainMenuDrawing, TheResumeDialogShowsItsPanelButtonsAndTexts)
                    {g_texMouse, {48, 422, 469, 642}, {298, 258}},
                    {g_texLB, {453, 447, 554, 547}, {380, 320}, 0x80FFFFFFu},
                    {g_texLB, {563, 447, 664, 547}, {530, 320}, 0x80FFFFFFu}});
-    const std::vector<DrawCall> resume = textAlone(bold, "TEXT_RESUME_LAST_GAME", {330, 290, 0, 0}, 0xFF421C06u, 0, 29, false);
+    const std::vector<DrawCall> resume =
+        textAlone(bold, "TEXT_RESUME_LAST_GAME", {330, 290, 0, 0}, 0xFF421C06u, 0, 29, false);
     const std::vector<DrawCall> yes = textAlone(bold, "TEXT_YES", {400, 425, 480, 0}, 0xFF421C06u, 1, 38, false);
     const std::vector<DrawCall> no = textAlone(bold, "TEXT_NO", {540, 425, 620, 0}, 0xFF421C06u, 1, 38, false);
     EXPECT_EQ(spelled(resume), "Weiterspielen");
@@ -362,7 +368,8 @@ TEST_F(MainMenuDrawing, TheResumeDialogShowsItsPanelButtonsAndTexts)
     expected.insert(expected.end(), yes.begin(), yes.end());
     expected.insert(expected.end(), no.begin(), no.end());
     ASSERT_GE(draws.size(), texts + expected.size());
-    EXPECT_TRUE(contains(std::vector<DrawCall>(draws.begin() + texts, draws.begin() + texts + expected.size()), expected));
+    EXPECT_TRUE(
+        contains(std::vector<DrawCall>(draws.begin() + texts, draws.begin() + texts + expected.size()), expected));
     // then the profiles highlight slot (not hovered) and the options button
     expectSprites(draws, texts + expected.size(), {{g_texHud01, {7, 286, 85, 365}, {20, 20}}});
 }
@@ -373,8 +380,9 @@ TEST_F(MainMenuDrawing, TheResumeDialogLightsItsHoveredButtonsAndTheCloseHighlig
     g_resumeDialogHoverYes = 1;
     g_playDialogCloseHover = 1;
     const std::vector<DrawCall> draws = frame();
-    expectSprites(draws, 9, {{g_texLB, {453, 447, 554, 547}, {380, 320}, 0xFFFFFFFFu},
-                             {g_texLB, {563, 447, 664, 547}, {530, 320}, 0x80FFFFFFu}});
+    expectSprites(draws, 9,
+                  {{g_texLB, {453, 447, 554, 547}, {380, 320}, 0xFFFFFFFFu},
+                   {g_texLB, {563, 447, 664, 547}, {530, 320}, 0x80FFFFFFu}});
     const Sprite close{g_texMouse, {975, 720, 1023, 766}, {668, 428}};
     bool found = false;
     for (size_t i = 0; i + 1 < draws.size(); ++i) {
@@ -420,8 +428,8 @@ TEST_F(MainMenuDrawing, TheOverwriteWarningShakesOneSecondInFive)
         }
         const auto ix = static_cast<int32_t>(dx);
         const auto iy = static_cast<int32_t>(dy);
-        const std::vector<DrawCall> hint = textAlone(mono, "TEXT_SAVEGAME_OVERWRITE_HINT",
-                                                     {640 + ix, 430 + iy, 970 + ix, 1110 + iy}, 0xFFFFFFFFu, 0, 18, true);
+        const std::vector<DrawCall> hint = textAlone(
+            mono, "TEXT_SAVEGAME_OVERWRITE_HINT", {640 + ix, 430 + iy, 970 + ix, 1110 + iy}, 0xFFFFFFFFu, 0, 18, true);
         EXPECT_EQ(spelled(hint), "Der Spielstand wird ersetzt");
         EXPECT_TRUE(contains(draws, hint)) << c.ticks;
     }
@@ -466,8 +474,7 @@ TEST_F(MainMenuDrawing, TheLevelCaptionNamesTheLevelRightOfTheBuildBar)
 
 
 // The main menu of the real content pack, rasterised.
-class MainMenuScreenshot : public StartUpFixture {
-};
+class MainMenuScreenshot : public StartUpFixture {};
 
 TEST_F(MainMenuScreenshot, ShowsTheBackgroundOverTheSkyAndTheAnimatedTile)
 {

@@ -29,15 +29,16 @@ std::string readFile(const std::string& path)
 }
 
 // Runs `script` in `workDir` with the given settings folder and returns what it printed.
-RunResult runScript(const std::string& script, const std::string& appData, const std::string& workDir = KESTRANES_TEST_DATA,
-                    int seed = 7)
+RunResult runScript(const std::string& script, const std::string& appData,
+                    const std::string& workDir = KESTRANES_TEST_DATA, int seed = 7)
 {
     TempFolder scratch;
     const std::string scriptPath = scratch.write("script.txt", script);
     const std::string outPath = scratch / "out.txt";
     const std::string errPath = scratch / "err.txt";
     const std::string command = "cd '" + workDir + "' && '" KESTRANES_SCRIPT_RUNNER "' --seed " + std::to_string(seed) +
-                                " --appdata '" + appData + "' '" + scriptPath + "' >'" + outPath + "' 2>'" + errPath + "'";
+                                " --appdata '" + appData + "' '" + scriptPath + "' >'" + outPath + "' 2>'" + errPath +
+                                "'";
     const int status = std::system(command.c_str());
     RunResult result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -87,7 +88,7 @@ public:
         iniWriteInt("PRO1", 1);
         iniWriteString("PrName1", "Tester");
         iniWriteInt("TuTZ1", 120);
-        iniWriteInt("GSt1", 1);  // the opening story was seen
+        iniWriteInt("GSt1", 1); // the opening story was seen
         iniWriteInt("LVPR1", 5);
         g_userFolder = saved;
     }
@@ -123,17 +124,16 @@ TEST(EndToEnd, AMissingArchiveEndsStartUpWithTheLevelMessage)
 TEST(EndToEnd, ALevelIsPlayedWithPlacedUnitsWavesAndRewards)
 {
     PlayerFolder player;
-    const std::string script =
-        "wait 200\n"
-        "level 0\n"
-        "state\n"
-        "place 1 2 2\n"
-        "place 1 2 4\n"
-        "place 3 5 5\n"
-        "state\n"
-        "wait 120000\n"
-        "state\n"
-        "quit\n";
+    const std::string script = "wait 200\n"
+                               "level 0\n"
+                               "state\n"
+                               "place 1 2 2\n"
+                               "place 1 2 4\n"
+                               "place 3 5 5\n"
+                               "state\n"
+                               "wait 120000\n"
+                               "state\n"
+                               "quit\n";
     const RunResult run = runScript(script, player.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto states = stateLines(run.out);

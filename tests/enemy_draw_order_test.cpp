@@ -62,9 +62,8 @@ TEST(DrawOrderSort, EqualKeysFollowTheExchangePattern)
         std::vector<int32_t> keys;
         std::vector<int32_t> order;
     };
-    for (const Case& c : {Case{{7, 7, 7, 7, 7}, {0, 1, 2, 3, 4}},  // all equal: nothing moves
-                          Case{{2, 1, 2}, {1, 0, 2}},
-                          Case{{2, 2, 1}, {2, 1, 0}}}) {            // the two 2s change places
+    for (const Case& c : {Case{{7, 7, 7, 7, 7}, {0, 1, 2, 3, 4}},                    // all equal: nothing moves
+                          Case{{2, 1, 2}, {1, 0, 2}}, Case{{2, 2, 1}, {2, 1, 0}}}) { // the two 2s change places
         fillDrawList(c.keys);
         gameSortByKey(0, static_cast<int>(c.keys.size()) - 1, g_enemyDrawList.y);
         EXPECT_EQ(originalOrder(c.keys.size()), c.order);
@@ -86,7 +85,7 @@ TEST(DrawOrderSort, SixtyEnemiesEndInAscendingYWithTheirValues)
     std::vector<int32_t> keys(60);
     for (int32_t& k : keys) k = randomInt(-50, 600);
     fillDrawList(keys);
-    g_enemyDrawList.y[60] = -1000;  // outside the range: stays
+    g_enemyDrawList.y[60] = -1000; // outside the range: stays
     gameSortByKey(0, 59, g_enemyDrawList.y);
     const std::vector<int32_t> order = originalOrder(60);
     for (int i = 0; i < 60; ++i) {

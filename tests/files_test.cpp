@@ -15,11 +15,17 @@ public:
     ScopedEnv(const char* name, std::optional<std::string> value) : m_name(name)
     {
         if (const char* old = std::getenv(name)) m_old = old;
-        if (value) setenv(name, value->c_str(), 1); else unsetenv(name);
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
     }
     ~ScopedEnv()
     {
-        if (m_old) setenv(m_name, m_old->c_str(), 1); else unsetenv(m_name);
+        if (m_old)
+            setenv(m_name, m_old->c_str(), 1);
+        else
+            unsetenv(m_name);
     }
 
 private:
@@ -74,8 +80,9 @@ TEST(Files, AppDataFolderFallsBackThroughTheEnvironment)
         std::optional<std::string> appData, xdg;
         std::string expected;
     };
-    for (const Case& c : {Case{"/a/appdata", "/x/xdg", "/a/appdata"}, Case{std::nullopt, "/x/xdg", "/x/xdg"},
-                          Case{"", "/x/xdg", "/x/xdg"}, Case{std::nullopt, std::nullopt, "/home/player/.local/share"}}) {
+    for (const Case& c :
+         {Case{"/a/appdata", "/x/xdg", "/a/appdata"}, Case{std::nullopt, "/x/xdg", "/x/xdg"},
+          Case{"", "/x/xdg", "/x/xdg"}, Case{std::nullopt, std::nullopt, "/home/player/.local/share"}}) {
         ScopedEnv appData("APPDATA", c.appData), xdg("XDG_DATA_HOME", c.xdg), home("HOME", "/home/player");
         EXPECT_EQ(sysAppDataFolder(), c.expected);
         EXPECT_EQ(sysExpandAppData("%APPDATA%\\Tesk Kestranes ENG\\"), c.expected + "\\Tesk Kestranes ENG\\");

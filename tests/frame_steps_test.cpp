@@ -22,16 +22,19 @@ protected:
 
 TEST_F(FrameSteps, PeriodsAtBothSpeeds)
 {
-    struct Case { TimedStep step; uint32_t normal, fast; };
+    struct Case {
+        TimedStep step;
+        uint32_t normal, fast;
+    };
     const Case cases[] = {
-        {TimedStep::MenuBackdrop, 185, 185}, {TimedStep::FireworksBursts, 85, 85},
-        {TimedStep::FireworksRockets, 6, 6}, {TimedStep::TutorialPulse, 85, 28},
-        {TimedStep::HealthBarFade, 30, 10},  {TimedStep::MainMenuButtonFade, 16, 5},
-        {TimedStep::ExitFlash, 100, 33},     {TimedStep::ReloadTicks, 30, 10},
+        {TimedStep::MenuBackdrop, 185, 185},  {TimedStep::FireworksBursts, 85, 85},
+        {TimedStep::FireworksRockets, 6, 6},  {TimedStep::TutorialPulse, 85, 28},
+        {TimedStep::HealthBarFade, 30, 10},   {TimedStep::MainMenuButtonFade, 16, 5},
+        {TimedStep::ExitFlash, 100, 33},      {TimedStep::ReloadTicks, 30, 10},
         {TimedStep::DamageOverTime, 200, 66}, {TimedStep::CloseCombat, 80, 26},
         {TimedStep::Type6Animation, 200, 66}, {TimedStep::Type7Animation, 200, 66},
         {TimedStep::DeathAnimation, 180, 60}, {TimedStep::SpawnAndWalk, 35, 11},
-        {TimedStep::Targeting, 85, 28},      {TimedStep::OneSecond, 1000, 333},
+        {TimedStep::Targeting, 85, 28},       {TimedStep::OneSecond, 1000, 333},
     };
     for (const Case& c : cases) {
         g_gameSpeed = 1;
@@ -103,7 +106,7 @@ TEST_F(FrameSteps, MainMenuButtonsRiseToTheTopAndFallToTheirFloor)
         if (g_mainMenuButtonDir[2] == 0) fell = true;
         if (fell) lowestAfterTop = std::min(lowestAfterTop, g_mainMenuButtonAlpha[2]);
     }
-    EXPECT_EQ(highest, 250);  // step 2 reaches 250 exactly
+    EXPECT_EQ(highest, 250); // step 2 reaches 250 exactly
     EXPECT_EQ(lowestAfterTop, 100);
 }
 
@@ -115,9 +118,9 @@ TEST_F(FrameSteps, OnlyUnhurtEnemiesLoseTheirHealthBar)
     g_enemyHp[1] = 99;
     g_enemyHpScale[1] = 0;
     g_enemyFlash[1] = 255;
-    g_enemyHp[2] = 300;  // scale 2: 300 / 3 = 100 percent
+    g_enemyHp[2] = 300; // scale 2: 300 / 3 = 100 percent
     g_enemyHpScale[2] = 2;
-    g_enemyFlash[2] = 1;  // below 2: stays
+    g_enemyFlash[2] = 1; // below 2: stays
     stepHealthBarFade();
     EXPECT_EQ(g_enemyFlash[0], 253);
     EXPECT_EQ(g_enemyFlash[1], 255);
@@ -141,7 +144,7 @@ TEST_F(FrameSteps, ExitFlashShowsNineFramesThenEnds)
 TEST_F(FrameSteps, ReloadAndSlowTimersCountDownToZero)
 {
     g_kestraneReload[59] = 2;
-    g_kestraneReload[60] = 2;  // beyond the working slots
+    g_kestraneReload[60] = 2; // beyond the working slots
     g_enemySlowTimer[68] = 1;
     g_enemySlowTimer[69] = 1;
     g_kestraneReload[3] = -4;
@@ -163,7 +166,7 @@ TEST_F(FrameSteps, OneSecondStepSkipsThePopupTimerWhenTheSecondsWrap)
     g_trophyPopup = 1;
     g_trophyPopupTimer = 10;
     g_clockSeconds = 0;
-    stepOneSecond();  // seconds wrap: the pop-up timer is not counted
+    stepOneSecond(); // seconds wrap: the pop-up timer is not counted
     EXPECT_EQ(g_clockSeconds, 59);
     EXPECT_EQ(g_trophyPopupTimer, 10);
     EXPECT_EQ(g_abilityCooldown[0], 2);
@@ -202,15 +205,15 @@ TEST_F(LoopFireworks, ARocketClimbsDriftsAboveTheLineAndBursts)
     g_rocketDriftDir[0] = 1;
     g_rocketDriftPeriod[0] = 0;
     g_rocketDriftCount[0] = 0;
-    stepFireworksRockets();  // y 401: still below the drift line
+    stepFireworksRockets(); // y 401: still below the drift line
     EXPECT_EQ(g_rocketX[0], 100);
-    stepFireworksRockets();  // y 399: drifts left
+    stepFireworksRockets(); // y 399: drifts left
     EXPECT_EQ(g_rocketY[0], 399);
     EXPECT_EQ(g_rocketX[0], 99);
     stepFireworksRockets();
     EXPECT_EQ(g_rocketRise[0], 0);
     EXPECT_EQ(g_rocketState[0], 1);
-    stepFireworksRockets();  // climb used up
+    stepFireworksRockets(); // climb used up
     EXPECT_EQ(g_rocketState[0], 2);
     EXPECT_EQ(g_rocketFrame[0], 0);
 }
@@ -224,10 +227,10 @@ TEST_F(LoopFireworks, ABurstShowsSeventeenFramesAndTheNextSalvoWaitsForIt)
         stepFireworksBursts();
         ASSERT_EQ(g_rocketFrame[5], frame);
     }
-    stepFireworksBursts();  // frame 16 ends the burst; it was active, so no salvo yet
+    stepFireworksBursts(); // frame 16 ends the burst; it was active, so no salvo yet
     EXPECT_EQ(g_rocketState[5], 0);
     EXPECT_EQ(g_fireworksSalvos, 2);
-    stepFireworksBursts();  // nothing in the air: the next salvo
+    stepFireworksBursts(); // nothing in the air: the next salvo
     EXPECT_EQ(g_fireworksSalvos, 1);
     for (int r = 0; r < kRockets; ++r) EXPECT_EQ(g_rocketState[r], 1) << r;
 }

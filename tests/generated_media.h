@@ -66,8 +66,8 @@ inline ::testing::AssertionResult makeMediaWithFfmpeg(const std::string& argumen
 // A mono MP3 of a tone lasting `seconds`.
 inline ::testing::AssertionResult makeToneMp3(const std::string& output, double seconds)
 {
-    return makeMediaWithFfmpeg("-f lavfi -i sine=frequency=440:sample_rate=44100:duration=" +
-                                   std::to_string(seconds) + " -c:a libmp3lame -b:a 64k",
+    return makeMediaWithFfmpeg("-f lavfi -i sine=frequency=440:sample_rate=44100:duration=" + std::to_string(seconds) +
+                                   " -c:a libmp3lame -b:a 64k",
                                output);
 }
 

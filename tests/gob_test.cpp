@@ -156,9 +156,9 @@ TEST_F(GobTest, DirectoryCutInsideARecordFindsOnlyTheWholeRecords)
 TEST_F(GobTest, EntriesRunningPastTheEndAreMissing)
 {
     std::vector<uint8_t> bytes = gobBuild(files);
-    putLe32(bytes, recordAt(0) + 4, 0xFFFFFFF0u);          // MG.png: size wraps offset + size in 32 bits
-    putLe32(bytes, recordAt(1), static_cast<uint32_t>(bytes.size()) - 5);  // the sound: 10 bytes from 5 before the end
-    putLe32(bytes, recordAt(2), 0xFFFFFFFFu);              // the level: offset far beyond the file
+    putLe32(bytes, recordAt(0) + 4, 0xFFFFFFF0u);                         // MG.png: size wraps offset + size in 32 bits
+    putLe32(bytes, recordAt(1), static_cast<uint32_t>(bytes.size()) - 5); // the sound: 10 bytes from 5 before the end
+    putLe32(bytes, recordAt(2), 0xFFFFFFFFu);                             // the level: offset far beyond the file
     ASSERT_TRUE(open(bytes));
     for (const char* name : {"MG.png", "sounds\\bal1.wav", "level\\lv1u.dat"}) {
         EXPECT_EQ(gobLoadFile(archive, name, nullptr), nullptr) << name;
@@ -177,7 +177,7 @@ TEST_F(GobTest, NameWithoutTerminatorMatchesNothing)
 {
     std::vector<uint8_t> bytes = gobBuild(files);
     const size_t name = recordAt(0) + 8;
-    std::memset(bytes.data() + name, 'A', kGobNameSize);  // 260 letters, no zero byte
+    std::memset(bytes.data() + name, 'A', kGobNameSize); // 260 letters, no zero byte
     ASSERT_TRUE(open(bytes));
     const std::string full(kGobNameSize, 'A');
     const std::string longer = full + "MG.png";
@@ -192,13 +192,13 @@ TEST_F(GobTest, HeaderDamagedAfterOpeningClosesTheArchiveForGood)
     ASSERT_TRUE(open(gobBuild(files)));
     std::vector<uint8_t> damaged = gobBuild(files);
     damaged[0] = 'X';
-    dir.write("Kestrane.gob", damaged);  // same file, rewritten in place
+    dir.write("Kestrane.gob", damaged); // same file, rewritten in place
     EXPECT_EQ(gobLoadFile(archive, "MG.png", nullptr), nullptr);
     dir.write("Kestrane.gob", gobBuild(files));
     EXPECT_EQ(gobLoadFile(archive, "MG.png", nullptr), nullptr) << "a closed archive stays closed";
     gobClose(archive);
     EXPECT_EQ(archive, nullptr);
-    gobClose(archive);  // closing again does nothing
+    gobClose(archive); // closing again does nothing
 }
 
 TEST(GobWriter, LaysOutHeaderDirectoryAndData)

@@ -84,7 +84,8 @@ TEST_F(IniTest, WriteKeepsEveryOtherLine)
     ASSERT_TRUE(iniWriteInt("a", 7));
     EXPECT_EQ(fileText(), "; player settings\n[Brv]\na=1007\n\nshop1_0=1002\n\n[Other]\nA=5\n\x01\x02 garbage\n");
     ASSERT_TRUE(iniWriteInt("GSt1", 1));
-    EXPECT_EQ(fileText(), "; player settings\n[Brv]\na=1007\n\nshop1_0=1002\nGSt1=1001\n\n[Other]\nA=5\n\x01\x02 garbage\n")
+    EXPECT_EQ(fileText(),
+              "; player settings\n[Brv]\na=1007\n\nshop1_0=1002\nGSt1=1001\n\n[Other]\nA=5\n\x01\x02 garbage\n")
         << "a new key joins the end of its section";
     EXPECT_EQ(iniReadInt("GSt1", 0), 1);
     EXPECT_EQ(iniReadInt("shop1_0", 0), 2);
@@ -132,10 +133,10 @@ TEST_F(IniTest, DamagedValuesReadAsTheDefault)
         std::string stored;
         int32_t expected;
     };
-    for (const Case& c : {Case{"abc", 5}, Case{"", 5}, Case{"-", 5}, Case{"99999999999999999999999", 5},
-                          Case{"-99999999999999999999999", 5}, Case{std::to_string(int64_t{INT_MAX} + 1 + kIniIntegerOffset), 5},
-                          Case{std::to_string(int64_t{INT_MIN} - 1 + kIniIntegerOffset), 5},
-                          Case{"1003xyz", 3}, Case{"+1001", 1}}) {
+    for (const Case& c :
+         {Case{"abc", 5}, Case{"", 5}, Case{"-", 5}, Case{"99999999999999999999999", 5},
+          Case{"-99999999999999999999999", 5}, Case{std::to_string(int64_t{INT_MAX} + 1 + kIniIntegerOffset), 5},
+          Case{std::to_string(int64_t{INT_MIN} - 1 + kIniIntegerOffset), 5}, Case{"1003xyz", 3}, Case{"+1001", 1}}) {
         writeFile("[Brv]\nMoveSpeed=" + c.stored + "\n");
         EXPECT_EQ(iniReadInt("MoveSpeed", 5), c.expected) << c.stored;
     }

@@ -85,9 +85,15 @@ TEST(KeyCodes, PhysicalKeysGiveTheGamesCodes)
         const char* keyName;
         uint8_t code;
     };
-    const Case cases[] = {{"Escape", kKeyEscape}, {"Backspace", kKeyBackspace}, {"Return", kKeyEnter},
-                          {"Space", 0x39},        {"1", 0x02},                  {"F12", 0x58},
-                          {"Left", 0xCB},         {"Keypad Enter", 0x9C},       {"no such key", 0}};
+    const Case cases[] = {{"Escape", kKeyEscape},
+                          {"Backspace", kKeyBackspace},
+                          {"Return", kKeyEnter},
+                          {"Space", 0x39},
+                          {"1", 0x02},
+                          {"F12", 0x58},
+                          {"Left", 0xCB},
+                          {"Keypad Enter", 0x9C},
+                          {"no such key", 0}};
     for (const Case& c : cases) EXPECT_EQ(sysKeyCodeOfKeyName(c.keyName), c.code) << c.keyName;
 }
 
@@ -96,8 +102,10 @@ TEST(KeyCodes, LetterKeysFollowTheGermanLayoutForYAndZ)
     // The letters are the keys of a German keyboard: its Y sits where a US keyboard has Z.
     for (int i = 0; i < kLetterCount; ++i) {
         char usName[2] = {static_cast<char>('A' + i), 0};
-        if (usName[0] == 'Y') usName[0] = 'Z';
-        else if (usName[0] == 'Z') usName[0] = 'Y';
+        if (usName[0] == 'Y')
+            usName[0] = 'Z';
+        else if (usName[0] == 'Z')
+            usName[0] = 'Y';
         EXPECT_EQ(g_letterKeys[i], sysKeyCodeOfKeyName(usName)) << static_cast<char>('A' + i);
     }
 }

@@ -22,9 +22,18 @@ constexpr int kFrames = 10; // one second at ten pictures a second
                                output);
 }
 
-uint8_t redOf(uint32_t argb) { return static_cast<uint8_t>(argb >> 16); }
-uint8_t greenOf(uint32_t argb) { return static_cast<uint8_t>(argb >> 8); }
-uint8_t blueOf(uint32_t argb) { return static_cast<uint8_t>(argb); }
+uint8_t redOf(uint32_t argb)
+{
+    return static_cast<uint8_t>(argb >> 16);
+}
+uint8_t greenOf(uint32_t argb)
+{
+    return static_cast<uint8_t>(argb >> 8);
+}
+uint8_t blueOf(uint32_t argb)
+{
+    return static_cast<uint8_t>(argb);
+}
 
 class VideoMediaTest : public ::testing::Test {
 protected:
@@ -134,9 +143,15 @@ TEST(VideoName, SchemesAreRecognised)
         bool scheme;
     };
     const Case cases[] = {
-        {"http://example.org/Intro.wmv", true}, {"file:Intro.wmv", true},  {"rtmp:x", true},
-        {"HTTPS://x", true},                    {"Intro.wmv", false},      {"C:\\Intro.wmv", false},
-        {"videos\\a:b.wmv", false},             {":Intro.wmv", false},     {"", false},
+        {"http://example.org/Intro.wmv", true},
+        {"file:Intro.wmv", true},
+        {"rtmp:x", true},
+        {"HTTPS://x", true},
+        {"Intro.wmv", false},
+        {"C:\\Intro.wmv", false},
+        {"videos\\a:b.wmv", false},
+        {":Intro.wmv", false},
+        {"", false},
     };
     for (Case c : cases) EXPECT_EQ(videoNameHasScheme(c.name), c.scheme) << c.name;
 }

@@ -59,11 +59,15 @@ protected:
 TEST_F(LanguageTextsTest, LooksTextsUpInTheSelectedLanguage)
 {
     archiveWith(difOf({stringRow("TEXT_YES", "Ja", "Yes"), stringRow("TEXT_NO", "Nein", "No"),
-                       stringRow("TEXT_LOADING", "L\xe4" "dt\nbitte warten", "Loading")}));
+                       stringRow("TEXT_LOADING",
+                                 "L\xe4"
+                                 "dt\nbitte warten",
+                                 "Loading")}));
     ASSERT_TRUE(texts.loadFromDif("alleSprachenTexte.dif"));
     EXPECT_EQ(texts.language(), 0);
     EXPECT_EQ(texts.getText("TEXT_NO"), "Nein");
-    EXPECT_EQ(texts.getText("TEXT_LOADING"), "L\xe4" "dt\nbitte warten");
+    EXPECT_EQ(texts.getText("TEXT_LOADING"), "L\xe4"
+                                             "dt\nbitte warten");
     texts.setLanguage(1);
     EXPECT_EQ(texts.getText("TEXT_NO"), "No");
     EXPECT_EQ(texts.getText("TEXT_MISSING"), "");
@@ -89,9 +93,8 @@ TEST_F(LanguageTextsTest, DuplicateKeysKeepTheirFirstTextAndAreReportedPerLangua
                        stringRow("B", "b", "b"), stringRow("TEXT_YES", "Jawohl", "Aye")}));
     testing::internal::CaptureStdout();
     ASSERT_TRUE(texts.loadFromDif("alleSprachenTexte.dif"));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "Duplicate language text with id TEXT_YES. Text skipped.\n"
-              "Duplicate language text with id TEXT_YES. Text skipped.\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Duplicate language text with id TEXT_YES. Text skipped.\n"
+                                                      "Duplicate language text with id TEXT_YES. Text skipped.\n");
     EXPECT_EQ(texts.getText("TEXT_YES"), "Ja");
     texts.setLanguage(1);
     EXPECT_EQ(texts.getText("TEXT_YES"), "Yes");
@@ -99,7 +102,8 @@ TEST_F(LanguageTextsTest, DuplicateKeysKeepTheirFirstTextAndAreReportedPerLangua
 
 TEST_F(LanguageTextsTest, ANumberInTheEnglishColumnStopsTheEnglishLoad)
 {
-    archiveWith(difOf({stringRow("TEXT_YES", "Ja", "Yes"), {difString("TEXT_NO"), difString("Nein"), "0,3\nV\n"},
+    archiveWith(difOf({stringRow("TEXT_YES", "Ja", "Yes"),
+                       {difString("TEXT_NO"), difString("Nein"), "0,3\nV\n"},
                        stringRow("TEXT_MENU", "Men\xfc", "Menu")}));
     EXPECT_FALSE(texts.loadFromDif("alleSprachenTexte.dif"));
     EXPECT_EQ(texts.getText("TEXT_NO"), "Nein");

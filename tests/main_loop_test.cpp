@@ -58,8 +58,8 @@ private:
 
 TEST_F(MainLoop, AFrameSleepsOnlyForWhatIsLeftOfSixteenMilliseconds)
 {
-    const std::pair<uint32_t, std::vector<uint32_t>> cases[] = {
-        {0, {16}}, {5, {11}}, {15, {1}}, {16, {}}, {17, {}}, {40, {}}};
+    const std::pair<uint32_t, std::vector<uint32_t>> cases[] = {{0, {16}}, {5, {11}}, {15, {1}},
+                                                                {16, {}},  {17, {}},  {40, {}}};
     for (const auto& [workMs, sleeps] : cases) {
         SlowFrameClock slow(clock.timerMs(), workMs);
         sysSetClock(&slow);
@@ -100,7 +100,7 @@ TEST_F(MainLoop, ClosingTheWindowEndsTheLoop)
 
 TEST_F(MainLoop, TheMenuBackdropRunsEveryHundredAndEightyFiveMilliseconds)
 {
-    for (int i = 0; i < 13; ++i) mainLoopPass();  // the 13th frame starts 192 ms in
+    for (int i = 0; i < 13; ++i) mainLoopPass(); // the 13th frame starts 192 ms in
     EXPECT_EQ(g_menuBackdropFrame, 1);
 }
 
@@ -118,7 +118,7 @@ TEST_F(MainLoop, AfterReactivationEveryStepWaitsAFullPeriod)
     window.feed(clock.timerMs(), WindowEventKind::FocusLost);
     for (int i = 0; i < 30; ++i) mainLoopPass();
     window.feed(clock.timerMs(), WindowEventKind::FocusGained);
-    for (int i = 0; i < 12; ++i) mainLoopPass();  // the 12th frame starts 176 ms after reactivation
+    for (int i = 0; i < 12; ++i) mainLoopPass(); // the 12th frame starts 176 ms after reactivation
     EXPECT_EQ(g_menuBackdropFrame, 0);
     mainLoopPass();
     EXPECT_EQ(g_menuBackdropFrame, 1);
@@ -167,7 +167,7 @@ TEST_F(MainLoop, TheBriefingHoldsTheSimulation)
 TEST_F(MainLoop, TheOneSecondStepRunsOnlyInALevel)
 {
     g_nextRoundCountdown = 5;
-    for (int i = 0; i < 70; ++i) mainLoopPass();  // 1120 ms in the menus
+    for (int i = 0; i < 70; ++i) mainLoopPass(); // 1120 ms in the menus
     EXPECT_EQ(g_nextRoundCountdown, 5);
     g_inGame = 1;
     mainLoopPass();

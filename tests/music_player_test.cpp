@@ -59,16 +59,26 @@ TEST_F(MusicPlayerTest, EveryOperationFollowsTheStateTable)
         int to;
     };
     const Case cases[] = {
-        {0, Play, kMusicCannotPlay, 0},          {1, Play, kMusicOk, 3},
-        {2, Play, kMusicOk, 3},                  {3, Play, kMusicCannotPlay, 3},
-        {0, Pause, kMusicCannotPause, 0},        {1, Pause, kMusicOk, 2},
-        {2, Pause, kMusicCannotPause, 2},        {3, Pause, kMusicOk, 2},
-        {0, Rewind, kMusicCannotRewind, 0},      {1, Rewind, kMusicOk, 1},
-        {2, Rewind, kMusicOk, 1},                {3, Rewind, kMusicOk, 1},
-        {0, Stop, kMusicCannotStop, 0},          {1, Stop, kMusicCannotStop, 1},
-        {2, Stop, kMusicOk, 1},                  {3, Stop, kMusicOk, 1},
-        {0, SetVolume, kMusicCannotSetVolume, 0}, {1, SetVolume, kMusicOk, 1},
-        {2, SetVolume, kMusicOk, 2},             {3, SetVolume, kMusicOk, 3},
+        {0, Play, kMusicCannotPlay, 0},
+        {1, Play, kMusicOk, 3},
+        {2, Play, kMusicOk, 3},
+        {3, Play, kMusicCannotPlay, 3},
+        {0, Pause, kMusicCannotPause, 0},
+        {1, Pause, kMusicOk, 2},
+        {2, Pause, kMusicCannotPause, 2},
+        {3, Pause, kMusicOk, 2},
+        {0, Rewind, kMusicCannotRewind, 0},
+        {1, Rewind, kMusicOk, 1},
+        {2, Rewind, kMusicOk, 1},
+        {3, Rewind, kMusicOk, 1},
+        {0, Stop, kMusicCannotStop, 0},
+        {1, Stop, kMusicCannotStop, 1},
+        {2, Stop, kMusicOk, 1},
+        {3, Stop, kMusicOk, 1},
+        {0, SetVolume, kMusicCannotSetVolume, 0},
+        {1, SetVolume, kMusicOk, 1},
+        {2, SetVolume, kMusicOk, 2},
+        {3, SetVolume, kMusicOk, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "from state " << c.from << ", operation " << c.operation);
@@ -255,8 +265,8 @@ TEST_F(MusicStartTest, PlaysTheMenuTrackAtTheSetVolume)
         int32_t volume;
         int32_t hundredthsDb;
     };
-    for (Case c : {Case{INT32_MIN, 100, 0}, Case{50, 50, -693}, Case{150, 100, 0}, Case{0, 0, -10000},
-                   Case{-5, 0, -10000}}) {
+    for (Case c :
+         {Case{INT32_MIN, 100, 0}, Case{50, 50, -693}, Case{150, 100, 0}, Case{0, 0, -10000}, Case{-5, 0, -10000}}) {
         SCOPED_TRACE(c.stored);
         if (c.stored != INT32_MIN) iniWriteInt("MusicVolume", c.stored);
         g_musicPlayer.reset();
@@ -317,9 +327,9 @@ TEST(MusicVolume, SettingsConvertToHundredthsOfADecibel)
         int setting;
         int32_t hundredthsDb;
     };
-    const Case cases[] = {{100, 0},    {90, -105},   {80, -223},   {75, -287},   {70, -356},   {60, -510},
-                          {50, -693},  {40, -916},   {30, -1203},  {25, -1386},  {20, -1609},  {10, -2302},
-                          {5, -2995},  {2, -3912},   {1, -4605},   {0, -10000}};
+    const Case cases[] = {{100, 0},   {90, -105}, {80, -223},  {75, -287},  {70, -356},  {60, -510},
+                          {50, -693}, {40, -916}, {30, -1203}, {25, -1386}, {20, -1609}, {10, -2302},
+                          {5, -2995}, {2, -3912}, {1, -4605},  {0, -10000}};
     for (Case c : cases) {
         musicConvertVolume(c.setting);
         EXPECT_EQ(g_musicVolumeDb, c.hundredthsDb) << c.setting;

@@ -49,9 +49,8 @@ Image decode(const std::vector<uint8_t>& png)
     cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(readBytes, &reader);
     Image image;
     if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
-        cairo_surface_t* argb =
-            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(surface),
-                                       cairo_image_surface_get_height(surface));
+        cairo_surface_t* argb = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(surface),
+                                                           cairo_image_surface_get_height(surface));
         cairo_t* cr = cairo_create(argb);
         cairo_set_source_surface(cr, surface, 0, 0);
         cairo_paint(cr);
@@ -263,7 +262,8 @@ TEST_F(LevelPictures, KestraneTypesLookDifferentAndLevelsAddParts)
 {
     for (int type = 1; type <= 7; ++type) {
         for (int other = type + 1; other <= 7; ++other)
-            EXPECT_GT(difference(image(kestraneSheet(type, 0)), cell(0, 0), image(kestraneSheet(other, 0)), cell(0, 0)), 8)
+            EXPECT_GT(difference(image(kestraneSheet(type, 0)), cell(0, 0), image(kestraneSheet(other, 0)), cell(0, 0)),
+                      8)
                 << type << " against " << other;
         for (int level = 1; level < 4; ++level) {
             const Image& lower = image(kestraneSheet(type, level - 1));
@@ -282,7 +282,8 @@ TEST_F(LevelPictures, AimedKestranesTurnWithTheirTarget)
         const Box aims[4] = {cell(1, 0), cell(0, 1), cell(0, 2), cell(0, 3)};
         for (int i = 0; i < 4; ++i)
             for (int j = i + 1; j < 4; ++j)
-                EXPECT_GT(difference(sheet, aims[i], sheet, aims[j]), 1.0) << "type " << type << " aims " << i << "," << j;
+                EXPECT_GT(difference(sheet, aims[i], sheet, aims[j]), 1.0)
+                    << "type " << type << " aims " << i << "," << j;
     }
 }
 
@@ -306,7 +307,8 @@ TEST_F(LevelPictures, EnemiesWalkAndFaceTheirDirection)
     for (const EnemySheetCase& c : kEnemySheets) {
         const Image& sheet = image(c.name);
         for (int r = 0; r < 4; ++r) {
-            EXPECT_GT(difference(sheet, cell(0, r), sheet, cell(2, r)), 0.6) << c.name << " row " << r << " stands still";
+            EXPECT_GT(difference(sheet, cell(0, r), sheet, cell(2, r)), 0.6)
+                << c.name << " row " << r << " stands still";
             for (int other = r + 1; other < 4; ++other)
                 EXPECT_GT(difference(sheet, cell(0, r), sheet, cell(0, other)), 0.6)
                     << c.name << " rows " << r << " and " << other << " face alike";
@@ -319,7 +321,8 @@ TEST_F(LevelPictures, EnemyTypesWithOwnSheetsLookDifferent)
     for (const EnemySheetCase& a : kEnemySheets)
         for (const EnemySheetCase& b : kEnemySheets)
             if (std::strcmp(a.name, b.name) < 0) {
-                EXPECT_GT(difference(image(a.name), cell(0, 0), image(b.name), cell(0, 0)), 4) << a.name << " " << b.name;
+                EXPECT_GT(difference(image(a.name), cell(0, 0), image(b.name), cell(0, 0)), 4)
+                    << a.name << " " << b.name;
             }
 }
 
@@ -421,7 +424,8 @@ TEST_F(LevelPictures, PlayfieldsAreOpaqueAndShowTheirCells)
         for (int c = 0; c < 14; ++c)
             for (int r = 0; r < 9; ++r) {
                 const int code = grids[n][c * 9 + r];
-                const Mean m = meanColour(map, {66 + 66 * c + 18, 66 + 66 * r + 18, 66 + 66 * c + 48, 66 + 66 * r + 48});
+                const Mean m =
+                    meanColour(map, {66 + 66 * c + 18, 66 + 66 * r + 18, 66 + 66 * c + 48, 66 + 66 * r + 48});
                 if (code == 0) {
                     EXPECT_GT(m.g, m.r + 20) << "meadow at " << n << ":" << c << "," << r;
                 }
@@ -453,7 +457,8 @@ TEST_F(LevelPictures, SceneryPiecesShowWhatThePlayfieldShowsThere)
                 for (int x = piece.source.left; x < piece.source.right; ++x) {
                     if (atlas.alpha(x, y) != 255) continue;
                     ++solid;
-                    matching += atlas.at(x, y) == map.at(piece.x + x - piece.source.left, piece.y + y - piece.source.top);
+                    matching +=
+                        atlas.at(x, y) == map.at(piece.x + x - piece.source.left, piece.y + y - piece.source.top);
                 }
             EXPECT_GT(solid, 0) << n;
             EXPECT_GE(matching, solid * 99 / 100) << "Map" << n << " piece at " << piece.x << "," << piece.y;
@@ -489,7 +494,8 @@ TEST_F(LevelPictures, CursorAtlasesDifferOnlyInTheirWords)
     ASSERT_EQ(german.height, english.height);
     for (const CutRect& rect : cutRects()) {
         if (rect.picture != "mouse.png") continue;
-        const bool worded = rect.use.find("halted") != std::string::npos || rect.use.find("name dialog") != std::string::npos;
+        const bool worded =
+            rect.use.find("halted") != std::string::npos || rect.use.find("name dialog") != std::string::npos;
         const double d = difference(german, rect.box, english, rect.box);
         if (worded) {
             EXPECT_GT(d, 0.1) << rect.use;
@@ -562,9 +568,12 @@ int dominantHue(const Image& image, Box box)
             const double hi = std::max({r, g, b}), lo = std::min({r, g, b});
             if (hi < 0.3 || hi - lo < 0.35 * hi) continue;
             double hue = 0;
-            if (hi == r) hue = 60 * std::fmod((g - b) / (hi - lo) + 6, 6.0);
-            else if (hi == g) hue = 60 * ((b - r) / (hi - lo) + 2);
-            else hue = 60 * ((r - g) / (hi - lo) + 4);
+            if (hi == r)
+                hue = 60 * std::fmod((g - b) / (hi - lo) + 6, 6.0);
+            else if (hi == g)
+                hue = 60 * ((b - r) / (hi - lo) + 2);
+            else
+                hue = 60 * ((r - g) / (hi - lo) + 4);
             ++bins[static_cast<int>(hue / 15) % 24];
         }
     return static_cast<int>(std::max_element(bins, bins + 24) - bins);

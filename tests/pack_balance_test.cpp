@@ -195,8 +195,8 @@ const std::vector<levels::LevelFile>& campaign()
 
 void report(int n, const char* mode, const Outcome& o)
 {
-    std::printf("level file %2d, %s: %s, %2d lives lost, %2d Kestranes\n", n, mode, o.won ? "won " : "lost", o.livesLost,
-                o.kestranes);
+    std::printf("level file %2d, %s: %s, %2d lives lost, %2d Kestranes\n", n, mode, o.won ? "won " : "lost",
+                o.livesLost, o.kestranes);
 }
 
 } // namespace

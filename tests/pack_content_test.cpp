@@ -133,7 +133,8 @@ TEST_F(PackArchive, EveryTextKeyHasATextInBothLanguages)
     }
     // German is language 0: its umlauts arrive as Windows-1252 bytes.
     texts->setLanguage(0);
-    EXPECT_EQ(texts->getText("TEXT_C_TROPHIES"), "Troph\xE4" "en");
+    EXPECT_EQ(texts->getText("TEXT_C_TROPHIES"), "Troph\xE4"
+                                                 "en");
     texts->setLanguage(1);
     EXPECT_EQ(textFormatNumber(texts->getText("TEXT_LEVEL_NR"), 7, 100), "Level 7");
 }
@@ -143,8 +144,8 @@ TEST_F(PackArchive, EveryFontLoadsWithTheGameReaderAndHasEveryCharacterOfTheText
     ASSERT_TRUE(CLanguageTexts::instance()->loadFromDif("alleSprachenTexte.dif"));
     const std::set<unsigned char> used = charactersOfTexts();
     ASSERT_TRUE(used.count(static_cast<unsigned char>('\xDF'))); // the texts do use a sharp s
-    for (const char* name : {"IskoolaPotaBold60.fnt", "IskoolaPota24.fnt", "IskoolaPotaBold35.fnt", "DejaVuSansMono.fnt",
-                             "DejaVuSansMono_bold.fnt"}) {
+    for (const char* name : {"IskoolaPotaBold60.fnt", "IskoolaPota24.fnt", "IskoolaPotaBold35.fnt",
+                             "DejaVuSansMono.fnt", "DejaVuSansMono_bold.fnt"}) {
         CBitmapFont font(name);
         ASSERT_TRUE(font.loaded) << name;
         EXPECT_GT(font.size, 0) << name;
@@ -228,7 +229,8 @@ TEST_F(PackArchive, EveryPictureDecodesAndHoldsEveryRectangleCutFromIt)
     std::map<std::string, Extent> extents = pictureExtents();
     // The unit and enemy sheets the start-up loads by their patterns.
     for (int type = 1; type <= 7; ++type)
-        for (const char* level : {"A", "b", "c", "d"}) extents.try_emplace("W" + std::to_string(type) + "_" + level + ".png");
+        for (const char* level : {"A", "b", "c", "d"})
+            extents.try_emplace("W" + std::to_string(type) + "_" + level + ".png");
     for (const char* sheet : {"E1_A1", "E2_A1", "E2_A2", "E3_A1", "E4_A1", "E5_A1", "E6_A1", "E7_A1", "E8_A1", "E12_A1",
                               "E14_A1", "E15_A1", "E16_A1", "E17_A1", "E18_A1"})
         extents.try_emplace(std::string(sheet) + ".png");
@@ -264,18 +266,30 @@ TEST_F(PackArchive, TextsFitThePlacesTheGameDrawsThemIn)
         int maxLines; // 1 for a text drawn without wrap
     };
     const std::vector<Place> places = {
-        {"TEXT_TUT_500", "IskoolaPota24.fnt", 17, 140, 2},      {"TEXT_TUT_502", "IskoolaPota24.fnt", 17, 150, 2},
-        {"TEXT_TUT_504", "IskoolaPota24.fnt", 17, 120, 2},      {"TEXT_TUT_506", "IskoolaPota24.fnt", 17, 150, 2},
-        {"TEXT_TUT_508", "IskoolaPota24.fnt", 17, 125, 2},      {"TEXT_TUT_510", "IskoolaPota24.fnt", 17, 135, 2},
-        {"TEXT_TUT_512", "IskoolaPota24.fnt", 17, 115, 2},      {"TEXT_TUTORIAL_NEU_ANGREIFER", "IskoolaPota24.fnt", 17, 145, 1},
-        {"TEXT_TUT_514", "IskoolaPota24.fnt", 17, 145, 1},      {"TEXT_TUTORIAL_NEU_WAFFEN", "IskoolaPota24.fnt", 17, 185, 1},
-        {"TEXT_CONTINUE", "IskoolaPotaBold60.fnt", 26, 290, 1}, {"TEXT_OPTIONS", "IskoolaPotaBold60.fnt", 26, 290, 1},
-        {"TEXT_RESTART", "IskoolaPotaBold60.fnt", 26, 290, 1},  {"TEXT_BACK_TO_MAINMENU", "IskoolaPotaBold60.fnt", 26, 290, 1},
-        {"TEXT_LEVEL_WARNING1", "IskoolaPotaBold60.fnt", 17, 230, 3}, {"TEXT_LEVEL_WARNING2", "IskoolaPotaBold60.fnt", 17, 230, 3},
-        {"TEXT_LEVEL_WARNING3", "IskoolaPotaBold60.fnt", 17, 230, 3}, {"TEXT_LEVEL_WARNING4", "IskoolaPotaBold60.fnt", 17, 230, 3},
-        {"TEXT_LEVEL_WARNING5", "IskoolaPotaBold60.fnt", 17, 230, 3}, {"TEXT_LEVEL_WARNING6", "IskoolaPotaBold60.fnt", 17, 230, 3},
-        {"TEXT_LEVEL_WARNING7", "IskoolaPotaBold60.fnt", 17, 230, 3}, {"TEXT_PLAYER1", "DejaVuSansMono_bold.fnt", 59, 360, 1},
-        {"TEXT_PLAYER2", "DejaVuSansMono_bold.fnt", 59, 360, 1}, {"TEXT_PLAYER3", "DejaVuSansMono_bold.fnt", 59, 360, 1},
+        {"TEXT_TUT_500", "IskoolaPota24.fnt", 17, 140, 2},
+        {"TEXT_TUT_502", "IskoolaPota24.fnt", 17, 150, 2},
+        {"TEXT_TUT_504", "IskoolaPota24.fnt", 17, 120, 2},
+        {"TEXT_TUT_506", "IskoolaPota24.fnt", 17, 150, 2},
+        {"TEXT_TUT_508", "IskoolaPota24.fnt", 17, 125, 2},
+        {"TEXT_TUT_510", "IskoolaPota24.fnt", 17, 135, 2},
+        {"TEXT_TUT_512", "IskoolaPota24.fnt", 17, 115, 2},
+        {"TEXT_TUTORIAL_NEU_ANGREIFER", "IskoolaPota24.fnt", 17, 145, 1},
+        {"TEXT_TUT_514", "IskoolaPota24.fnt", 17, 145, 1},
+        {"TEXT_TUTORIAL_NEU_WAFFEN", "IskoolaPota24.fnt", 17, 185, 1},
+        {"TEXT_CONTINUE", "IskoolaPotaBold60.fnt", 26, 290, 1},
+        {"TEXT_OPTIONS", "IskoolaPotaBold60.fnt", 26, 290, 1},
+        {"TEXT_RESTART", "IskoolaPotaBold60.fnt", 26, 290, 1},
+        {"TEXT_BACK_TO_MAINMENU", "IskoolaPotaBold60.fnt", 26, 290, 1},
+        {"TEXT_LEVEL_WARNING1", "IskoolaPotaBold60.fnt", 17, 230, 3},
+        {"TEXT_LEVEL_WARNING2", "IskoolaPotaBold60.fnt", 17, 230, 3},
+        {"TEXT_LEVEL_WARNING3", "IskoolaPotaBold60.fnt", 17, 230, 3},
+        {"TEXT_LEVEL_WARNING4", "IskoolaPotaBold60.fnt", 17, 230, 3},
+        {"TEXT_LEVEL_WARNING5", "IskoolaPotaBold60.fnt", 17, 230, 3},
+        {"TEXT_LEVEL_WARNING6", "IskoolaPotaBold60.fnt", 17, 230, 3},
+        {"TEXT_LEVEL_WARNING7", "IskoolaPotaBold60.fnt", 17, 230, 3},
+        {"TEXT_PLAYER1", "DejaVuSansMono_bold.fnt", 59, 360, 1},
+        {"TEXT_PLAYER2", "DejaVuSansMono_bold.fnt", 59, 360, 1},
+        {"TEXT_PLAYER3", "DejaVuSansMono_bold.fnt", 59, 360, 1},
         {"TEXT_EMPTY", "DejaVuSansMono_bold.fnt", 59, 360, 1},
     };
     std::vector<Place> all = places;
@@ -286,10 +300,10 @@ TEST_F(PackArchive, TextsFitThePlacesTheGameDrawsThemIn)
                             "TEXT_WAFFE5_HINT", "TEXT_WAFFE6_HINT", "TEXT_WAFFE7_HINT"})
         all.push_back({key, "DejaVuSansMono_bold.fnt", 14, 142, 2});
     // The tutorial bubble holds nine lines from y 490; some steps wrap at x 900 instead of 970.
-    for (const char* key : {"TEXT_TUT_90", "TEXT_TUT_91", "TEXT_TUT_92", "TEXT_TUT_100", "TEXT_TUT_101", "TEXT_TUT_101_1",
-                            "TEXT_TUT_103", "TEXT_TUT_105", "TEXT_TUT_106_WIN", "TEXT_TUT_121", "TEXT_TUT_123",
-                            "TEXT_TUT_501", "TEXT_TUT_503", "TEXT_TUT_505", "TEXT_TUT_507", "TEXT_TUT_509",
-                            "TEXT_TUT_511", "TEXT_TUT_513", "TEXT_TUT_102_1"})
+    for (const char* key :
+         {"TEXT_TUT_90", "TEXT_TUT_91", "TEXT_TUT_92", "TEXT_TUT_100", "TEXT_TUT_101", "TEXT_TUT_101_1", "TEXT_TUT_103",
+          "TEXT_TUT_105", "TEXT_TUT_106_WIN", "TEXT_TUT_121", "TEXT_TUT_123", "TEXT_TUT_501", "TEXT_TUT_503",
+          "TEXT_TUT_505", "TEXT_TUT_507", "TEXT_TUT_509", "TEXT_TUT_511", "TEXT_TUT_513", "TEXT_TUT_102_1"})
         all.push_back({key, "IskoolaPota24.fnt", 17, 270, 6});
     std::map<std::string, std::unique_ptr<CBitmapFont>> fonts;
     for (const Place& place : all) {
@@ -316,9 +330,9 @@ TEST(PackMedia, MusicAndIntroVideoLieWhereTheGameLooks)
     InDataFolder here;
     // Both spellings of the main-menu track resolve to one file.
     EXPECT_EQ(sysResolvePath("musik\\Intro.mp3"), sysResolvePath("musik\\intro.mp3"));
-    for (const char* track : {"musik\\Intro.mp3", "musik\\intro.mp3", "musik\\Profil.mp3", "musik\\hilfe.mp3",
-                              "musik\\trophy.mp3", "musik\\shop.mp3", "musik\\ingame0.mp3", "musik\\ingame1.mp3",
-                              "musik\\ingame2.mp3"}) {
+    for (const char* track :
+         {"musik\\Intro.mp3", "musik\\intro.mp3", "musik\\Profil.mp3", "musik\\hilfe.mp3", "musik\\trophy.mp3",
+          "musik\\shop.mp3", "musik\\ingame0.mp3", "musik\\ingame1.mp3", "musik\\ingame2.mp3"}) {
         std::vector<uint8_t> bytes;
         ASSERT_TRUE(sysReadFile(track, bytes)) << track;
         // MPEG audio frames from the first byte; at 128 kbit/s a minute takes 960 000 bytes.

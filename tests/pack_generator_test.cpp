@@ -19,8 +19,8 @@ const fs::path kBuiltData = KESTRANES_TEST_DATA;
 
 int runPack(const std::string& outDir)
 {
-    const std::string command = "'" + (kBuiltData.parent_path() / "kestranes-pack").string() + "' '" KESTRANES_SOURCE_DIR
-                                "/content' '" + outDir + "' > /dev/null";
+    const std::string command = "'" + (kBuiltData.parent_path() / "kestranes-pack").string() +
+                                "' '" KESTRANES_SOURCE_DIR "/content' '" + outDir + "' > /dev/null";
     return std::system(command.c_str());
 }
 

@@ -109,7 +109,8 @@ TEST(PackLevels, CompiledFileHasTheGameLayoutAndDecodesBack)
 
 TEST(PackLevels, ParserStoresStartValuesAndGroups)
 {
-    const LevelFile level = parsed(replaced(kSmallLevel, "  A: 3 x 2", "  A: 4 x 2 gap 3 hp 5 speed 6 star / 2 x 12 speed 3"));
+    const LevelFile level =
+        parsed(replaced(kSmallLevel, "  A: 3 x 2", "  A: 4 x 2 gap 3 hp 5 speed 6 star / 2 x 12 speed 3"));
     using namespace levels;
     EXPECT_EQ(level.at(levelRow::startValues, startColumn::roundsByFive), 1);
     EXPECT_EQ(level.at(levelRow::startValues, startColumn::livesByFive), 3);
@@ -149,16 +150,16 @@ TEST(PackLevels, ParserRefusesMalformedText)
 TEST(PackLevels, ValidatorRefusesUnplayableLevels)
 {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"A++++++++++++D", "A+++++.++++++D"},                  // no road to the exit
-        {"  A: 3 x 3", "  A: 3 x 3 speed 4"},                   // 4 does not divide 66
-        {"  A: 3 x 3", "  B: 3 x 3"},                           // no entry point B on the grid
+        {"A++++++++++++D", "A+++++.++++++D"},             // no road to the exit
+        {"  A: 3 x 3", "  A: 3 x 3 speed 4"},             // 4 does not divide 66
+        {"  A: 3 x 3", "  B: 3 x 3"},                     // no entry point B on the grid
         {"grid\n..............", "grid\n......E......."}, // second exit on row 0
-        {"  A: 3 x 5", "  A: 3 x 19"},                          // unknown enemy type
-        {"  A: 3 x 5", "  A: 3 x 5 hp 27"},                     // hit points beyond the scale
-        {"  A: 3 x 5", "  A: -2 x 5"},                          // negative count
-        {"rounds 5", "rounds 40"},                              // more waves than the rows hold
-        {"  A: 3 x 3", "  A: 3 x 0"},                           // enemies without a type
-        {"A++++++++++++D", "A++++++++++++."},                   // no exit D
+        {"  A: 3 x 5", "  A: 3 x 19"},                    // unknown enemy type
+        {"  A: 3 x 5", "  A: 3 x 5 hp 27"},               // hit points beyond the scale
+        {"  A: 3 x 5", "  A: -2 x 5"},                    // negative count
+        {"rounds 5", "rounds 40"},                        // more waves than the rows hold
+        {"  A: 3 x 3", "  A: 3 x 0"},                     // enemies without a type
+        {"A++++++++++++D", "A++++++++++++."},             // no exit D
     };
     ASSERT_TRUE(levels::validateLevel(parsed(kSmallLevel), 5).empty());
     for (const auto& [from, to] : cases)
@@ -169,10 +170,14 @@ TEST(PackLevels, ValidatorFollowsEachMoverType)
 {
     // Without the lane, griffins (4), bats (14) and the demon's bats have no way out; skeletons walk the road.
     const std::string noLane = replaced(kSmallLevel, "~~~~~~~~~~~~~~", "..............");
-    for (const auto& [group, playable] :
-         std::vector<std::pair<std::string, bool>>{{"3 x 4", false}, {"3 x 14", false}, {"3 x 18", false},
-                                                   {"3 x 17", true}, {"3 x 15", true}, {"3 x low", false},
-                                                   {"3 x high", false}, {"3 x 16", true}}) {
+    for (const auto& [group, playable] : std::vector<std::pair<std::string, bool>>{{"3 x 4", false},
+                                                                                   {"3 x 14", false},
+                                                                                   {"3 x 18", false},
+                                                                                   {"3 x 17", true},
+                                                                                   {"3 x 15", true},
+                                                                                   {"3 x low", false},
+                                                                                   {"3 x high", false},
+                                                                                   {"3 x 16", true}}) {
         const LevelFile level = parsed(replaced(noLane, "3 x 5", group));
         EXPECT_EQ(levels::validateLevel(level, 5).empty(), playable) << group;
     }
@@ -232,8 +237,7 @@ TEST(PackLevels, TutorialLevelsSpawnTheTypesTheirLessonsExplain)
     // The panel lesson comes after the third wave, before the grubs of hint 4 arrive.
     const LevelFile& tutorial = campaign()[0];
     for (int w = 1; w <= 3; ++w)
-        for (int col : {w, w + kSecondGroupOffset})
-            EXPECT_NE(tutorial.at(levelRow::enemyType, col), 2) << "wave " << w;
+        for (int col : {w, w + kSecondGroupOffset}) EXPECT_NE(tutorial.at(levelRow::enemyType, col), 2) << "wave " << w;
     // The second campaign level points at the fourth build button.
     EXPECT_EQ(campaign()[2].at(levelRow::startValues, startColumn::firstUnitFlag), 1);
 }

@@ -52,6 +52,7 @@ struct Extent {
 
 // The largest right and bottom edge of any rectangle the game cuts from each picture; the story
 // pictures are laid out as whole screens.
+// clang-format off
 constexpr Extent kExtents[] = {
     {"MG.png", 1024, 768},       {"MG_eng.png", 1024, 768},     {"IG.png", 1024, 768},
     {"IG_eng.png", 1024, 768},   {"m1.png", 1024, 768},         {"m1_eng.png", 1024, 768},
@@ -62,6 +63,7 @@ constexpr Extent kExtents[] = {
     {"Shop.png", 960, 750},      {"levcompl.png", 386, 430},    {"newenemy.png", 249, 344},
     {"newkestrane.png", 249, 344}, {"branding\\publisher.png", 1024, 768},
 };
+// clang-format on
 
 constexpr const char* kPublisherPicture = "branding\\publisher.png";
 
@@ -182,7 +184,10 @@ public:
     int width() const { return m_width; }
     int height() const { return m_height; }
     bool valid() const { return m_data != nullptr; }
-    bool contains(const Box& b) const { return b.left >= 0 && b.top >= 0 && b.right <= m_width && b.bottom <= m_height; }
+    bool contains(const Box& b) const
+    {
+        return b.left >= 0 && b.top >= 0 && b.right <= m_width && b.bottom <= m_height;
+    }
     uint32_t at(int x, int y) const { return reinterpret_cast<const uint32_t*>(m_data + y * m_stride)[x]; }
     // Share of the box's pixels that are at least half opaque.
     double coverage(const Box& b) const
@@ -235,7 +240,8 @@ std::vector<CutRect> cutRects()
         }
         std::string picture = fields[0];
         if (picture.size() > 1 && picture.front() == '"') picture = picture.substr(1, picture.size() - 2);
-        rects.push_back({picture, {std::stoi(fields[1]), std::stoi(fields[2]), std::stoi(fields[3]), std::stoi(fields[4])},
+        rects.push_back({picture,
+                         {std::stoi(fields[1]), std::stoi(fields[2]), std::stoi(fields[3]), std::stoi(fields[4])},
                          line.substr(start)});
     }
     return rects;
@@ -272,13 +278,13 @@ constexpr int kLineHeight = 24;
 constexpr Box kHeadline{34, 70, 434, 110}; // the same on every page
 
 constexpr HelpText kHelpTexts[] = {
-    {0, 52, 198, 0},    {0, 52, 250, 429},  {0, 46, 600, 0},    {0, 46, 625, 876},  {0, 452, 142, 0},
-    {0, 560, 142, 0},   {0, 680, 142, 0},   {0, 775, 142, 0},   {0, 865, 142, 0},   {0, 361, 557, 0},
-    {0, 490, 557, 0},   {0, 610, 557, 810}, {0, 855, 557, 1000}, {1, 158, 142, 0},  {1, 158, 167, 478},
-    {1, 158, 323, 0},   {1, 158, 350, 505}, {1, 158, 505, 505}, {1, 635, 142, 0},   {1, 635, 167, 977},
-    {1, 635, 285, 977}, {1, 635, 339, 977}, {1, 635, 400, 977}, {1, 635, 455, 977}, {1, 635, 545, 977},
-    {2, 31, 142, 0},    {2, 31, 228, 466},  {2, 31, 345, 0},    {2, 31, 430, 466},  {2, 31, 545, 0},
-    {2, 31, 630, 466},  {2, 556, 142, 0},   {2, 556, 228, 997}, {2, 556, 345, 0},   {2, 556, 430, 997},
+    {0, 52, 198, 0},    {0, 52, 250, 429},  {0, 46, 600, 0},     {0, 46, 625, 876},  {0, 452, 142, 0},
+    {0, 560, 142, 0},   {0, 680, 142, 0},   {0, 775, 142, 0},    {0, 865, 142, 0},   {0, 361, 557, 0},
+    {0, 490, 557, 0},   {0, 610, 557, 810}, {0, 855, 557, 1000}, {1, 158, 142, 0},   {1, 158, 167, 478},
+    {1, 158, 323, 0},   {1, 158, 350, 505}, {1, 158, 505, 505},  {1, 635, 142, 0},   {1, 635, 167, 977},
+    {1, 635, 285, 977}, {1, 635, 339, 977}, {1, 635, 400, 977},  {1, 635, 455, 977}, {1, 635, 545, 977},
+    {2, 31, 142, 0},    {2, 31, 228, 466},  {2, 31, 345, 0},     {2, 31, 430, 466},  {2, 31, 545, 0},
+    {2, 31, 630, 466},  {2, 556, 142, 0},   {2, 556, 228, 997},  {2, 556, 345, 0},   {2, 556, 430, 997},
     {2, 556, 515, 0},   {2, 556, 600, 997},
 };
 
@@ -334,9 +340,10 @@ TEST(MenuArt, EveryRectangleTheGameCutsShowsArt)
 TEST(MenuArt, FullScreenPicturesAreOpaque)
 {
     const std::pair<const char*, Box> screens[] = {
-        {"UM-HG.png", {0, 0, 1024, 768}},     {"MapK.png", {0, 0, 1024, 768}},   {"hilfe1.png", {0, 0, 1024, 768}},
-        {"hilfe2.png", {0, 0, 1024, 768}},    {"hilfe3.png", {0, 0, 1024, 768}}, {"splash_lb.png", {0, 0, 1024, 768}},
-        {"m1_sky.png", {0, 0, 1024, 453}},    {"branding\\publisher.png", {0, 0, 1024, 768}},
+        {"UM-HG.png", {0, 0, 1024, 768}},  {"MapK.png", {0, 0, 1024, 768}},
+        {"hilfe1.png", {0, 0, 1024, 768}}, {"hilfe2.png", {0, 0, 1024, 768}},
+        {"hilfe3.png", {0, 0, 1024, 768}}, {"splash_lb.png", {0, 0, 1024, 768}},
+        {"m1_sky.png", {0, 0, 1024, 453}}, {"branding\\publisher.png", {0, 0, 1024, 768}},
     };
     for (const auto& [name, box] : screens) {
         Pixels pixels(name);
@@ -388,6 +395,7 @@ TEST(MenuArt, LanguageVariantsDifferInTheirWordsOnly)
         const char* english;
         std::vector<Region> regions;
     };
+    // clang-format off
     const Variant variants[] = {
         {"MG.png", "MG_eng.png",
          {{{207, 149, 561, 412}, true},  {{290, 548, 494, 765}, true},  {{0, 603, 207, 674}, true},
@@ -400,6 +408,7 @@ TEST(MenuArt, LanguageVariantsDifferInTheirWordsOnly)
         {"m1.png", "m1_eng.png",
          {{{700, 282, 870, 350}, true}, {{0, 0, 690, 768}, false}, {{880, 90, 1024, 768}, false}}},
     };
+    // clang-format on
     for (const Variant& v : variants) {
         Pixels german(v.german);
         Pixels english(v.english);
@@ -442,7 +451,8 @@ TEST(MenuArt, StripGlyphsKeepToTheWidthTheTextStepsBy)
         EXPECT_FALSE(pixels.anyVisible({0, 58, 1014, 61})) << name;
         for (int letter = 0; letter < 26; ++letter) {
             EXPECT_TRUE(pixels.anyVisible({39 * letter, 0, 39 * letter + 37, 59})) << name << " letter " << letter;
-            EXPECT_FALSE(pixels.anyVisible({39 * letter + 38, 0, 39 * letter + 39, 59})) << name << " letter " << letter;
+            EXPECT_FALSE(pixels.anyVisible({39 * letter + 38, 0, 39 * letter + 39, 59}))
+                << name << " letter " << letter;
         }
     }
 }

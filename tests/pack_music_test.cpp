@@ -23,8 +23,8 @@ TEST(PackMusic, EveryTrackLastsAMinuteAndSoundsLikeNoOther)
         files.insert(spec.file);
         tunes.insert(std::string(reinterpret_cast<const char*>(samples.data()), samples.size() * 2));
     }
-    EXPECT_EQ(files, (std::set<std::string>{"musik/Intro.mp3", "musik/Profil.mp3", "musik/hilfe.mp3", "musik/trophy.mp3",
-                                            "musik/shop.mp3", "musik/ingame0.mp3", "musik/ingame1.mp3",
-                                            "musik/ingame2.mp3"}));
+    EXPECT_EQ(files,
+              (std::set<std::string>{"musik/Intro.mp3", "musik/Profil.mp3", "musik/hilfe.mp3", "musik/trophy.mp3",
+                                     "musik/shop.mp3", "musik/ingame0.mp3", "musik/ingame1.mp3", "musik/ingame2.mp3"}));
     EXPECT_EQ(tunes.size(), files.size());
 }

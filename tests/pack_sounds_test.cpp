@@ -66,7 +66,8 @@ TEST(PackSounds, EffectsAreShortAudiblePcmAndDistinct)
         EXPECT_GT(peak, 20000) << file.name;
         // Ends quietly, without a click.
         EXPECT_LT(std::abs(static_cast<int>(d.samples.back())), 3000) << file.name;
-        EXPECT_TRUE(seen.insert(std::string(file.data.begin(), file.data.end())).second) << file.name << " sounds like another effect";
+        EXPECT_TRUE(seen.insert(std::string(file.data.begin(), file.data.end())).second)
+            << file.name << " sounds like another effect";
     }
 }
 

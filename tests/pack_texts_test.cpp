@@ -72,9 +72,13 @@ TEST(PackTexts, Windows1252CoversTheGermanLetters)
         const char* utf8;
         const char* bytes;
     };
-    for (const Case& c : {Case{"\xC3\x84\xC3\x96\xC3\x9C\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F", "\xC4\xD6\xDC\xE4\xF6\xFC\xDF"},
-                          Case{"\xE2\x80\x9E" "a\xE2\x80\x9C", "\x84" "a\x93"}, Case{"\xE2\x82\xAC 5", "\x80 5"},
-                          Case{"\xE2\x80\xA6", "\x85"}}) {
+    for (const Case& c :
+         {Case{"\xC3\x84\xC3\x96\xC3\x9C\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F", "\xC4\xD6\xDC\xE4\xF6\xFC\xDF"},
+          Case{"\xE2\x80\x9E"
+               "a\xE2\x80\x9C",
+               "\x84"
+               "a\x93"},
+          Case{"\xE2\x82\xAC 5", "\x80 5"}, Case{"\xE2\x80\xA6", "\x85"}}) {
         std::string out;
         ASSERT_TRUE(texts::toWindows1252(c.utf8, out)) << c.utf8;
         EXPECT_EQ(out, c.bytes);
@@ -88,7 +92,8 @@ TEST(PackTexts, Windows1252CoversTheGermanLetters)
 
 TEST(PackTexts, SheetIsAStrictDifTableOfKeyGermanEnglish)
 {
-    const auto bytes = texts::buildLanguageSheet({{"TEXT_YES", "Ja", "Yes"}, {"TEXT_TUT_90", "Zeile\nzwei", "line\ntwo"}});
+    const auto bytes =
+        texts::buildLanguageSheet({{"TEXT_YES", "Ja", "Yes"}, {"TEXT_TUT_90", "Zeile\nzwei", "line\ntwo"}});
     const std::string text(bytes.begin(), bytes.end());
     EXPECT_EQ(text.find('\r'), std::string::npos);
     DifTable table;

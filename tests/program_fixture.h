@@ -18,14 +18,15 @@ protected:
     void SetUp() override
     {
         mainResetGlobals();
-        g_lastFrameTime = 0;  // the frame gate must not hold a stamp from an earlier test
+        g_lastFrameTime = 0; // the frame gate must not hold a stamp from an earlier test
         g_fullscreen = 0;
         m_backend.install();
         mainSetWindowHooks({.restampTimers = mainRestampTimers, .shutdown = nullptr});
         ASSERT_TRUE(mainCreateWindow());
         ASSERT_TRUE(mainInitDirectInput());
         ASSERT_TRUE(mainInitDirect3D());
-        archive = std::make_unique<ArchiveFixture>(std::vector<PackFile>{{"mouse.png", pngFilled(1023, 766, 0xFFFFFFFF)}});
+        archive =
+            std::make_unique<ArchiveFixture>(std::vector<PackFile>{{"mouse.png", pngFilled(1023, 766, 0xFFFFFFFF)}});
         ASSERT_TRUE(pngLoadFileTex(&g_texMouse, "mouse.png", true, false));
     }
     void TearDown() override

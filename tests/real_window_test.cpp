@@ -9,10 +9,10 @@
 #include "platform/music_player.h"
 #include "platform/sound.h"
 #include "platform/strip_text.h"
-#include "platform/texture_slots.h"
-#include "platform/textures.h"
 #include "platform/sys/message_box.h"
 #include "platform/sys/renderer_sdl.h"
+#include "platform/texture_slots.h"
+#include "platform/textures.h"
 #include "tests/generated_media.h"
 #include "tests/graphics_fixture.h"
 #include "world/game_state.h"
@@ -122,8 +122,7 @@ protected:
     void TearDown() override
     {
         m_fonts.clear();
-        for (Texture** slot : {&m_picture, &g_texFont, &g_texHud01, &g_texLB, &g_texMG})
-            textureRelease(slot);
+        for (Texture** slot : {&m_picture, &g_texFont, &g_texHud01, &g_texLB, &g_texMG}) textureRelease(slot);
         g_musicPlayer.reset();
         mainReleaseSound();
         if (mainDevice()) sysSetRenderer(mainDevice());
@@ -155,8 +154,8 @@ protected:
             const CBitmapFont* font = m_fonts[i].get();
             const int32_t top = fontTops[i];
             elements.push_back({kFontFiles[i], [font, top] {
-                                    font->drawText("Tesk Kestranes", {16, top, 540, top + 80}, 0xFFFFE080,
-                                                   kTextTopLeft, -1, false, true, nullptr, false);
+                                    font->drawText("Tesk Kestranes", {16, top, 540, top + 80}, 0xFFFFE080, kTextTopLeft,
+                                                   -1, false, true, nullptr, false);
                                 }});
         }
         elements.push_back({"picture Map1.png", [this] {
@@ -214,7 +213,8 @@ TEST_F(RealWindow, ShowsThePictureTextInEveryFontAndDigitsWhereTheyWereDrawn)
 
     for (size_t i = 0; i < elements.size(); ++i) {
         const BoxShares shares = sharesIn(window, reference, boxes[i]);
-        EXPECT_GT(shares.drawn, elements[i].name.starts_with("picture") ? 0.9 : 0.1) << elements[i].name << " shows in the window";
+        EXPECT_GT(shares.drawn, elements[i].name.starts_with("picture") ? 0.9 : 0.1)
+            << elements[i].name << " shows in the window";
         EXPECT_GT(shares.matching, 0.98) << elements[i].name << " looks as the software renderer draws it";
     }
     int stray = 0;

@@ -2,8 +2,8 @@
 // level branch, under the same conditions as the drawing they go with.
 #include "game/render_frame.h"
 #include "platform/ini.h"
-#include "tests/program_fixture.h"
 #include "tests/harness/temp_folder.h"
+#include "tests/program_fixture.h"
 #include "world/game_state.h"
 #include "world/level_tables.h"
 #include "world/profiles.h"
@@ -24,7 +24,7 @@ protected:
         g_currentProfile = 1;
         for (auto& progress : g_profileProgress) progress.fill(0);
         for (int32_t& grade : g_trophyGrade) grade = 0;
-        g_profileProgress[0][kProgressUnitsPlaced] = 100;  // trophy 2, grade 1
+        g_profileProgress[0][kProgressUnitsPlaced] = 100; // trophy 2, grade 1
         g_briefingOpen = 0;
         g_nextRoundCountdown = 3;
         g_spawnArrowFade = 0;
@@ -41,7 +41,11 @@ protected:
 
 TEST_F(RenderFrameSteps, TrophiesAreAwardedInDrawnLevelEndFramesOnly)
 {
-    struct Case { int32_t inGame; int32_t phase; bool awarded; };
+    struct Case {
+        int32_t inGame;
+        int32_t phase;
+        bool awarded;
+    };
     for (const Case c : {Case{1, 2, true}, Case{1, 0, false}, Case{1, 1, false}, Case{0, 2, false}}) {
         g_trophyGrade[1] = 0;
         g_trophyPopup = 0;
@@ -66,7 +70,7 @@ TEST_F(RenderFrameSteps, AFrameTheGateHoldsBackChangesNothing)
     ASSERT_EQ(g_trophyPopup, 1);
     g_trophyPopup = 0;
     g_trophyGrade[1] = 0;
-    gameRenderFrame();  // the same millisecond
+    gameRenderFrame(); // the same millisecond
     EXPECT_EQ(g_spawnArrowFade, 1);
     EXPECT_EQ(g_trophyPopup, 0);
     EXPECT_EQ(recorder().presentCount(), 1);
@@ -74,7 +78,12 @@ TEST_F(RenderFrameSteps, AFrameTheGateHoldsBackChangesNothing)
 
 TEST_F(RenderFrameSteps, TheArrowFadeCountsOnlyInLevelFramesWithoutTheBriefing)
 {
-    struct Case { int32_t inGame; int32_t briefing; int32_t countdown; int32_t fade; };
+    struct Case {
+        int32_t inGame;
+        int32_t briefing;
+        int32_t countdown;
+        int32_t fade;
+    };
     for (const Case c : {Case{1, 0, 3, 1}, Case{1, 1, 3, 0}, Case{0, 0, 3, 0}, Case{1, 0, 0, 0}}) {
         g_inGame = c.inGame;
         g_briefingOpen = c.briefing;

@@ -3,9 +3,9 @@
 #include "game/trophy_awarding.h"
 #include "platform/ini.h"
 #include "platform/strip_text.h"
+#include "platform/sys/clock.h"
 #include "platform/texture_slots.h"
 #include "platform/utilities.h"
-#include "platform/sys/clock.h"
 #include "tests/program_fixture.h"
 #include "world/game_state.h"
 #include "world/level_tables.h"
@@ -16,8 +16,7 @@
 
 namespace {
 
-class RenderFrame : public HeadlessProgramTest {
-};
+class RenderFrame : public HeadlessProgramTest {};
 
 TEST_F(RenderFrame, DrawsAtMostOnceInAMillisecond)
 {
@@ -33,7 +32,7 @@ TEST_F(RenderFrame, DrawsAtMostOnceInAMillisecond)
 
 TEST_F(RenderFrame, AnInactiveWindowIsDimmedOverEverything)
 {
-    ASSERT_TRUE(pngLoadFileTex(&g_texMap, "mouse.png", true, false));  // the level's picture draws first
+    ASSERT_TRUE(pngLoadFileTex(&g_texMap, "mouse.png", true, false)); // the level's picture draws first
     g_appActive = 0;
     for (int32_t inGame : {0, 1}) {
         g_inGame = inGame;
@@ -74,7 +73,7 @@ TEST_F(RenderFrame, ALevelFrameSortsTheEnemiesAndCountsTheArrowFade)
     for (int i = 1; i < kWorkingSlots; ++i) EXPECT_LE(g_enemyDrawList.y[i - 1], g_enemyDrawList.y[i]);
     clock.advance(1);
     gameRenderFrame();
-    EXPECT_EQ(g_spawnArrowFade, 254);  // stops below 255
+    EXPECT_EQ(g_spawnArrowFade, 254); // stops below 255
 }
 
 TEST_F(RenderFrame, TheBriefingKeepsTheHudStyleAndTheFade)
@@ -110,9 +109,13 @@ protected:
 
 TEST_F(TrophyAwarding, GradesFollowTheThresholds)
 {
-    struct Case { int trophy; int32_t value; int grade; };
+    struct Case {
+        int trophy;
+        int32_t value;
+        int grade;
+    };
     const Case cases[] = {
-        {1, 9, 0}, {1, 10, 1}, {1, 49, 1}, {1, 50, 2}, {1, 100, 3},
+        {1, 9, 0},    {1, 10, 1},    {1, 49, 1}, {1, 50, 2},   {1, 100, 3},
         {3, 4999, 0}, {3, 12500, 2}, {5, 15, 3}, {7, 1899, 2}, {8, 500, 3},
     };
     for (const Case& c : cases)
@@ -121,13 +124,13 @@ TEST_F(TrophyAwarding, GradesFollowTheThresholds)
 
 TEST_F(TrophyAwarding, ANewGradeIsStoredWrittenAndAnnounced)
 {
-    g_profileProgress[1][kProgressUnitsPlaced] = 300;  // trophy 2, grade 2
+    g_profileProgress[1][kProgressUnitsPlaced] = 300; // trophy 2, grade 2
     awardTrophies();
     EXPECT_EQ(g_trophyGrade[1], 2);
     EXPECT_EQ(iniReadInt("NTRP2_2", -1), 2);
     EXPECT_EQ(g_trophyPopup, 1);
     EXPECT_EQ(g_trophyPopupTimer, 10);
-    EXPECT_EQ(iniReadInt("NTRP2_1", -1), -1);  // untouched trophies are not written
+    EXPECT_EQ(iniReadInt("NTRP2_1", -1), -1); // untouched trophies are not written
 }
 
 TEST_F(TrophyAwarding, AnUnchangedGradeOrNoBandDoesNothing)

@@ -104,7 +104,7 @@ TEST_F(ShutdownTest, AfterEachStartUpFailureReleasesWhatExistsOnce)
     struct Case {
         const char* what;
         Failure failure;
-        const char* message;  // nullptr: none
+        const char* message; // nullptr: none
         bool deviceWasMade;
     };
     const Case cases[] = {

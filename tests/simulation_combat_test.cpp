@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/combat.h"
-#include "tests/simulation_fixture.h"
 #include "tests/case_names.h"
+#include "tests/simulation_fixture.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ TEST_F(CombatTest, DamageOverTimeTicksDownToZeroAndKillsAtTheNextTick)
     EXPECT_EQ(g_enemyState[0], 2);
     EXPECT_EQ(g_money, 3);
     EXPECT_EQ(g_points, 5);
-    gameDamageOverTimeStep();  // counted off while dying; no second kill
+    gameDamageOverTimeStep(); // counted off while dying; no second kill
     EXPECT_EQ(g_enemyDotTicks[0], 0);
     EXPECT_EQ(g_money, 3);
 }
@@ -135,7 +135,7 @@ TEST_P(AttackAnimation, RunsFramesZeroToElevenOncePerTarget)
     step();
     EXPECT_EQ(g_kestraneFrame[0], 0);
     EXPECT_EQ(g_kestraneTarget[0], -1);
-    EXPECT_EQ(g_kestraneFrame[1], 0);  // the other type is not animated here
+    EXPECT_EQ(g_kestraneFrame[1], 0); // the other type is not animated here
     EXPECT_EQ(g_kestraneTarget[1], 4);
     g_kestraneFrame[0] = 5;
     step();
@@ -145,4 +145,4 @@ TEST_P(AttackAnimation, RunsFramesZeroToElevenOncePerTarget)
 INSTANTIATE_TEST_SUITE_P(Types, AttackAnimation, ::testing::Values(6, 7),
                          [](const ::testing::TestParamInfo<int>& test) { return "Type" + caseNumber(test.param); });
 
-}  // namespace
+} // namespace

@@ -2,8 +2,8 @@
 
 #include "game/enemy_death.h"
 #include "game/rewards.h"
-#include "tests/simulation_fixture.h"
 #include "tests/case_names.h"
+#include "tests/simulation_fixture.h"
 
 namespace {
 
@@ -14,8 +14,7 @@ protected:
     {
         for (int s = 0; s < limit; ++s) {
             gameDeathStep();
-            if (g_enemyState[slot] == 1)
-                return true;
+            if (g_enemyState[slot] == 1) return true;
         }
         return false;
     }
@@ -25,25 +24,22 @@ protected:
         for (int s = 0; s < limit; ++s) {
             gameDeathStep();
             bool waiting = false;
-            for (int i = 0; i < kWorkingSlots; ++i)
-                waiting = waiting || g_enemyState[i] > 1;
-            if (!waiting)
-                return;
+            for (int i = 0; i < kWorkingSlots; ++i) waiting = waiting || g_enemyState[i] > 1;
+            if (!waiting) return;
         }
     }
 
     static int countOfType(int type)
     {
         int n = 0;
-        for (int i = 0; i < kWorkingSlots; ++i)
-            n += g_enemyState[i] == 1 && g_enemyType[i] == type;
+        for (int i = 0; i < kWorkingSlots; ++i) n += g_enemyState[i] == 1 && g_enemyType[i] == type;
         return n;
     }
 };
 
 struct StatisticCase {
     int type;
-    int entry;  // -1: none
+    int entry; // -1: none
 };
 
 class KillStatistics : public DeathTest, public ::testing::WithParamInterface<StatisticCase> {};
@@ -67,8 +63,7 @@ TEST_P(KillStatistics, DeathAnimationEndsAfterTenStepsAndCountsTheKill)
     EXPECT_EQ(g_enemyY[6], 0);
     EXPECT_EQ(g_enemiesKilled, 1);
     EXPECT_EQ(g_kestraneMeleeTarget[6], -1);
-    for (int e : {12, 16, 19})
-        EXPECT_EQ(g_profileProgress[1][e], e == GetParam().entry ? 1 : 0) << e;
+    for (int e : {12, 16, 19}) EXPECT_EQ(g_profileProgress[1][e], e == GetParam().entry ? 1 : 0) << e;
     EXPECT_EQ(g_profileProgress[0][12] + g_profileProgress[0][16] + g_profileProgress[0][19], 0);
 }
 
@@ -81,14 +76,15 @@ INSTANTIATE_TEST_SUITE_P(Types, KillStatistics,
                                            StatisticCase{17, 16}, StatisticCase{12, 19}, StatisticCase{9, -1}),
                          [](const ::testing::TestParamInfo<StatisticCase>& test) {
                              const StatisticCase& c = test.param;
-                             return "Type" + caseNumber(c.type) + (c.entry < 0 ? "Uncounted" : "CountedIn" + caseNumber(c.entry));
+                             return "Type" + caseNumber(c.type) +
+                                    (c.entry < 0 ? "Uncounted" : "CountedIn" + caseNumber(c.entry));
                          });
 
 TEST_F(DeathTest, TypeEightRisesOnceWithTheHitPointsOfItsWave)
 {
     g_waveIndex = 3;
     g_waveHpScale[1][3] = 4;
-    g_splitterSpawnPoint[0] = 2;  // the latest spawn was a type 8 at entry point 2
+    g_splitterSpawnPoint[0] = 2; // the latest spawn was a type 8 at entry point 2
     putEnemy(0, 8, 3, 3, 0);
     g_enemySlowTimer[0] = 5;
     gameKillEnemy(0, KillPlace::Kind1Impact);
@@ -100,7 +96,7 @@ TEST_F(DeathTest, TypeEightRisesOnceWithTheHitPointsOfItsWave)
     EXPECT_EQ(g_enemySlowTimer[0], 0);
     EXPECT_EQ(g_enemiesKilled, 0);
     gameKillEnemy(0, KillPlace::Kind1Impact);
-    EXPECT_EQ(g_enemyState[0], 2);  // the second kill is final
+    EXPECT_EQ(g_enemyState[0], 2); // the second kill is final
 }
 
 TEST_F(DeathTest, RisingTakesTheAnimationsAndTheStageWait)
@@ -114,7 +110,7 @@ TEST_F(DeathTest, RisingTakesTheAnimationsAndTheStageWait)
     }
     // 9 frames, the change to state 10, 20 steps of the countdown, 9 rising frames, the rise.
     EXPECT_EQ(steps, 9 + 1 + 20 + 9 + 1);
-    EXPECT_EQ(g_enemyHp[0], 100);  // no spawn of its type: 100 hit points
+    EXPECT_EQ(g_enemyHp[0], 100); // no spawn of its type: 100 hit points
     EXPECT_EQ(g_enemyFormFlag15[0], 1);
 }
 
@@ -127,10 +123,9 @@ TEST_F(DeathTest, TypeSixteenSplitsIntoThreeTypeOneEnemies)
     g_enemyStepLeft[5] = 30;
     g_enemySheetRow[5] = 204;
     gameKillEnemy(5, KillPlace::Kind1Impact);
-    for (int s = 0; s < 10; ++s)
-        gameDeathStep();
+    for (int s = 0; s < 10; ++s) gameDeathStep();
     ASSERT_EQ(g_enemyState[5], 10);
-    gameDeathStep();  // the split
+    gameDeathStep(); // the split
     EXPECT_EQ(g_enemyState[5], 1);
     EXPECT_EQ(g_enemyType[5], 1);
     EXPECT_EQ(g_enemyHp[5], 300);
@@ -160,8 +155,7 @@ TEST_F(DeathTest, TypeEighteenSplitsIntoTypeFourteenWithCappedHitPoints)
     gameKillEnemy(0, KillPlace::Kind1Impact);
     stepUntilAllWalk();
     EXPECT_EQ(countOfType(14), 3);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(g_enemyHp[i], 900);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(g_enemyHp[i], 900);
 }
 
 TEST_F(DeathTest, TypeElevenSplitsIntoTypeTenWhichSplitsIntoTypeTwo)
@@ -169,7 +163,7 @@ TEST_F(DeathTest, TypeElevenSplitsIntoTypeTenWhichSplitsIntoTypeTwo)
     g_waveIndex = 2;
     g_waveHpScale[0][2] = 3;
     g_waveHpScale[1][2] = 6;
-    g_splitterSpawnPoint[4] = 1;  // type 11's entry: entry point 1
+    g_splitterSpawnPoint[4] = 1; // type 11's entry: entry point 1
     putEnemy(0, 11, 4, 2);
     gameKillEnemy(0, KillPlace::Kind1Impact);
     stepUntilAllWalk();
@@ -180,8 +174,8 @@ TEST_F(DeathTest, TypeElevenSplitsIntoTypeTenWhichSplitsIntoTypeTwo)
         EXPECT_EQ(g_enemyHp[i], 400);
     }
     g_splitterSpawnPoint[4] = 0;
-    g_splitterSpawnPoint[5] = 2;  // type 10's entry: entry point 2
-    gameKillEnemy(1, KillPlace::Kind1Impact);  // a companion: now type 9, then two type 2 more
+    g_splitterSpawnPoint[5] = 2;              // type 10's entry: entry point 2
+    gameKillEnemy(1, KillPlace::Kind1Impact); // a companion: now type 9, then two type 2 more
     EXPECT_EQ(g_enemyType[1], 9);
     stepUntilAllWalk();
     EXPECT_EQ(countOfType(10), 2);
@@ -195,8 +189,7 @@ TEST_F(DeathTest, TypeElevenSplitsIntoTypeTenWhichSplitsIntoTypeTwo)
 
 TEST_F(DeathTest, SplitWithoutFreeSlotsMakesNoCompanions)
 {
-    for (int i = 0; i < kWorkingSlots; ++i)
-        putEnemy(i, 1, 1, 1);
+    for (int i = 0; i < kWorkingSlots; ++i) putEnemy(i, 1, 1, 1);
     putEnemy(30, 16, 4, 2);
     gameKillEnemy(30, KillPlace::Kind1Impact);
     stepUntilAllWalk();
@@ -211,16 +204,14 @@ TEST_F(DeathTest, SeveralWaitingEnemiesShareTheStageCountdown)
     putEnemy(1, 8, 2, 1);
     gameKillEnemy(0, KillPlace::Kind1Impact);
     gameKillEnemy(1, KillPlace::Kind1Impact);
-    for (int s = 0; s < 10; ++s)
-        gameDeathStep();
+    for (int s = 0; s < 10; ++s) gameDeathStep();
     ASSERT_EQ(g_enemyState[0], 10);
     ASSERT_EQ(g_enemyState[1], 10);
     EXPECT_EQ(g_formChangeCountdown, 20);
-    for (int s = 0; s < 10; ++s)
-        gameDeathStep();  // two visits a step; the later one finds it run out
+    for (int s = 0; s < 10; ++s) gameDeathStep(); // two visits a step; the later one finds it run out
     EXPECT_EQ(g_enemyState[0], 10);
     EXPECT_EQ(g_enemyState[1], 9);
     EXPECT_EQ(g_formChangeCountdown, 20);
 }
 
-}  // namespace
+} // namespace

@@ -11,12 +11,12 @@
 #include "platform/sys/clock.h"
 #include "platform/sys/files.h"
 #include "platform/utilities.h"
+#include "tests/harness/simulation_driver.h"
+#include "tests/harness/temp_folder.h"
 #include "world/game_state.h"
 #include "world/level_tables.h"
 #include "world/motion_path.h"
 #include "world/profiles.h"
-#include "tests/harness/simulation_driver.h"
-#include "tests/harness/temp_folder.h"
 
 class SimulationTest : public ::testing::Test {
 protected:
@@ -25,8 +25,7 @@ protected:
         g_userFolder = m_dir.path() + "\\Tesk Kestranes ENG\\";
         ASSERT_TRUE(sysCreateFolder(g_userFolder));
         startEmptyLevel();
-        for (ProfileProgress& p : g_profileProgress)
-            p.fill(0);
+        for (ProfileProgress& p : g_profileProgress) p.fill(0);
         std::fill(std::begin(g_starComplete), std::end(g_starComplete), 0);
         g_difficulty = 0;
         g_currentLevel = 5;
@@ -49,8 +48,7 @@ protected:
     // the entry cell at `from` and the exit cell at `to`.
     static void pathRow(int row, int from, int to)
     {
-        for (int c = std::min(from, to); c <= std::max(from, to); ++c)
-            g_levelGrid[gridIndex(c, row)] = kCellPath;
+        for (int c = std::min(from, to); c <= std::max(from, to); ++c) g_levelGrid[gridIndex(c, row)] = kCellPath;
         g_levelGrid[gridIndex(from, row)] = kCellEndpoint;
         g_levelGrid[gridIndex(to, row)] = kCellEndpoint;
     }

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "game/shot_flights.h"
-#include "world/particle_effects.h"
-#include "tests/simulation_fixture.h"
 #include "tests/case_names.h"
+#include "tests/simulation_fixture.h"
+#include "world/particle_effects.h"
 
 namespace {
 
@@ -42,11 +42,11 @@ protected:
 };
 
 struct DamageCase {
-    int kind;  // 1, 2, 7, or 6 for a volley projectile
+    int kind; // 1, 2, 7, or 6 for a volley projectile
     int level;
     int type;
     int hpBefore;
-    int hpAfter;  // -1: killed
+    int hpAfter; // -1: killed
 };
 
 class DamageTable : public FlightsTest, public ::testing::WithParamInterface<DamageCase> {};
@@ -80,18 +80,17 @@ TEST_P(DamageTable, HitCostsTheKindsDamageForTheType)
 
 INSTANTIATE_TEST_SUITE_P(
     KindsAndTypes, DamageTable,
-    ::testing::Values(
-        DamageCase{1, 0, 1, 100, 84}, DamageCase{1, 3, 1, 100, 75}, DamageCase{1, 3, 1, 25, 0},
-        DamageCase{1, 3, 1, 24, -1}, DamageCase{1, 2, 13, 50, 40}, DamageCase{1, 1, 10, 50, 41},
-        DamageCase{1, 0, 6, 11, 0}, DamageCase{1, 0, 6, 10, -1}, DamageCase{1, 2, 6, 100, 83},
-        DamageCase{2, 0, 1, 100, 80}, DamageCase{2, 2, 17, 100, 69}, DamageCase{2, 1, 12, 100, 84},
-        DamageCase{2, 3, 4, 100, 100}, DamageCase{2, 0, 5, 100, 100}, DamageCase{2, 0, 15, 100, 100},
-        DamageCase{2, 0, 18, 10, 0}, DamageCase{2, 0, 18, 9, -1}, DamageCase{7, 0, 4, 100, 20},
-        DamageCase{7, 2, 3, 100, 10}, DamageCase{7, 1, 12, 500, 430}, DamageCase{7, 0, 2, 40, 0},
-        DamageCase{6, 0, 1, 201, 1}, DamageCase{6, 0, 1, 200, -1}, DamageCase{6, 1, 3, 150, -1},
-        DamageCase{6, 1, 3, 151, 1}, DamageCase{6, 0, 8, 80, 0}, DamageCase{6, 2, 13, 280, 0},
-        DamageCase{6, 0, 6, 200, -1}, DamageCase{6, 0, 6, 201, 1},
-        DamageCase{6, 0, 5, 80, 0}, DamageCase{6, 0, 7, 300, 300}),
+    ::testing::Values(DamageCase{1, 0, 1, 100, 84}, DamageCase{1, 3, 1, 100, 75}, DamageCase{1, 3, 1, 25, 0},
+                      DamageCase{1, 3, 1, 24, -1}, DamageCase{1, 2, 13, 50, 40}, DamageCase{1, 1, 10, 50, 41},
+                      DamageCase{1, 0, 6, 11, 0}, DamageCase{1, 0, 6, 10, -1}, DamageCase{1, 2, 6, 100, 83},
+                      DamageCase{2, 0, 1, 100, 80}, DamageCase{2, 2, 17, 100, 69}, DamageCase{2, 1, 12, 100, 84},
+                      DamageCase{2, 3, 4, 100, 100}, DamageCase{2, 0, 5, 100, 100}, DamageCase{2, 0, 15, 100, 100},
+                      DamageCase{2, 0, 18, 10, 0}, DamageCase{2, 0, 18, 9, -1}, DamageCase{7, 0, 4, 100, 20},
+                      DamageCase{7, 2, 3, 100, 10}, DamageCase{7, 1, 12, 500, 430}, DamageCase{7, 0, 2, 40, 0},
+                      DamageCase{6, 0, 1, 201, 1}, DamageCase{6, 0, 1, 200, -1}, DamageCase{6, 1, 3, 150, -1},
+                      DamageCase{6, 1, 3, 151, 1}, DamageCase{6, 0, 8, 80, 0}, DamageCase{6, 2, 13, 280, 0},
+                      DamageCase{6, 0, 6, 200, -1}, DamageCase{6, 0, 6, 201, 1}, DamageCase{6, 0, 5, 80, 0},
+                      DamageCase{6, 0, 7, 300, 300}),
     [](const ::testing::TestParamInfo<DamageCase>& test) {
         const DamageCase& c = test.param;
         return "Kind" + caseNumber(c.kind) + "Level" + caseNumber(c.level) + "OnType" + caseNumber(c.type) + "With" +
@@ -116,7 +115,7 @@ TEST_F(FlightsTest, KindTwoHitsEveryEnemyInTheAreaButTheImmuneOnes)
     putEnemy(0, 1, 5, 3);
     putEnemy(1, 4, 5, 3);
     putEnemy(2, 17, 5, 3);
-    putEnemy(3, 1, 7, 3);  // outside the area
+    putEnemy(3, 1, 7, 3); // outside the area
     shotAt(10, 2, 1, 5, 3);
     flyOneSecond();
     EXPECT_EQ(g_enemyHp[0], 70);
@@ -154,16 +153,17 @@ TEST_P(DotTicksTable, KindFourGivesTheTicksOfTheType)
     shotAt(0, 4, 0, 5, 3);
     flyOneSecond();
     EXPECT_EQ(g_enemyDotTicks[0], GetParam().ticks);
-    EXPECT_EQ(g_enemyDotTicks[1], 0);  // spent on the first enemy
+    EXPECT_EQ(g_enemyDotTicks[1], 0); // spent on the first enemy
     EXPECT_EQ(g_enemyHp[0], 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, DotTicksTable,
                          ::testing::Values(TicksCase{1, 25}, TicksCase{3, 15}, TicksCase{6, 20}, TicksCase{7, 0},
-                                           TicksCase{8, 20}, TicksCase{12, 25}, TicksCase{13, 30},
-                                           TicksCase{14, 30}, TicksCase{15, 35}, TicksCase{16, 0},
-                                           TicksCase{17, 35}, TicksCase{18, 70}),
-                         [](const ::testing::TestParamInfo<TicksCase>& test) { return "Type" + caseNumber(test.param.type); });
+                                           TicksCase{8, 20}, TicksCase{12, 25}, TicksCase{13, 30}, TicksCase{14, 30},
+                                           TicksCase{15, 35}, TicksCase{16, 0}, TicksCase{17, 35}, TicksCase{18, 70}),
+                         [](const ::testing::TestParamInfo<TicksCase>& test) {
+                             return "Type" + caseNumber(test.param.type);
+                         });
 
 TEST_F(FlightsTest, KindTwoShotAddsAHitBurstBesideItsImpactWhetherItHitsOrNot)
 {
@@ -182,7 +182,7 @@ TEST_F(FlightsTest, KindTwoShotAddsAHitBurstBesideItsImpactWhetherItHitsOrNot)
 TEST_F(FlightsTest, ShotsInFlightMoveByRealTimeAndLandLater)
 {
     putEnemy(0, 1, 5, 3);
-    shotAt(0, 1, 0, 5, 3);  // 100 pixels at 550 px/s: about 182 ms
+    shotAt(0, 1, 0, 5, 3); // 100 pixels at 550 px/s: about 182 ms
     m_clock.advance(100);
     gameFlightStep();
     EXPECT_EQ(g_shotActive[0], 1);
@@ -249,7 +249,7 @@ TEST_F(FlightsTest, LongRangeShotClimbsThenStrikesItsTarget)
     EXPECT_EQ(g_shotPaths[3].source.left, 432);
     EXPECT_EQ(g_shotEnemyX[3], 66 * 5);
     EXPECT_EQ(g_enemyHp[6], 100);
-    g_enemyX[6] += 66;  // the target walks on; the strike still finds it
+    g_enemyX[6] += 66; // the target walks on; the strike still finds it
     flyOneSecond();
     EXPECT_EQ(g_shotHitState[3], -1);
     EXPECT_EQ(g_shotActive[3], -1);
@@ -298,4 +298,4 @@ TEST_F(FlightsTest, KillByAShotPaysTheRewardAndStartsDying)
     EXPECT_EQ(g_points, 10);
 }
 
-}  // namespace
+} // namespace

@@ -75,4 +75,4 @@ TEST_F(MeadowRoad, WithoutUnitsTheEnemiesWalkToTheExitAndCostLives)
     EXPECT_EQ(g_points, 0);
 }
 
-}  // namespace
+} // namespace

@@ -2,8 +2,8 @@
 
 #include "game/enemy_movement.h"
 #include "game/waves.h"
-#include "tests/simulation_fixture.h"
 #include "tests/case_names.h"
+#include "tests/simulation_fixture.h"
 
 namespace {
 
@@ -12,8 +12,7 @@ protected:
     // Spawn-and-walk steps with no waves: only walking.
     static void walk(int steps)
     {
-        for (int s = 0; s < steps; ++s)
-            gameSpawnAndWalk();
+        for (int s = 0; s < steps; ++s) gameSpawnAndWalk();
     }
 };
 
@@ -40,8 +39,7 @@ TEST_F(MovementTest, EnemyWalksFromCellCentreToCellCentre)
 TEST_F(MovementTest, EnemyTurnsAlongABentPath)
 {
     // Down column 2 from row 0 to row 3, then right along row 3 to column 5.
-    for (int r = 0; r <= 3; ++r)
-        g_levelGrid[gridIndex(2, r)] = kCellPath;
+    for (int r = 0; r <= 3; ++r) g_levelGrid[gridIndex(2, r)] = kCellPath;
     pathRow(3, 2, 5);
     g_levelGrid[gridIndex(2, 0)] = kCellEndpoint;
     g_exitCells[0] = GridCell{5, 3};
@@ -50,7 +48,7 @@ TEST_F(MovementTest, EnemyTurnsAlongABentPath)
     walk(1);
     EXPECT_EQ(g_enemyWalkDir[0], 1);
     EXPECT_EQ(g_enemySheetRow[0], 0);
-    walk(3 * 4 - 1);  // three moves and an arrival per cell
+    walk(3 * 4 - 1); // three moves and an arrival per cell
     EXPECT_EQ(g_enemyY[0], 66 * 3);
     EXPECT_EQ(g_enemyWalkDir[0], 0);
     walk(1);
@@ -90,7 +88,7 @@ TEST_F(MovementTest, TypeTwelveLeavesWithoutCostingALife)
 
 struct ExitCase {
     int entryColumn;
-    int expectedDir;  // 4 left to exit E at column 1, 3 right to exit D at column 12
+    int expectedDir; // 4 left to exit E at column 1, 3 right to exit D at column 12
     int expectedFlash;
 };
 
@@ -113,8 +111,7 @@ TEST_P(NearerExit, EnemyHeadsForTheNearerExit)
 
 // Equal lengths go to exit D.
 INSTANTIATE_TEST_SUITE_P(Entries, NearerExit,
-                         ::testing::Values(ExitCase{4, 4, 2}, ExitCase{9, 3, 1}, ExitCase{7, 3, 1},
-                                           ExitCase{6, 4, 2}),
+                         ::testing::Values(ExitCase{4, 4, 2}, ExitCase{9, 3, 1}, ExitCase{7, 3, 1}, ExitCase{6, 4, 2}),
                          [](const ::testing::TestParamInfo<ExitCase>& test) {
                              return "FromColumn" + caseNumber(test.param.entryColumn);
                          });
@@ -135,7 +132,7 @@ TEST_F(MovementTest, SpeedThatDoesNotDivideTheCellStillReachesTheCentre)
     g_exitCells[0] = GridCell{13, 4};
     putEnemy(0, 1, 0, 4);
     g_enemySpeed[0] = 4;
-    walk(17);  // 16 steps of 4 and one of 2
+    walk(17); // 16 steps of 4 and one of 2
     EXPECT_EQ(g_enemyX[0], 66);
     EXPECT_EQ(g_enemyStepLeft[0], 0);
     walk(1);
@@ -146,7 +143,7 @@ TEST_F(MovementTest, EnemyWithoutAWayStandsAndKeepsAsking)
 {
     pathRow(4, 0, 13);
     g_exitCells[0] = GridCell{13, 4};
-    g_levelGrid[gridIndex(3, 4)] = kCellUnit;  // the way is cut
+    g_levelGrid[gridIndex(3, 4)] = kCellUnit; // the way is cut
     putEnemy(0, 1, 0, 4);
     // Another enemy's search leaves its own path in the shared buffer.
     pathRow(7, 0, 13);
@@ -200,7 +197,7 @@ TEST_F(MovementTest, LastLifeLostHaltsTheLevelWithTheGameOverBox)
     putEnemy(1, 1, 12, 4);
     g_lives = 1;
     walk(12);
-    EXPECT_EQ(g_lives, -1);  // both enemies in the same step are counted
+    EXPECT_EQ(g_lives, -1); // both enemies in the same step are counted
     EXPECT_EQ(g_levelPhase, 1);
     EXPECT_EQ(g_gameOverBox, 1);
     EXPECT_EQ(g_hintButtonHover, 1);
@@ -223,10 +220,10 @@ TEST_F(MovementTest, EnemyTakesTheNewWayAroundAPlacedUnitAtTheNextCentre)
     EXPECT_EQ(g_enemyWalkDir[0], 3);
     EXPECT_EQ(g_enemyX[0], 66 * 6);
     g_levelGrid[gridIndex(7, 2)] = kCellUnit;
-    walk(1);  // arrives on the centre of (6, 2)
+    walk(1); // arrives on the centre of (6, 2)
     EXPECT_EQ(g_enemyWalkDir[0], 0);
-    walk(1);  // searches again and turns back
+    walk(1); // searches again and turns back
     EXPECT_EQ(g_enemyWalkDir[0], 4);
 }
 
-}  // namespace
+} // namespace

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/placement.h"
-#include "tests/simulation_fixture.h"
 #include "tests/case_names.h"
+#include "tests/simulation_fixture.h"
 
 namespace {
 
@@ -63,9 +63,12 @@ TEST_P(BuiltCodes, BuildingMarksTheGround)
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, BuiltCodes,
-                         ::testing::Values(GroundCase{kCellFree, kCellUnit}, GroundCase{kCellSpecialSome, kCellUnitOnSome},
+                         ::testing::Values(GroundCase{kCellFree, kCellUnit},
+                                           GroundCase{kCellSpecialSome, kCellUnitOnSome},
                                            GroundCase{kCellSpecialAll, kCellUnitOnAll}),
-                         [](const ::testing::TestParamInfo<GroundCase>& test) { return "Ground" + caseNumber(test.param.code); });
+                         [](const ::testing::TestParamInfo<GroundCase>& test) {
+                             return "Ground" + caseNumber(test.param.code);
+                         });
 
 // A sale frees the slot but leaves the unit's attack flag; the new unit starts idle.
 TEST_F(PlacementTest, NewUnitInAFreedSlotStartsWithoutItsPredecessorsAttack)
@@ -104,8 +107,7 @@ TEST_F(PlacementTest, PlacementThatBlocksTheLastRouteIsRefused)
 TEST_F(PlacementTest, SpecialGroundWithAWayAroundIsAccepted)
 {
     // A detour through row 5 from column 5 to 7.
-    for (int c = 5; c <= 7; ++c)
-        g_levelGrid[gridIndex(c, 5)] = kCellPath;
+    for (int c = 5; c <= 7; ++c) g_levelGrid[gridIndex(c, 5)] = kCellPath;
     request(6, 4);
     EXPECT_EQ(g_levelGrid[gridIndex(6, 4)], kCellUnitOnAll);
     EXPECT_EQ(g_kestraneState[0], 1);
@@ -115,13 +117,12 @@ TEST_F(PlacementTest, EveryEntryInUseMustReachTheExit)
 {
     // Entry B on row 7 reaches the exit only through -6 ground at (6, 7).
     pathRow(7, 0, 13);
-    for (int r = 4; r <= 7; ++r)
-        g_levelGrid[gridIndex(13, r)] = kCellPath;
+    for (int r = 4; r <= 7; ++r) g_levelGrid[gridIndex(13, r)] = kCellPath;
     g_levelGrid[gridIndex(13, 4)] = kCellEndpoint;
     g_levelGrid[gridIndex(6, 7)] = kCellSpecialAll;
     g_levelGrid[gridIndex(6, 4)] = kCellPath;
     g_spawnCells[1] = GridCell{0, 7};
-    request(6, 7);  // entry B is not in use yet
+    request(6, 7); // entry B is not in use yet
     EXPECT_EQ(g_kestraneState[0], 1);
     g_levelGrid[gridIndex(6, 7)] = kCellSpecialAll;
     g_kestraneState[0] = 0;
@@ -147,8 +148,7 @@ TEST_F(PlacementTest, CellThatCutsTheSecondExitIsRefused)
 
 TEST_F(PlacementTest, NoFreeUnitSlotRefusesThePlacement)
 {
-    for (int i = 0; i < kWorkingSlots; ++i)
-        g_kestraneState[i] = 1;
+    for (int i = 0; i < kWorkingSlots; ++i) g_kestraneState[i] = 1;
     request(3, 2);
     EXPECT_EQ(g_levelGrid[gridIndex(3, 2)], kCellFree);
     EXPECT_EQ(g_cellKestraneType[gridIndex(3, 2)], -1);
@@ -197,4 +197,4 @@ TEST_F(PlacementTest, CellOutsideTheGridIsNeverTouched)
     EXPECT_EQ(g_carryType, 3);
 }
 
-}  // namespace
+} // namespace

@@ -7,9 +7,9 @@
 
 #include "game/placement.h"
 #include "game/rewards.h"
+#include "tests/case_names.h"
 #include "tests/harness/simulation_driver.h"
 #include "tests/simulation_fixture.h"
-#include "tests/case_names.h"
 #include "world/path_search.h"
 
 namespace {
@@ -61,25 +61,20 @@ protected:
         g_entryCount = pick(1, 3);
         const int rows[3] = {1, 4, 7};
         g_exitCells[0] = GridCell{13, pick(0, 8)};
-        if (pick(0, 1) == 1)
-            g_exitCells[1] = GridCell{pick(8, 12), pick(1, 8)};
-        for (int p = 0; p < kEntryPoints; ++p)
-            g_spawnCells[p] = GridCell{0, rows[p] + pick(-1, 1)};
+        if (pick(0, 1) == 1) g_exitCells[1] = GridCell{pick(8, 12), pick(1, 8)};
+        for (int p = 0; p < kEntryPoints; ++p) g_spawnCells[p] = GridCell{0, rows[p] + pick(-1, 1)};
         for (int p = 0; p < g_entryCount; ++p) {
             const GridCell a = g_spawnCells[p];
             for (int e = 0; e < kExits; ++e)
-                if (e == 0 || g_exitCells[1].x > 0)
-                    carve(a.x, a.y, g_exitCells[e].x, g_exitCells[e].y);
+                if (e == 0 || g_exitCells[1].x > 0) carve(a.x, a.y, g_exitCells[e].x, g_exitCells[e].y);
         }
         for (int p = 0; p < g_entryCount; ++p)
             g_levelGrid[gridIndex(g_spawnCells[p].x, g_spawnCells[p].y)] = kCellEndpoint;
         for (const GridCell& e : g_exitCells)
-            if (e.x > 0)
-                g_levelGrid[gridIndex(e.x, e.y)] = kCellEndpoint;
+            if (e.x > 0) g_levelGrid[gridIndex(e.x, e.y)] = kCellEndpoint;
         for (int k = 0; k < 10; ++k) {
             int32_t& cell = g_levelGrid[gridIndex(pick(0, kGridColumns - 1), pick(0, kGridRows - 1))];
-            if (cell == kCellFree)
-                cell = kCellSpecialSome;
+            if (cell == kCellFree) cell = kCellSpecialSome;
         }
     }
 
@@ -89,8 +84,9 @@ protected:
             for (int half = 0; half < 2; ++half)
                 for (int p = 0; p < g_entryCount; ++p) {
                     const int c = w + half * kSecondGroupOffset;
-                    const int type = uniformTypes ? kUniformTypes[pick(0, std::size(kUniformTypes) - 1)]
-                                                  : pick(0, 3) == 0 ? pick(25, 26) : pick(0, 18);
+                    const int type = uniformTypes      ? kUniformTypes[pick(0, std::size(kUniformTypes) - 1)]
+                                     : pick(0, 3) == 0 ? pick(25, 26)
+                                                       : pick(0, 18);
                     g_waveEnemyType[p][c] = type;
                     g_waveEnemyCount[p][c] = pick(0, 8);
                     g_waveStarFlag[p][c] = pick(0, 1);
@@ -109,11 +105,9 @@ protected:
             const bool besideAWay = (c > 0 && g_levelGrid[gridIndex(c - 1, r)] == kCellPath) ||
                                     (r > 0 && g_levelGrid[gridIndex(c, r - 1)] == kCellPath) ||
                                     (r + 1 < kGridRows && g_levelGrid[gridIndex(c, r + 1)] == kCellPath);
-            if (!besideAWay && tries < 150)
-                continue;
+            if (!besideAWay && tries < 150) continue;
             const int code = g_levelGrid[gridIndex(c, r)];
-            if (code != kCellFree && code != kCellSpecialAll && code != kCellSpecialSome)
-                continue;
+            if (code != kCellFree && code != kCellSpecialAll && code != kCellSpecialSome) continue;
             g_carryType = pick(1, 7);
             g_cursorCellX = c;
             g_cursorCellY = r;
@@ -126,13 +120,11 @@ protected:
     {
         for (int p = 0; p < g_entryCount; ++p)
             for (int e = 0; e < kExits; ++e) {
-                if (e == 1 && !(g_exitCells[1].x > 0 && g_exitCells[1].y > 0))
-                    continue;
+                if (e == 1 && !(g_exitCells[1].x > 0 && g_exitCells[1].y > 0)) continue;
                 g_pathFound = 0;
                 g_pathMoverType = 0;
                 gameFindPath(g_spawnCells[p].x, g_spawnCells[p].y, g_exitCells[e].x, g_exitCells[e].y);
-                if (g_pathFound == 0)
-                    return false;
+                if (g_pathFound == 0) return false;
             }
         return true;
     }
@@ -185,8 +177,7 @@ TEST_P(SimulationProperty, RandomLevelsKeepTheTablesAndTheAccountsStraight)
     SimulationDriver driver(m_clock);
 
     for (int frame = 0; frame < 5000; ++frame) {
-        if (pick(0, 25) == 0)
-            randomPlacement();
+        if (pick(0, 25) == 0) randomPlacement();
         const bool placing = g_placeRequest == 1;
         const Snapshot before = snapshot();
         const int money = g_money;
@@ -208,10 +199,8 @@ TEST_P(SimulationProperty, RandomLevelsKeepTheTablesAndTheAccountsStraight)
         for (int i = 0; i < kWorkingSlots; ++i) {
             const int was = before.state[i];
             const int now = g_enemyState[i];
-            if (was == 1 && now == 0 && before.type[i] != 12)
-                ++exitsCosting;
-            if (was == 2 && now != 2)
-                ++deathsEnded;
+            if (was == 1 && now == 0 && before.type[i] != 12) ++exitsCosting;
+            if (was == 2 && now != 2) ++deathsEnded;
             if (was == 1 && (now == 2 || now == 3)) {
                 const Reward r = killReward(before.type[i], KillPlace::Kind1Impact);
                 gold += r.gold;
@@ -233,4 +222,4 @@ TEST_P(SimulationProperty, RandomLevelsKeepTheTablesAndTheAccountsStraight)
 INSTANTIATE_TEST_SUITE_P(Seeds, SimulationProperty, ::testing::Range(1, 41),
                          [](const ::testing::TestParamInfo<int>& test) { return "Seed" + caseNumber(test.param); });
 
-}  // namespace
+} // namespace

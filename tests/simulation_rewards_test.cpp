@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/rewards.h"
-#include "tests/simulation_fixture.h"
 #include "tests/case_names.h"
+#include "tests/simulation_fixture.h"
 
 namespace {
 
@@ -32,18 +32,22 @@ using P = KillPlace;
 INSTANTIATE_TEST_SUITE_P(
     PlacesAndTypes, RewardTable,
     ::testing::Values(
-        RewardCase{P::Kind1Impact, 1, 3, 5}, RewardCase{P::VolleyImpact, 2, 2, 8}, RewardCase{P::CloseCombatHit, 3, 4, 10},
-        RewardCase{P::Kind1Impact, 4, 3, 10}, RewardCase{P::VolleyImpact, 4, 4, 10}, RewardCase{P::Kind2Impact, 4, 0, 0},
-        RewardCase{P::Kind7Impact, 4, 2, 6}, RewardCase{P::DamageTick, 4, 2, 6}, RewardCase{P::CloseCombatHit, 4, 0, 0},
-        RewardCase{P::SmiteClick, 5, 4, 8}, RewardCase{P::Kind7Impact, 5, 2, 6}, RewardCase{P::VolleyImpact, 5, 3, 6}, RewardCase{P::DamageTick, 5, 2, 8},
+        RewardCase{P::Kind1Impact, 1, 3, 5}, RewardCase{P::VolleyImpact, 2, 2, 8},
+        RewardCase{P::CloseCombatHit, 3, 4, 10}, RewardCase{P::Kind1Impact, 4, 3, 10},
+        RewardCase{P::VolleyImpact, 4, 4, 10}, RewardCase{P::Kind2Impact, 4, 0, 0}, RewardCase{P::Kind7Impact, 4, 2, 6},
+        RewardCase{P::DamageTick, 4, 2, 6}, RewardCase{P::CloseCombatHit, 4, 0, 0}, RewardCase{P::SmiteClick, 5, 4, 8},
+        RewardCase{P::Kind7Impact, 5, 2, 6}, RewardCase{P::VolleyImpact, 5, 3, 6}, RewardCase{P::DamageTick, 5, 2, 8},
         RewardCase{P::Kind1Impact, 6, 2, 6}, RewardCase{P::VolleyImpact, 6, 2, 8}, RewardCase{P::Kind2Impact, 6, 3, 8},
-        RewardCase{P::Kind7Impact, 6, 3, 7}, RewardCase{P::DamageTick, 6, 4, 10}, RewardCase{P::CloseCombatHit, 6, 3, 8},
-        RewardCase{P::Kind1Impact, 7, 4, 8}, RewardCase{P::VolleyImpact, 7, 0, 0}, RewardCase{P::Kind2Impact, 7, 2, 6},
-        RewardCase{P::Kind7Impact, 7, 3, 8}, RewardCase{P::DamageTick, 7, 0, 0}, RewardCase{P::Kind1Impact, 8, 2, 3},
-        RewardCase{P::DamageTick, 9, 4, 3}, RewardCase{P::Kind2Impact, 10, 4, 3}, RewardCase{P::Kind7Impact, 11, 4, 4},
-        RewardCase{P::Kind1Impact, 13, 5, 8}, RewardCase{P::CloseCombatHit, 14, 5, 8}, RewardCase{P::Kind1Impact, 15, 10, 8},
-        RewardCase{P::Kind2Impact, 15, 0, 0}, RewardCase{P::DamageTick, 16, 0, 0}, RewardCase{P::CloseCombatHit, 16, 10, 16},
-        RewardCase{P::VolleyImpact, 17, 11, 17}, RewardCase{P::VolleyImpact, 18, 10, 8}, RewardCase{P::Kind1Impact, 18, 10, 16}),
+        RewardCase{P::Kind7Impact, 6, 3, 7}, RewardCase{P::DamageTick, 6, 4, 10},
+        RewardCase{P::CloseCombatHit, 6, 3, 8}, RewardCase{P::Kind1Impact, 7, 4, 8},
+        RewardCase{P::VolleyImpact, 7, 0, 0}, RewardCase{P::Kind2Impact, 7, 2, 6}, RewardCase{P::Kind7Impact, 7, 3, 8},
+        RewardCase{P::DamageTick, 7, 0, 0}, RewardCase{P::Kind1Impact, 8, 2, 3}, RewardCase{P::DamageTick, 9, 4, 3},
+        RewardCase{P::Kind2Impact, 10, 4, 3}, RewardCase{P::Kind7Impact, 11, 4, 4},
+        RewardCase{P::Kind1Impact, 13, 5, 8}, RewardCase{P::CloseCombatHit, 14, 5, 8},
+        RewardCase{P::Kind1Impact, 15, 10, 8}, RewardCase{P::Kind2Impact, 15, 0, 0},
+        RewardCase{P::DamageTick, 16, 0, 0}, RewardCase{P::CloseCombatHit, 16, 10, 16},
+        RewardCase{P::VolleyImpact, 17, 11, 17}, RewardCase{P::VolleyImpact, 18, 10, 8},
+        RewardCase{P::Kind1Impact, 18, 10, 16}),
     [](const ::testing::TestParamInfo<RewardCase>& test) {
         return "Type" + caseNumber(test.param.type) + "By" + casePlace(test.param.place);
     });
@@ -135,7 +139,7 @@ TEST_F(RewardsTest, StarFlyersTakeEntries58Then59Then60)
     }
     EXPECT_EQ(g_shotPaths[58].startX, 66);
     EXPECT_EQ(g_shotPaths[59].startX, 66 * 2);
-    EXPECT_EQ(g_shotPaths[60].startX, 66 * 4);  // the fourth restarts entry 60
+    EXPECT_EQ(g_shotPaths[60].startX, 66 * 4); // the fourth restarts entry 60
     EXPECT_EQ(g_starsCollected, 4);
 }
 
@@ -177,4 +181,4 @@ TEST_F(RewardsTest, KillDrawsThreeNumbers)
     EXPECT_EQ(randomDraw(), fourth);
 }
 
-}  // namespace
+} // namespace

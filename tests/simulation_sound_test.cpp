@@ -13,10 +13,10 @@
 #include "platform/gob.h"
 #include "platform/sys/audio_recording.h"
 #include "platform/sys/message_box.h"
+#include "tests/case_names.h"
 #include "tests/effect_files.h"
 #include "tests/generated_media.h"
 #include "tests/simulation_fixture.h"
-#include "tests/case_names.h"
 #include "tools/pack/gob_writer.h"
 
 namespace {
@@ -65,8 +65,7 @@ protected:
     static std::vector<std::string> filesOf(std::initializer_list<int> ids)
     {
         std::vector<std::string> names;
-        for (int id : ids)
-            names.push_back(soundFileOf(id));
+        for (int id : ids) names.push_back(soundFileOf(id));
         return names;
     }
 
@@ -76,8 +75,8 @@ protected:
 
 struct SpawnSoundCase {
     int type;
-    int base;      // -1: silent
-    int variants;  // 2 (a) or 3 (b) or 1
+    int base;     // -1: silent
+    int variants; // 2 (a) or 3 (b) or 1
 };
 
 class SpawnSounds : public SimulationSoundTest, public ::testing::WithParamInterface<SpawnSoundCase> {};
@@ -109,22 +108,20 @@ TEST_P(SpawnSounds, NewEnemyAnnouncesItsType)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, SpawnSounds,
-                         ::testing::Values(SpawnSoundCase{1, -1, 1}, SpawnSoundCase{2, 163, 3},
-                                           SpawnSoundCase{3, 61, 2}, SpawnSoundCase{4, 66, 2},
-                                           SpawnSoundCase{6, -1, 1}, SpawnSoundCase{7, 81, 2},
-                                           SpawnSoundCase{10, 169, 3}, SpawnSoundCase{11, 176, 3},
-                                           SpawnSoundCase{12, 86, 2}, SpawnSoundCase{13, 97, 2},
-                                           SpawnSoundCase{14, 120, 3}, SpawnSoundCase{17, 130, 1},
-                                           SpawnSoundCase{18, 180, 1}, SpawnSoundCase{16, -1, 1},
-                                           SpawnSoundCase{5, -1, 1}, SpawnSoundCase{8, -1, 1},
-                                           SpawnSoundCase{9, -1, 1}, SpawnSoundCase{15, -1, 1}),
-                         [](const ::testing::TestParamInfo<SpawnSoundCase>& test) { return "Type" + caseNumber(test.param.type); });
+INSTANTIATE_TEST_SUITE_P(
+    Types, SpawnSounds,
+    ::testing::Values(SpawnSoundCase{1, -1, 1}, SpawnSoundCase{2, 163, 3}, SpawnSoundCase{3, 61, 2},
+                      SpawnSoundCase{4, 66, 2}, SpawnSoundCase{6, -1, 1}, SpawnSoundCase{7, 81, 2},
+                      SpawnSoundCase{10, 169, 3}, SpawnSoundCase{11, 176, 3}, SpawnSoundCase{12, 86, 2},
+                      SpawnSoundCase{13, 97, 2}, SpawnSoundCase{14, 120, 3}, SpawnSoundCase{17, 130, 1},
+                      SpawnSoundCase{18, 180, 1}, SpawnSoundCase{16, -1, 1}, SpawnSoundCase{5, -1, 1},
+                      SpawnSoundCase{8, -1, 1}, SpawnSoundCase{9, -1, 1}, SpawnSoundCase{15, -1, 1}),
+    [](const ::testing::TestParamInfo<SpawnSoundCase>& test) { return "Type" + caseNumber(test.param.type); });
 
 struct DeathSoundCase {
     int type;
     KillPlace place;
-    std::vector<int> ids;  // one of them plays; empty: silent
+    std::vector<int> ids; // one of them plays; empty: silent
 };
 
 class DeathSounds : public SimulationSoundTest, public ::testing::WithParamInterface<DeathSoundCase> {};
@@ -146,8 +143,7 @@ TEST_P(DeathSounds, KillPlaysTheDeathSoundOfTheType)
         heard.insert(sounds[0]);
     }
     std::set<std::string> variants;
-    for (int id : c.ids)
-        variants.insert(soundFileOf(id));
+    for (int id : c.ids) variants.insert(soundFileOf(id));
     EXPECT_EQ(heard, variants);
 }
 
@@ -158,15 +154,15 @@ INSTANTIATE_TEST_SUITE_P(
                       DeathSoundCase{4, P::Kind7Impact, {68}}, DeathSoundCase{4, P::Kind2Impact, {}},
                       DeathSoundCase{7, P::DamageTick, {}}, DeathSoundCase{8, P::Kind1Impact, {91, 92, 93}},
                       DeathSoundCase{9, P::Kind1Impact, {}}, DeathSoundCase{12, P::CloseCombatHit, {88}},
-                      DeathSoundCase{15, P::Kind1Impact, {105, 106, 107}}, DeathSoundCase{17, P::Kind2Impact, {131, 132, 133}},
+                      DeathSoundCase{15, P::Kind1Impact, {105, 106, 107}},
+                      DeathSoundCase{17, P::Kind2Impact, {131, 132, 133}},
                       DeathSoundCase{14, P::Kind7Impact, {123, 124}}, DeathSoundCase{13, P::VolleyImpact, {99, 100}},
                       DeathSoundCase{3, P::SmiteClick, {}}, DeathSoundCase{8, P::SmiteClick, {}},
                       DeathSoundCase{3, P::Kind1Impact, {63, 64}}, DeathSoundCase{5, P::Kind1Impact, {147, 148, 149}},
                       DeathSoundCase{6, P::Kind1Impact, {141, 142, 143}},
-                      DeathSoundCase{10, P::Kind1Impact, {167, 168}},
-                      DeathSoundCase{11, P::Kind1Impact, {174, 175}}, DeathSoundCase{13, P::Kind1Impact, {99, 100}},
-                      DeathSoundCase{14, P::Kind1Impact, {123, 124}}, DeathSoundCase{16, P::Kind1Impact, {127, 128}},
-                      DeathSoundCase{18, P::Kind1Impact, {181, 182}}),
+                      DeathSoundCase{10, P::Kind1Impact, {167, 168}}, DeathSoundCase{11, P::Kind1Impact, {174, 175}},
+                      DeathSoundCase{13, P::Kind1Impact, {99, 100}}, DeathSoundCase{14, P::Kind1Impact, {123, 124}},
+                      DeathSoundCase{16, P::Kind1Impact, {127, 128}}, DeathSoundCase{18, P::Kind1Impact, {181, 182}}),
     [](const ::testing::TestParamInfo<DeathSoundCase>& test) {
         return "Type" + caseNumber(test.param.type) + "By" + casePlace(test.param.place);
     });
@@ -197,8 +193,7 @@ TEST_F(SimulationSoundTest, LastLifeLostPlaysTheGameOverSound)
     g_exitCells[0] = GridCell{13, 4};
     putEnemy(0, 1, 12, 4);
     g_lives = 1;
-    for (int s = 0; s < 12; ++s)
-        gameSpawnAndWalk();
+    for (int s = 0; s < 12; ++s) gameSpawnAndWalk();
     EXPECT_EQ(played(), filesOf({999}));
 }
 
@@ -249,7 +244,7 @@ TEST_F(SimulationSoundTest, VolleyAndCloseCombatSoundOnlyOnFrameZero)
     putEnemy(0, 1, 5, 4);
     g_kestraneFrame[1] = 0;
     gameTargetingStep();
-    EXPECT_EQ(played(), filesOf({20, 15}));  // unit slots in order
+    EXPECT_EQ(played(), filesOf({20, 15})); // unit slots in order
     g_kestraneReload[0] = 0;
     g_kestraneFrame[0] = 3;
     g_kestraneFrame[1] = 14;
@@ -266,7 +261,7 @@ TEST_F(SimulationSoundTest, TypesSixAndSixteenCallOnEveryCellCentre)
     g_enemySpeed[0] = g_enemySpeed[1] = 66;
     gameSpawnAndWalk();
     EXPECT_EQ(played(), filesOf({140, 126}));
-    gameSpawnAndWalk();  // arrival
+    gameSpawnAndWalk(); // arrival
     EXPECT_TRUE(played().empty());
     gameSpawnAndWalk();
     EXPECT_EQ(played(), filesOf({140, 126}));
@@ -288,8 +283,8 @@ TEST_F(SimulationSoundTest, SplitCompanionsAndTheRiseOfTypeFifteenAreHeard)
             rises += name == soundFileOf(111);
         }
     }
-    EXPECT_EQ(companions, 2 + 2);  // one each at the split, one each as they start walking
+    EXPECT_EQ(companions, 2 + 2); // one each at the split, one each as they start walking
     EXPECT_EQ(rises, 1);
 }
 
-}  // namespace
+} // namespace

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "game/targeting.h"
-#include "world/particle_effects.h"
-#include "tests/simulation_fixture.h"
 #include "tests/case_names.h"
+#include "tests/simulation_fixture.h"
+#include "world/particle_effects.h"
 
 namespace {
 
@@ -14,8 +14,7 @@ class TargetingTest : public SimulationTest {
 protected:
     static void steps(int n)
     {
-        for (int s = 0; s < n; ++s)
-            gameTargetingStep();
+        for (int s = 0; s < n; ++s) gameTargetingStep();
     }
 };
 
@@ -131,7 +130,7 @@ TEST_F(TargetingTest, ShotsWithoutASpriteLeaveAWindStreamFromTheirStart)
     }
     steps(1);
     g_particleSystem = nullptr;
-    ASSERT_EQ(particles.particles.size(), 2u);  // none for the kind-1 shot
+    ASSERT_EQ(particles.particles.size(), 2u); // none for the kind-1 shot
     EXPECT_FLOAT_EQ(particles.particles[0]->position.x, g_shotPaths[0].position.x);
     EXPECT_FLOAT_EQ(particles.particles[0]->position.y, g_shotPaths[0].position.y);
     EXPECT_DOUBLE_EQ(particles.particles[0]->rotation, -g_shotPaths[0].angle * 180.0 / 3.141592653589793);
@@ -160,7 +159,7 @@ TEST_F(TargetingTest, UnitKeepsItsTargetAndDropsItWhenItLeavesReach)
     EXPECT_EQ(g_kestraneTarget[0], 1);
     g_enemyX[1] = 66 * 8;
     steps(1);
-    EXPECT_EQ(g_kestraneTarget[0], 2);  // the next one in reach, in the same step
+    EXPECT_EQ(g_kestraneTarget[0], 2); // the next one in reach, in the same step
 }
 
 TEST_F(TargetingTest, OnlyTheStateWalkingIsFought)
@@ -203,7 +202,7 @@ TEST_F(TargetingTest, VolleyHandsProjectilesToTheFirstFourEnemiesInItsWideReach)
     putUnit(0, 6, 5, 3, 2);
     const int kx = g_kestraneX[0];
     const int ky = g_kestraneY[0];
-    putEnemy(10, 1, 6, 3);  // starts the volley
+    putEnemy(10, 1, 6, 3); // starts the volley
     // Of a type that cannot start a volley: one just outside 110, four on its
     // corners, and a fifth in reach after the budget is spent.
     const std::pair<int, int> offsets[] = {{-111, 0}, {-110, -110}, {110, 110}, {110, -110}, {-110, 110}, {0, 50}};
@@ -219,8 +218,7 @@ TEST_F(TargetingTest, VolleyHandsProjectilesToTheFirstFourEnemiesInItsWideReach)
     std::set<std::pair<int, int>> targets;
     int flying = 0;
     for (int key = 0; key < kBombKeyLimit; ++key) {
-        if (g_bombActive[key] != 1)
-            continue;
+        if (g_bombActive[key] != 1) continue;
         ++flying;
         targets.insert({g_bombPaths[key].targetX, g_bombPaths[key].targetY});
         EXPECT_EQ(g_bombKind[key], 6);
@@ -230,10 +228,9 @@ TEST_F(TargetingTest, VolleyHandsProjectilesToTheFirstFourEnemiesInItsWideReach)
         EXPECT_DOUBLE_EQ(g_bombPaths[key].speed, 300.0);
     }
     std::set<std::pair<int, int>> expected;
-    for (int k = 1; k <= 4; ++k)
-        expected.insert({g_enemyX[k] + 96, g_enemyY[k] + 96});
+    for (int k = 1; k <= 4; ++k) expected.insert({g_enemyX[k] + 96, g_enemyY[k] + 96});
     EXPECT_EQ(flying, 4);
-    EXPECT_EQ(targets, expected);  // none for slot 0, slot 5 or the enemy in slot 10
+    EXPECT_EQ(targets, expected); // none for slot 0, slot 5 or the enemy in slot 10
 }
 
 TEST_F(TargetingTest, VolleyKeysStayUniqueWhileProjectilesFly)
@@ -244,8 +241,7 @@ TEST_F(TargetingTest, VolleyKeysStayUniqueWhileProjectilesFly)
     putEnemy(1, 1, 10, 3);
     steps(1);
     int flying = 0;
-    for (int key = 0; key < kBombKeyLimit; ++key)
-        flying += g_bombActive[key] == 1;
+    for (int key = 0; key < kBombKeyLimit; ++key) flying += g_bombActive[key] == 1;
     EXPECT_EQ(flying, 2);
     EXPECT_EQ(g_bombPaths[0].targetX, 66 * 3 + 96);
     EXPECT_EQ(g_bombPaths[1].targetX, 66 * 10 + 96);
@@ -254,7 +250,7 @@ TEST_F(TargetingTest, VolleyKeysStayUniqueWhileProjectilesFly)
 TEST_F(TargetingTest, LongRangeUnitFiresOnlyAtFrameTwo)
 {
     putUnit(0, 7, 5, 5);
-    putEnemy(3, 1, 9, 2);  // within 266
+    putEnemy(3, 1, 9, 2); // within 266
     g_kestraneReload[0] = -1;
     g_shotActive[0] = 2;
     steps(1);
@@ -334,4 +330,4 @@ TEST_F(TargetingTest, EnemyOnTheUnitsOwnCellLeavesTheReloadWaiting)
     EXPECT_EQ(g_shotActive[0], 0);
 }
 
-}  // namespace
+} // namespace

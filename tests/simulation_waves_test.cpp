@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "game/waves.h"
-#include "tests/simulation_fixture.h"
 #include "tests/case_names.h"
+#include "tests/simulation_fixture.h"
 
 namespace {
 
@@ -19,8 +19,7 @@ protected:
             g_spawnCells[p] = GridCell{0, 1 + 3 * p};
             pathRow(1 + 3 * p, 0, 13);
         }
-        for (int r = 1; r <= 7; ++r)
-            g_levelGrid[gridIndex(13, r)] = kCellPath;
+        for (int r = 1; r <= 7; ++r) g_levelGrid[gridIndex(13, r)] = kCellPath;
         g_exitCells[0] = GridCell{13, 4};
         g_levelGrid[gridIndex(13, 4)] = kCellEndpoint;
     }
@@ -41,14 +40,11 @@ protected:
         for (int s = 0; s < steps; ++s) {
             const int before = g_enemiesSpawned;
             bool wasFree[kWorkingSlots];
-            for (int i = 0; i < kWorkingSlots; ++i)
-                wasFree[i] = g_enemyState[i] == 0;
+            for (int i = 0; i < kWorkingSlots; ++i) wasFree[i] = g_enemyState[i] == 0;
             gameSpawnAndWalk();
-            if (g_enemiesSpawned == before)
-                continue;
+            if (g_enemiesSpawned == before) continue;
             for (int i = 0; i < kWorkingSlots; ++i)
-                if (wasFree[i] && g_enemyState[i] == 1)
-                    types.push_back(g_enemyType[i]);
+                if (wasFree[i] && g_enemyState[i] == 1) types.push_back(g_enemyType[i]);
         }
         return types;
     }
@@ -91,8 +87,7 @@ TEST_F(WavesTest, GapOfTheGroupSpacesTheSpawnsByFiveStepsEach)
     for (int s = 0; s < 40; ++s) {
         const int before = g_enemiesSpawned;
         gameSpawnAndWalk();
-        if (g_enemiesSpawned != before)
-            spawnSteps.push_back(s);
+        if (g_enemiesSpawned != before) spawnSteps.push_back(s);
     }
     EXPECT_EQ(spawnSteps, (std::vector<int>{0, 10, 20}));
 }
@@ -128,7 +123,7 @@ TEST_F(WavesTest, StarFlagGivesAboutOneCarrierInSix)
         for (int i = 0; i < kWorkingSlots; ++i) {
             carriers += g_enemyCarriesStar[i];
             g_enemyCarriesStar[i] = 0;
-            g_enemyState[i] = 0;  // make room: only the spawns count here
+            g_enemyState[i] = 0; // make room: only the spawns count here
         }
     }
     EXPECT_EQ(g_waveEnemyCount[0][1], 0);
@@ -141,7 +136,7 @@ TEST_F(WavesTest, WaveEndsWhenEverySlotIsFreeAfterTheSwitch)
     group(0, 1, 1, 1);
     group(0, 2, 2, 1);
     gameSpawnAndWalk();
-    EXPECT_EQ(g_waveHalf, 1);  // the first groups are spent at the next slot visit
+    EXPECT_EQ(g_waveHalf, 1); // the first groups are spent at the next slot visit
     g_enemyState[0] = 0;
     gameSpawnAndWalk();
     EXPECT_EQ(g_waveIndex, 2);
@@ -163,7 +158,7 @@ TEST_F(WavesTest, EnemiesThatAreStillDyingHoldTheWave)
 
 TEST_F(WavesTest, GroupWithACountButNoTypeDoesNotStallTheWave)
 {
-    g_waveEnemyCount[0][1] = 5;  // no type
+    g_waveEnemyCount[0][1] = 5; // no type
     group(1, 1 + kSecondGroupOffset, 2, 1);
     EXPECT_EQ(spawnedTypes(3), (std::vector<int>{2}));
 }
@@ -171,8 +166,7 @@ TEST_F(WavesTest, GroupWithACountButNoTypeDoesNotStallTheWave)
 TEST_F(WavesTest, NoSpawnWhileEverySlotIsTaken)
 {
     group(0, 1, 1, 5);
-    for (int i = 0; i < kWorkingSlots; ++i)
-        putEnemy(i, 1, 13, 8);
+    for (int i = 0; i < kWorkingSlots; ++i) putEnemy(i, 1, 13, 8);
     gameSpawnAndWalk();
     EXPECT_EQ(g_enemiesSpawned, 0);
     EXPECT_EQ(g_spawnCountdown, 0);
@@ -181,20 +175,18 @@ TEST_F(WavesTest, NoSpawnWhileEverySlotIsTaken)
 
 struct SplitterCase {
     int type;
-    int entry;  // of g_splitterSpawnPoint; -1: none
+    int entry; // of g_splitterSpawnPoint; -1: none
 };
 
 class SplitterSpawns : public WavesTest, public ::testing::WithParamInterface<SplitterCase> {};
 
 TEST_P(SplitterSpawns, SplitterTypesRememberTheirEntryPoint)
 {
-    for (int k = 0; k < kSplitterTypes; ++k)
-        g_splitterSpawnPoint[k] = 2;  // an earlier spawn of every type
+    for (int k = 0; k < kSplitterTypes; ++k) g_splitterSpawnPoint[k] = 2; // an earlier spawn of every type
     group(2, 1, GetParam().type, 1);
     gameSpawnAndWalk();
     ASSERT_EQ(g_enemiesSpawned, 1);
-    for (int k = 0; k < kSplitterTypes; ++k)
-        EXPECT_EQ(g_splitterSpawnPoint[k], k == GetParam().entry ? 3 : 0) << k;
+    for (int k = 0; k < kSplitterTypes; ++k) EXPECT_EQ(g_splitterSpawnPoint[k], k == GetParam().entry ? 3 : 0) << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, SplitterSpawns,
@@ -234,4 +226,4 @@ TEST_F(WavesTest, NormalModeKeepsTheFullBonus)
     EXPECT_EQ(spawnHitPoints(12), 1300);
 }
 
-}  // namespace
+} // namespace

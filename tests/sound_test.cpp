@@ -83,14 +83,15 @@ protected:
     std::vector<std::string> messages() const
     {
         std::vector<std::string> texts;
-        for (const RecordedMessage& message : sysRecordedMessages()) texts.push_back(message.caption + ": " + message.text);
+        for (const RecordedMessage& message : sysRecordedMessages())
+            texts.push_back(message.caption + ": " + message.text);
         return texts;
     }
 
     CurrentTempFolder m_folder;
     RecordingAudio m_audio;
-    std::map<std::string, Bytes> m_samples;   // effect file -> its samples
-    std::map<std::string, Bytes> m_replaced;  // effect file -> other bytes in its place
+    std::map<std::string, Bytes> m_samples;  // effect file -> its samples
+    std::map<std::string, Bytes> m_replaced; // effect file -> other bytes in its place
 };
 
 TEST(SoundIds, NameTheirFiles)
@@ -100,11 +101,21 @@ TEST(SoundIds, NameTheirFiles)
         const char* file;
     };
     const Case cases[] = {
-        {1, "sounds\\bal1.wav"},      {100, "sounds\\gmino4.wav"},  {175, "sounds\\skgd2.wav"},
-        {209, "sounds\\Coin.wav"},    {225, "sounds\\LVEnd.wav"},   {350, "sounds\\blitz.wav"},
-        {365, "sounds\\fw5.wav"},     {999, "sounds\\gameover.wav"}, {0, nullptr},
-        {3, nullptr},                 {211, nullptr},               {128, "sounds\\tankd2.wav"},
-        {129, nullptr},               {-1, nullptr},                {1000, nullptr},
+        {1, "sounds\\bal1.wav"},
+        {100, "sounds\\gmino4.wav"},
+        {175, "sounds\\skgd2.wav"},
+        {209, "sounds\\Coin.wav"},
+        {225, "sounds\\LVEnd.wav"},
+        {350, "sounds\\blitz.wav"},
+        {365, "sounds\\fw5.wav"},
+        {999, "sounds\\gameover.wav"},
+        {0, nullptr},
+        {3, nullptr},
+        {211, nullptr},
+        {128, "sounds\\tankd2.wav"},
+        {129, nullptr},
+        {-1, nullptr},
+        {1000, nullptr},
     };
     for (Case c : cases) {
         const char* file = soundFileOf(c.id);
@@ -150,7 +161,7 @@ TEST_F(SoundTest, ARepeatedRequestRestartsTheOneEffect)
     soundPlay(209);
     soundPlay(209);
     EXPECT_EQ(m_audio.events, (std::vector<RecordingAudio::Event>{{Op::Restart, effectOf("sounds\\Coin.wav"), 0},
-                                                                   {Op::Restart, effectOf("sounds\\Coin.wav"), 0}}));
+                                                                  {Op::Restart, effectOf("sounds\\Coin.wav"), 0}}));
 }
 
 TEST_F(SoundTest, IdsWithoutAnEffectAndSoundOffPlayNothing)
@@ -182,19 +193,23 @@ TEST_F(SoundTest, AnyEffectThatCannotBeLoadedEndsSetUp)
     PcmFormat noFrames = kMono16;
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"a missing effect no id plays", [&] { m_samples.erase("sounds\\boss2end.wav"); }},
-        {"two missing effects", [&] {
+        {"two missing effects",
+         [&] {
              m_samples.erase("sounds\\bal1.wav");
              m_samples.erase("sounds\\gameover.wav");
          }},
-        {"a file the reader refuses", [&] {
+        {"a file the reader refuses",
+         [&] {
              m_samples.erase("sounds\\MENU1.wav");
              m_replaced["sounds\\MENU1.wav"] = Bytes{'R', 'I', 'F', 'F', 0xFF, 0xFF, 0xFF, 0xFF, 'W', 'A', 'V', 'E'};
          }},
-        {"a format the mixer cannot play", [&] {
+        {"a format the mixer cannot play",
+         [&] {
              m_samples.erase("sounds\\Coin.wav");
              m_replaced["sounds\\Coin.wav"] = waveFile(twentyFourBit, Bytes(30, 1));
          }},
-        {"no samples", [&] {
+        {"no samples",
+         [&] {
              m_samples.erase("sounds\\fw3.wav");
              m_replaced["sounds\\fw3.wav"] = waveFile(noFrames, Bytes{});
          }},
@@ -268,10 +283,10 @@ TEST(MixerEffects, AcceptThePcmFormatsOfWaveFiles)
         bool playable;
     };
     const Case cases[] = {
-        {{1, 1, 22050, 22050, 1, 8}, 100, true},    {{1, 2, 44100, 176400, 4, 16}, 400, true},
-        {{3, 2, 48000, 384000, 8, 32}, 800, true},  {{1, 1, 11025, 44100, 4, 32}, 40, true},
-        {{1, 1, 22050, 66150, 3, 24}, 300, false},  {{2, 1, 22050, 11025, 512, 4}, 1024, false},
-        {{1, 2, 22050, 88200, 2, 16}, 400, false},  {{1, 0, 22050, 0, 0, 16}, 400, false},
+        {{1, 1, 22050, 22050, 1, 8}, 100, true},     {{1, 2, 44100, 176400, 4, 16}, 400, true},
+        {{3, 2, 48000, 384000, 8, 32}, 800, true},   {{1, 1, 11025, 44100, 4, 32}, 40, true},
+        {{1, 1, 22050, 66150, 3, 24}, 300, false},   {{2, 1, 22050, 11025, 512, 4}, 1024, false},
+        {{1, 2, 22050, 88200, 2, 16}, 400, false},   {{1, 0, 22050, 0, 0, 16}, 400, false},
         {{1, 9, 22050, 396900, 18, 16}, 360, false}, {{1, 1, 0, 0, 2, 16}, 400, false},
         {{1, 1, 22050, 44100, 2, 16}, 1, false},
     };

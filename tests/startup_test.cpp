@@ -164,12 +164,12 @@ TEST_F(StartUpTest, FirstRunCreatesProfileOneAndOpensTheNameDialog)
 TEST_F(StartUpTest, StoredActiveSlotOutsideOneToThreeTakesSlotOne)
 {
     struct Case {
-        const char* stored;  // "APR" with the file's offset of 1000
+        const char* stored; // "APR" with the file's offset of 1000
         int32_t slot;
         int32_t dialog;
     };
     const Case cases[] = {
-        {"1000", 1, 2},  // none chosen: slot 1 is named anew
+        {"1000", 1, 2}, // none chosen: slot 1 is named anew
         {"1007", 1, 0},
         {"997", 1, 0},
         {"1003", 3, 0},
@@ -178,8 +178,9 @@ TEST_F(StartUpTest, StoredActiveSlotOutsideOneToThreeTakesSlotOne)
         SCOPED_TRACE(c.stored);
         clearGameFolder();
         linkPack();
-        writeSettingsLines(std::string("APR=") + c.stored + "\r\nPRO1=1001\r\nPRO3=1001\r\nPrName3=Ada\r\n"
-                                                            "StarKomplett3=1012\r\nStarKomplett1=1004\r\n");
+        writeSettingsLines(std::string("APR=") + c.stored +
+                           "\r\nPRO1=1001\r\nPRO3=1001\r\nPrName3=Ada\r\n"
+                           "StarKomplett3=1012\r\nStarKomplett1=1004\r\n");
         ASSERT_TRUE(mainStartUp());
         EXPECT_EQ(g_currentProfile, c.slot);
         EXPECT_EQ(g_saveSlot, c.slot);
@@ -321,7 +322,7 @@ TEST_F(PublisherSplashTest, EndsAfterFourSecondsOrOnEscOrTheLeftButton)
 {
     struct Case {
         const char* what;
-        uint32_t pressAfterMs;  // 0: nothing pressed
+        uint32_t pressAfterMs; // 0: nothing pressed
         bool left;
         uint32_t atLeastMs;
         uint32_t belowMs;

@@ -30,8 +30,11 @@ protected:
     }
     static std::vector<std::pair<Texture**, const char*>> slots()
     {
-        return {{&g_texFont, "font.png"}, {&g_texHud01, "hud-01.png"}, {&g_texLB, "LB.png"},
-                {&g_texMG, "MG.png"}, {&g_texMouse, "mouse.png"}};
+        return {{&g_texFont, "font.png"},
+                {&g_texHud01, "hud-01.png"},
+                {&g_texLB, "LB.png"},
+                {&g_texMG, "MG.png"},
+                {&g_texMouse, "mouse.png"}};
     }
 
     struct Drawn {
@@ -98,7 +101,7 @@ TEST_F(StripText, SecondRowColumnsOfSigns)
         int column;
     };
     const Case cases[] = {{",", 20}, {"\xC4", 10}, {"\xD6", 11}, {"\xDC", 12}, {"/", 19},
-                          {"-", 18}, {"!", 14}, {".", 13}, {":", 16}, {"0", 0}};
+                          {"-", 18}, {"!", 14},    {".", 13},    {":", 16},    {"0", 0}};
     for (const Case& c : cases) {
         recorder.beginFrame();
         text(0, 0, c.text, 14, 1.0, 20);
@@ -135,7 +138,10 @@ TEST_F(StripText, LineBreakReturnsToTheLineStartFifteenLower)
 
 TEST_F(StripText, UnmappedCharactersDrawNothingAndDoNotMove)
 {
-    text(0, 0, "%+(\xE4\xF6\xFC" "1", 10);
+    text(0, 0,
+         "%+(\xE4\xF6\xFC"
+         "1",
+         10);
     const auto d = drawn();
     ASSERT_EQ(d.size(), 1u);
     EXPECT_FLOAT_EQ(d[0].x, 0.0f);
@@ -174,7 +180,7 @@ TEST_F(StripText, DigitCellsByStyle)
         int style;
         Rect zero;
     };
-    const Case cases[] = {{10, {1014, 0, 1053, 59}}, {12, {0, 60, 39, 119}}, {13, {0, 118, 17, 144}},
+    const Case cases[] = {{10, {1014, 0, 1053, 59}}, {12, {0, 60, 39, 119}},    {13, {0, 118, 17, 144}},
                           {7, {0, 748, 17, 768}},    {4, {442, 200, 459, 218}}, {0, {312, 0, 324, 14}}};
     for (const Case& c : cases) {
         recorder.beginFrame();

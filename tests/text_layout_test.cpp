@@ -22,7 +22,7 @@ protected:
         addGlyph(' ', 5, 0);
         addGlyph('!', 5, 0);
         addGlyph('-', 6, 0);
-        addGlyph('P', 10, 1);  // on the second page
+        addGlyph('P', 10, 1); // on the second page
     }
 
     std::string pagePath()
@@ -87,7 +87,12 @@ TEST_F(TextLayout, TokensSplitAtBlanksLineBreaksAndAfterHyphens)
     const Case cases[] = {
         {"Hallo Welt", true, {{1, "Hallo"}, {2, " "}, {1, "Welt"}}},
         {"Start !", true, {{1, "Start !"}}},
-        {"Nord-S\xFC" "d", true, {{1, "Nord-"}, {1, "S\xFC" "d"}}},
+        {"Nord-S\xFC"
+         "d",
+         true,
+         {{1, "Nord-"},
+          {1, "S\xFC"
+              "d"}}},
         {"  a", true, {{1, "a"}}},
         {"  a", false, {{2, " "}, {2, " "}, {1, "a"}}},
         {"a\n  b", true, {{1, "a"}, {3, "\n"}, {1, "b"}}},
@@ -115,7 +120,11 @@ TEST_F(TextLayout, WrapKeepsLinesWithinTheWidthWherePossible)
         {"Hallo Welt", 60, {"Hallo ", "Welt"}},
         {"Hallo Welt", 95, {"Hallo Welt"}},
         {"Unbreakable", 30, {"Unbreakable"}},
-        {"Nord-S\xFC" "d", 60, {"Nord-", "S\xFC" "d"}},
+        {"Nord-S\xFC"
+         "d",
+         60,
+         {"Nord-", "S\xFC"
+                   "d"}},
         {"Start !", 55, {"Start !"}},
         {"a\n  b", 100, {"a", "\nb"}},
         {"a\n\nb", 100, {"a", "\n", "\nb"}},
@@ -176,9 +185,8 @@ TEST_F(TextLayout, EveryFormatPlacesTheLineInItsCorner)
         float x, y;
     };
     // Box (100, 100)–(300, 200); one line "ab" 20 wide and 24 high; offsets (1, 2).
-    const Case cases[] = {{0, 101, 102}, {1, 191, 102}, {2, 281, 102}, {3, 101, 140}, {4, 191, 140},
-                          {5, 281, 140}, {6, 101, 178}, {7, 191, 178}, {8, 281, 178}, {9, 281, 178},
-                          {-1, 281, 178}};
+    const Case cases[] = {{0, 101, 102}, {1, 191, 102}, {2, 281, 102}, {3, 101, 140}, {4, 191, 140}, {5, 281, 140},
+                          {6, 101, 178}, {7, 191, 178}, {8, 281, 178}, {9, 281, 178}, {-1, 281, 178}};
     for (const Case& c : cases) {
         recorder.beginFrame();
         draw("ab", {100, 100, 300, 200}, c.format);

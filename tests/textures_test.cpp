@@ -202,10 +202,10 @@ namespace {
 class TextureLoading : public RecordingTest {
 protected:
     TextureLoading()
-        : archive({{"pic.png", pngFilled(3, 2, kWhite)}, {"broken.png", bytesOfText("\x89PNG\r\n\x1a\n trailing junk")},
+        : archive({{"pic.png", pngFilled(3, 2, kWhite)},
+                   {"broken.png", bytesOfText("\x89PNG\r\n\x1a\n trailing junk")},
                    {"empty.png", {}}})
-    {
-    }
+    {}
     void TearDown() override
     {
         textureRelease(&slot);

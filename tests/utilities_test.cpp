@@ -21,7 +21,9 @@ TEST(Random, SameSeedSameSequence)
 
 TEST(Random, IntStaysInItsHalfOpenRange)
 {
-    struct Case { int a, b; };
+    struct Case {
+        int a, b;
+    };
     for (Case c : {Case{0, 2}, Case{10, 18}, Case{-400, -200}, Case{0, 3}}) {
         randomSeed(7);
         std::set<int> seen;

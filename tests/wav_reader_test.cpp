@@ -34,11 +34,11 @@ Bytes fmtChunk(uint16_t tag, const Bytes& extra = {}, uint32_t recordSize = 16)
 {
     Bytes record;
     appendLe(record, tag, 2);
-    appendLe(record, 2, 2);          // channels
-    appendLe(record, 22050, 4);      // samples per second
-    appendLe(record, 88200, 4);      // bytes per second
-    appendLe(record, 4, 2);          // block align
-    appendLe(record, 16, 2);         // bits per sample
+    appendLe(record, 2, 2);     // channels
+    appendLe(record, 22050, 4); // samples per second
+    appendLe(record, 88200, 4); // bytes per second
+    appendLe(record, 4, 2);     // block align
+    appendLe(record, 16, 2);    // bits per sample
     record.resize(recordSize);
     if (tag != 1) {
         appendLe(record, static_cast<uint32_t>(extra.size()), 2);
@@ -94,7 +94,7 @@ TEST(WavReader, ReadsPcmFormatAndSamples)
 
 TEST(WavReader, FindsChunksInAnyOrderAndSkipsOthers)
 {
-    const Bytes odd = {9, 8, 7};  // padded to even length
+    const Bytes odd = {9, 8, 7}; // padded to even length
     for (const Bytes& file : {riff({chunk("data", kSamples), fmtChunk(1)}),
                               riff({fmtChunk(1), chunk("LIST", odd), chunk("data", kSamples)}),
                               riff({chunk("junk", odd), chunk("data", kSamples), chunk("LIST", {}), fmtChunk(1)})}) {
@@ -117,7 +117,7 @@ TEST(WavReader, KeepsTheExtraBytesOfOtherFormats)
 TEST(WavReader, RefusesFilesOfAnotherShape)
 {
     Bytes floatWithoutExtraCount = fmtChunk(1);
-    floatWithoutExtraCount[8] = 3;  // a 16-byte record of a format that needs the extra count
+    floatWithoutExtraCount[8] = 3; // a 16-byte record of a format that needs the extra count
     const std::pair<const char*, Bytes> cases[] = {
         {"empty", {}},
         {"no RIFF", Bytes{'R', 'I', 'F', 'X', 4, 0, 0, 0, 'W', 'A', 'V', 'E'}},
@@ -139,7 +139,7 @@ TEST(WavReader, ChunkSizesThatWrapOrRunPastTheFileAreRefused)
     Bytes dataTooLong = riff({fmtChunk(1), chunk("data", kSamples, 0x7FFFFFFFu)});
     Bytes fmtTooLong = riff({chunk("fmt ", Bytes(16, 0), 0xFFFFFFFFu), chunk("data", kSamples)});
     Bytes extraTooLong = riff({fmtChunk(3, {1, 2}), chunk("data", kSamples)});
-    extraTooLong[12 + 8 + 16] = 0xFF;  // extra count 255 in a chunk that holds 2
+    extraTooLong[12 + 8 + 16] = 0xFF; // extra count 255 in a chunk that holds 2
     Bytes cut = riff({fmtChunk(1), chunk("data", kSamples)});
     cut.resize(cut.size() - 3);
     for (const Bytes& bytes : {wrapping, dataTooLong, fmtTooLong, extraTooLong, cut}) {
@@ -155,12 +155,12 @@ TEST(WavReader, ChunksEndWithTheRiffChunk)
 {
     Bytes file = riff({fmtChunk(1)});
     const Bytes data = chunk("data", kSamples);
-    file.insert(file.end(), data.begin(), data.end());  // outside the RIFF chunk
+    file.insert(file.end(), data.begin(), data.end()); // outside the RIFF chunk
     CWaveFile wave;
     EXPECT_FALSE(wave.openBytes(file));
 
     Bytes overstated = riff({fmtChunk(1), chunk("data", kSamples)});
-    overstated[4] = 0xFF;  // RIFF claims more than the file holds: the file's end counts
+    overstated[4] = 0xFF; // RIFF claims more than the file holds: the file's end counts
     EXPECT_TRUE(wave.openBytes(overstated));
     EXPECT_EQ(readAll(wave, 100), kSamples);
 }
@@ -184,7 +184,8 @@ TEST(WavReader, OpensSoundsFromTheArchive)
 {
     TempFolder dir;
     const std::string path = dir / "Kestrane.gob";
-    ASSERT_TRUE(gobWriteFile(path, {{"sounds\\bal1.wav", riff({fmtChunk(1), chunk("data", kSamples)})}, {"sounds\\empty.wav", {}}}));
+    ASSERT_TRUE(gobWriteFile(
+        path, {{"sounds\\bal1.wav", riff({fmtChunk(1), chunk("data", kSamples)})}, {"sounds\\empty.wav", {}}}));
     g_gobArchive = gobOpen(path.c_str());
     CWaveFile wave;
     EXPECT_TRUE(wave.open("sounds\\BAL1.wav", CWaveFile::kModeRead));

@@ -76,12 +76,30 @@ TEST(Fireworks, LevelStartResetClearsOnlyTheFirstTwentyRockets)
 std::vector<uint8_t> tinyWave()
 {
     std::vector<uint8_t> w;
-    auto text = [&w](const char* t) { for (int i = 0; i < 4; ++i) w.push_back(static_cast<uint8_t>(t[i])); };
-    auto u32 = [&w](uint32_t v) { for (int b = 0; b < 4; ++b) w.push_back(static_cast<uint8_t>(v >> (8 * b))); };
-    auto u16 = [&w](uint16_t v) { w.push_back(static_cast<uint8_t>(v)); w.push_back(static_cast<uint8_t>(v >> 8)); };
-    text("RIFF"); u32(40); text("WAVE");
-    text("fmt "); u32(16); u16(1); u16(1); u32(22050); u32(44100); u16(2); u16(16);
-    text("data"); u32(4); u32(0x10002000u);
+    auto text = [&w](const char* t) {
+        for (int i = 0; i < 4; ++i) w.push_back(static_cast<uint8_t>(t[i]));
+    };
+    auto u32 = [&w](uint32_t v) {
+        for (int b = 0; b < 4; ++b) w.push_back(static_cast<uint8_t>(v >> (8 * b)));
+    };
+    auto u16 = [&w](uint16_t v) {
+        w.push_back(static_cast<uint8_t>(v));
+        w.push_back(static_cast<uint8_t>(v >> 8));
+    };
+    text("RIFF");
+    u32(40);
+    text("WAVE");
+    text("fmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(22050);
+    u32(44100);
+    u16(2);
+    u16(16);
+    text("data");
+    u32(4);
+    u32(0x10002000u);
     return w;
 }
 

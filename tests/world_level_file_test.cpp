@@ -4,10 +4,10 @@
 #include "tests/harness/temp_folder.h"
 #include "tools/pack/gob_writer.h"
 
+#include "tests/world_level_fixture.h"
 #include "world/game_state.h"
 #include "world/level_tables.h"
 #include "world/profiles.h"
-#include "tests/world_level_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +107,7 @@ TEST_F(LevelFile, TheLastThreeBytesOfEachRowAreSkipped)
     LevelFixture level;
     for (int r = 0; r < 35; ++r) {
         for (int b = 80; b < 83; ++b) {
-            level.bytes()[r * 83 + b] = 0xFF;  // -65 as a value, which no wave field accepts
+            level.bytes()[r * 83 + b] = 0xFF; // -65 as a value, which no wave field accepts
         }
     }
     ASSERT_TRUE(level.load());
@@ -117,7 +117,7 @@ TEST_F(LevelFile, TheLastThreeBytesOfEachRowAreSkipped)
 
 struct MarkerCase {
     const char* name;
-    std::vector<std::pair<GridCell, int>> markers;  // in reading order
+    std::vector<std::pair<GridCell, int>> markers; // in reading order
     int entryCount;
     GridCell b, c, e;
 };
@@ -164,7 +164,7 @@ TEST_F(LevelFile, SecondGroupOfAWaveIsColumnPlus39)
     level.wave(2, 7, 4, 3, 11);
     level.wave(2, 7 + kSecondGroupOffset, 14, 2, 22);
     level.wave(3, 38, 25, 2, 33);
-    level.wave(3, 77, 26, 1, 63);  // byte 127, the fastest a file can hold
+    level.wave(3, 77, 26, 1, 63); // byte 127, the fastest a file can hold
     ASSERT_TRUE(level.load());
     EXPECT_EQ(g_waveEnemyType[1][7], 4);
     EXPECT_EQ(g_waveEnemyType[1][46], 14);
@@ -181,7 +181,12 @@ TEST_F(LevelFile, SecondGroupOfAWaveIsColumnPlus39)
 
 TEST_F(LevelFile, CasualCutsTheFirstTwoLevels)
 {
-    struct Case { int level; int difficulty; int rounds; int firstCut; };
+    struct Case {
+        int level;
+        int difficulty;
+        int rounds;
+        int firstCut;
+    };
     for (Case c : {Case{0, 1, 15, 16}, Case{1, 1, 20, 21}, Case{0, 0, 30, 38}, Case{2, 1, 30, 38}}) {
         SetUp();
         g_currentLevel = c.level;
@@ -203,10 +208,16 @@ TEST_F(LevelFile, CasualCutsTheFirstTwoLevels)
 
 TEST_F(LevelFile, StartMoneyByDifficultyLevelAndShop)
 {
-    struct Case { int level; int difficulty; int slot; int shop; int money; };
+    struct Case {
+        int level;
+        int difficulty;
+        int slot;
+        int shop;
+        int money;
+    };
     const Case cases[] = {
-        {3, 0, 1, 0, 105}, {3, 0, 1, 2, 135}, {-1, 1, 1, 0, 145}, {4, 1, 1, 0, 145},
-        {5, 1, 1, 0, 165}, {19, 1, 2, 4, 225}, {3, 0, 0, 4, 105}, {3, 0, 4, 4, 105},
+        {3, 0, 1, 0, 105}, {3, 0, 1, 2, 135},  {-1, 1, 1, 0, 145}, {4, 1, 1, 0, 145},
+        {5, 1, 1, 0, 165}, {19, 1, 2, 4, 225}, {3, 0, 0, 4, 105},  {3, 0, 4, 4, 105},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -233,11 +244,20 @@ struct DamageCase {
 TEST_F(LevelFile, UnplayableFilesAreRefusedWithTablesUnchanged)
 {
     const DamageCase cases[] = {
-        {"type 19", 16, 1, 19},          {"negative type", 17, 30, -1},   {"type 24", 18, 78, 24},
-        {"negative count", 20, 1, -1},   {"negative gap", 11, 1, -3},     {"speed 0", 32, 1, 0},
-        {"speed 67", 32, 1, 67},         {"negative speed", 32, 1, -2},   {"HP scale 27", 28, 1, 27},
-        {"negative HP scale", 28, 1, -1}, {"negative start round", 15, 0, -1}, {"40 waves", 15, 1, 8},
-        {"no entry A", 4, 0, -1},        {"no exit D", 4, 13, -1},
+        {"type 19", 16, 1, 19},
+        {"negative type", 17, 30, -1},
+        {"type 24", 18, 78, 24},
+        {"negative count", 20, 1, -1},
+        {"negative gap", 11, 1, -3},
+        {"speed 0", 32, 1, 0},
+        {"speed 67", 32, 1, 67},
+        {"negative speed", 32, 1, -2},
+        {"HP scale 27", 28, 1, 27},
+        {"negative HP scale", 28, 1, -1},
+        {"negative start round", 15, 0, -1},
+        {"40 waves", 15, 1, 8},
+        {"no entry A", 4, 0, -1},
+        {"no exit D", 4, 13, -1},
     };
     for (const DamageCase& d : cases) {
         SetUp();
@@ -256,11 +276,11 @@ TEST_F(LevelFile, UnplayableFilesAreRefusedWithTablesUnchanged)
 TEST_F(LevelFile, ValuesOutsideTheWavesAreNotChecked)
 {
     LevelFixture level;
-    level.set(16, 0, 40);        // column 0 is never a wave
-    level.set(16, 79, 40);       // nor column 79
-    level.set(32, 5, 0);         // no group in column 5, so no speed needed
-    level.wave(1, 6, 3, 0, 0);   // an empty group needs no speed either
-    level.set(15, 1, 7);         // 35 rounds plus the start round: 36 waves
+    level.set(16, 0, 40);      // column 0 is never a wave
+    level.set(16, 79, 40);     // nor column 79
+    level.set(32, 5, 0);       // no group in column 5, so no speed needed
+    level.wave(1, 6, 3, 0, 0); // an empty group needs no speed either
+    level.set(15, 1, 7);       // 35 rounds plus the start round: 36 waves
     EXPECT_TRUE(level.load());
 }
 
@@ -269,7 +289,7 @@ TEST_F(LevelFile, ShortOrMissingDataIsRefused)
     LevelFixture level;
     EXPECT_FALSE(gameLoadLevelData(level.bytes().data(), kLevelFileBytes - 1));
     EXPECT_FALSE(gameLoadLevelData(nullptr, kLevelFileBytes));
-    level.bytes().resize(kLevelFileBytes + 100, 0x01);  // bytes after the 2905th are ignored
+    level.bytes().resize(kLevelFileBytes + 100, 0x01); // bytes after the 2905th are ignored
     EXPECT_TRUE(gameLoadLevelData(level.bytes().data(), level.bytes().size()));
 }
 
@@ -280,10 +300,11 @@ TEST_F(LevelFile, ReadsTheLevelEntryOfTheArchiveByNumber)
     LevelFixture tutorial;
     tutorial.set(15, 2, 1);
     const std::string path = folder / "Kestrane.gob";
-    ASSERT_TRUE(gobWriteFile(path, {{"level\\lv1u.dat", first.bytes()},
-                                    {"LEVEL\\LV0U.DAT", tutorial.bytes()},
-                                    {"level\\lv2u.dat", {}},
-                                    {"level\\lv3u.dat", std::vector<uint8_t>(first.bytes().begin(), first.bytes().begin() + 300)}}));
+    ASSERT_TRUE(gobWriteFile(
+        path, {{"level\\lv1u.dat", first.bytes()},
+               {"LEVEL\\LV0U.DAT", tutorial.bytes()},
+               {"level\\lv2u.dat", {}},
+               {"level\\lv3u.dat", std::vector<uint8_t>(first.bytes().begin(), first.bytes().begin() + 300)}}));
     GobArchive* saved = g_gobArchive;
     g_gobArchive = gobOpen(path.c_str());
     ASSERT_NE(g_gobArchive, nullptr);
@@ -291,9 +312,9 @@ TEST_F(LevelFile, ReadsTheLevelEntryOfTheArchiveByNumber)
     EXPECT_EQ(g_lives, 5);
     EXPECT_TRUE(gameLoadLevel(0));
     EXPECT_EQ(g_lives, 15);
-    EXPECT_FALSE(gameLoadLevel(1));   // empty entry
-    EXPECT_FALSE(gameLoadLevel(2));   // short entry
-    EXPECT_FALSE(gameLoadLevel(3));   // missing entry
+    EXPECT_FALSE(gameLoadLevel(1)); // empty entry
+    EXPECT_FALSE(gameLoadLevel(2)); // short entry
+    EXPECT_FALSE(gameLoadLevel(3)); // missing entry
     EXPECT_EQ(g_lives, 15);
     gobClose(g_gobArchive);
     g_gobArchive = saved;

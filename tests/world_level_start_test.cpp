@@ -1,15 +1,15 @@
 #include "world/level_start.h"
 
 #include "platform/ini.h"
-#include "platform/sys/window_scripted.h"
 #include "platform/sys/files.h"
+#include "platform/sys/window_scripted.h"
 #include "platform/texture_slots.h"
 #include "tests/graphics_fixture.h"
 #include "tests/world_level_fixture.h"
 #include "tools/pack/level_source.h"
-#include "world/path_search.h"
 #include "world/game_state.h"
 #include "world/level_tables.h"
+#include "world/path_search.h"
 #include "world/profiles.h"
 #include "world/snapshot.h"
 #include "world/story.h"
@@ -42,13 +42,16 @@ std::vector<PackFile> levelArchive()
     for (int n = 0; n <= 20; ++n) {
         LevelFixture level;
         level.set(15, 2, n + 1);
-        level.set(15, 1, 6);  // 30 rounds
+        level.set(15, 1, 6); // 30 rounds
         files.push_back({"level\\lv" + std::to_string(n) + "u.dat", level.bytes()});
     }
     return files;
 }
 
-int levelOfLives() { return g_lives / 5 - 2; }
+int levelOfLives()
+{
+    return g_lives / 5 - 2;
+}
 
 class LevelStart : public RecordingTest {
 protected:
@@ -90,10 +93,9 @@ struct LevelChoice {
 TEST_F(LevelStart, TheLevelPlayedByModeAndProgress)
 {
     const LevelChoice cases[] = {
-        {-1, 0, kStartNewGame, -1}, {0, 0, kStartNewGame, 0},  {5, 0, kStartNewGame, 5},
-        {0, -1, kStartNewGame, -1}, {7, -1, kStartNewGame, 7}, {20, 0, kStartNewGame, 19},
-        {5, 2, kStartChosen, 2},    {-1, 11, kStartChosen, 11}, {9, 3, kStartReplay, 3},
-        {-7, 0, kStartNewGame, -1},
+        {-1, 0, kStartNewGame, -1}, {0, 0, kStartNewGame, 0},   {5, 0, kStartNewGame, 5}, {0, -1, kStartNewGame, -1},
+        {7, -1, kStartNewGame, 7},  {20, 0, kStartNewGame, 19}, {5, 2, kStartChosen, 2},  {-1, 11, kStartChosen, 11},
+        {9, 3, kStartReplay, 3},    {-7, 0, kStartNewGame, -1},
     };
     for (const LevelChoice& c : cases) {
         g_profileLevelReached[0] = c.reached;
@@ -161,7 +163,12 @@ TEST_F(LevelStart, ReplayKeepsTheUnitTypesButFreesTheSlots)
 
 TEST_F(LevelStart, ShowsTheSystemCursorWhenItIsInUse)
 {
-    struct Case { uint8_t useSystem; uint8_t shown; bool shownAfter; int changes; };
+    struct Case {
+        uint8_t useSystem;
+        uint8_t shown;
+        bool shownAfter;
+        int changes;
+    };
     for (Case c : {Case{1, 0, true, 1}, Case{1, 1, true, 0}, Case{0, 0, false, 0}}) {
         ScriptedWindow window;
         window.showCursor(c.shown != 0);
@@ -197,11 +204,10 @@ struct TutorialCase {
 TEST_F(LevelStart, TutorialStandsWhereTheProfileLeftIt)
 {
     const TutorialCase cases[] = {
-        {-1, 0, kStartChosen, 1, 90, 7},     {-1, 99, kStartChosen, 1, 90, 7},
-        {-1, 100, kStartChosen, 1, 100, 0},  {-1, 108, kStartChosen, 1, 100, 0},
-        {-1, 109, kStartChosen, 0, 109, 7},  {0, 114, kStartChosen, 0, 111, 10},
-        {0, 115, kStartChosen, 0, 115, 7},   {1, 124, kStartChosen, 1, 121, 7},
-        {1, 125, kStartChosen, 0, 125, 7},   {2, 50, kStartChosen, 0, 50, 7},
+        {-1, 0, kStartChosen, 1, 90, 7},    {-1, 99, kStartChosen, 1, 90, 7},   {-1, 100, kStartChosen, 1, 100, 0},
+        {-1, 108, kStartChosen, 1, 100, 0}, {-1, 109, kStartChosen, 0, 109, 7}, {0, 114, kStartChosen, 0, 111, 10},
+        {0, 115, kStartChosen, 0, 115, 7},  {1, 124, kStartChosen, 1, 121, 7},  {1, 125, kStartChosen, 0, 125, 7},
+        {2, 50, kStartChosen, 0, 50, 7},
     };
     for (const TutorialCase& c : cases) {
         g_tutorialStep = c.step;
@@ -227,7 +233,7 @@ TEST_F(LevelStart, ResumeRestoresTheSavedLevelUnderItsDifficulty)
     gameSaveSnapshot();
     ASSERT_EQ(g_savedGameFlag, 1);
 
-    g_difficulty = 1;  // casual would cut level 0 to 15 rounds
+    g_difficulty = 1; // casual would cut level 0 to 15 rounds
     g_profileLevelReached[0] = 12;
     g_briefingOpen = 0;
     gameStartLevel(0, kStartResume);
@@ -252,7 +258,7 @@ TEST_F(LevelStart, ResumeClampsTheSavedIndexAndRefusesADamagedSnapshot)
     EXPECT_EQ(levelOfLives(), 19);
     EXPECT_EQ(g_savedGameFlag, 0);
     EXPECT_EQ(iniReadInt("OLD", 1), 0);
-    EXPECT_EQ(g_money, 165);  // from the level file, casual beyond the fifth level
+    EXPECT_EQ(g_money, 165); // from the level file, casual beyond the fifth level
     iniWriteInt("SLVPR1", -9);
     gameStartLevel(0, kStartResume);
     EXPECT_EQ(g_currentLevel, 0);

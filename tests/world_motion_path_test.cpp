@@ -9,7 +9,9 @@ namespace {
 
 TEST(MotionPath, LengthIsTruncated)
 {
-    struct Case { int sx, sy, tx, ty, length; };
+    struct Case {
+        int sx, sy, tx, ty, length;
+    };
     for (Case c : {Case{0, 0, 30, 40, 50}, Case{0, 0, 7, 4, 8}, Case{10, 10, 10, 10, 0}, Case{5, 9, -1, 1, 10}}) {
         MotionPath p;
         const Rect r{0, 0, 4, 4};
@@ -23,7 +25,7 @@ TEST(MotionPath, ArrivesAfterLengthOverSpeedSeconds)
     MotionPath p;
     const Rect r{0, 0, 2, 2};
     motionPathInit(p, 0, 0, 30, 40, 100.0, 1.0, &r);
-    uint32_t last = 4294967200u;  // the timer wraps during the flight
+    uint32_t last = 4294967200u; // the timer wraps during the flight
     for (int i = 1; i <= 5; ++i) {
         const uint32_t now = last + 100;
         motionPathUpdate(p, now, last);
@@ -57,7 +59,10 @@ TEST(MotionPath, SpritePlacementFollowsTheScale)
 
 TEST(MotionPath, AngleOfTheDirection)
 {
-    struct Case { int tx, ty; double angle; };
+    struct Case {
+        int tx, ty;
+        double angle;
+    };
     const double half = std::numbers::pi / 2;
     // Straight left negates a zero y, which gives -pi.
     for (Case c : {Case{10, 0, 0.0}, Case{0, -10, half}, Case{0, 10, -half}, Case{-10, 0, -std::numbers::pi}}) {

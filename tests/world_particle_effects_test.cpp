@@ -26,7 +26,10 @@ void fill(GameParticleSystem& system)
 
 TEST(HitBurst, SpawnerByPreset)
 {
-    struct Case { int preset; Color colour; };
+    struct Case {
+        int preset;
+        Color colour;
+    };
     for (Case c : {Case{0, 0xFFFFFFFFu}, Case{16, 0xFFFFFFFFu}, Case{5, 0xFF824121u}, Case{1, 0xFF55A05Bu},
                    Case{15, 0xFFFB3347u}}) {
         GameParticleSystem system;
@@ -141,7 +144,10 @@ TEST(WindStream, SpawnerFromRangeSpreadAndDensity)
 
 TEST(WindStream, StreaksFadeInOnlyWithAFadeTime)
 {
-    struct Case { double fadeIn; int32_t mode; };
+    struct Case {
+        double fadeIn;
+        int32_t mode;
+    };
     for (Case c : {Case{0.0, kColourFixed}, Case{0.2, kColourByKeys}}) {
         randomSeed(4);
         GameParticleSystem system;
@@ -194,7 +200,7 @@ TEST(WindStream, AboutOneGreenStreakInTenCarriesBubbles)
     bubbles.velocity = Vec2(200, 0);
     std::unique_ptr<Particle> bubble = system.bubbleFactory.create(bubbles);
     EXPECT_EQ(bubble->frame.source, kParticleBubble);
-    EXPECT_NEAR(std::abs(bubble->velocity.y), 50, 50.0 + 1e-3);  // a quarter of 200 turned, plus up to 50
+    EXPECT_NEAR(std::abs(bubble->velocity.y), 50, 50.0 + 1e-3); // a quarter of 200 turned, plus up to 50
     EXPECT_FLOAT_EQ(bubble->endColour.a, 0.3f);
     EXPECT_GE(bubble->lifetime, 0.1);
     EXPECT_LE(bubble->lifetime, 1.1);

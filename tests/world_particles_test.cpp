@@ -49,7 +49,7 @@ TEST(ParticleSystem, LifetimeEndsOnlyOnceTheAgeExceedsIt)
     ParticleSystem system = screenSystem();
     Particle* timed = addAt(system, {10, 10});
     timed->lifetime = 0.5;
-    addAt(system, {20, 20});  // lifetime -1 never ends by age
+    addAt(system, {20, 20}); // lifetime -1 never ends by age
     system.update(0.25);
     system.update(0.25);
     EXPECT_EQ(system.particles.size(), 2u);
@@ -156,7 +156,13 @@ TEST(ParticleSystem, EmissionPlacesParticlesInTheSpreadEllipse)
 
 TEST(ParticleSystem, EmissionLimits)
 {
-    struct Case { int rate; int maxCount; double lifetime; int room; int emitted; };
+    struct Case {
+        int rate;
+        int maxCount;
+        double lifetime;
+        int room;
+        int emitted;
+    };
     // rate 0 emits nothing; maxCount n allows n + 1; the spawner's lifetime and the room stop it.
     const Case cases[] = {{0, -1, -1, 100, 0}, {100, 2, -1, 100, 3}, {100, -1, 0.045, 100, 5}, {100, -1, -1, 4, 3}};
     for (const Case& c : cases) {
@@ -205,7 +211,7 @@ TEST(ParticleSystem, BounceStickAndClampAtTheBorder)
     clamped->borderMode = kBorderClamp;
     Particle* sticking = addAt(system, {-50, 10});
     sticking->borderMode = kBorderStickReleasable;
-    sticking->releaseChance = 2.0;  // clamped to 1: comes free at the next update
+    sticking->releaseChance = 2.0; // clamped to 1: comes free at the next update
     system.update(0.0);
     EXPECT_EQ(leaving->velocity, Vec2(5, 0));
     EXPECT_EQ(returning->velocity, Vec2(10, 0));
@@ -245,7 +251,7 @@ TEST_F(ParticleDrawing, CentreOfTheSpriteSitsOnThePosition)
     p->scale = Vec2(2, 3);
     p->rotation = 90;
     p->colour = ColorF(1.0f, 0.5f, 0.0f, 0.25f);
-    addAt(system, {1, 1});  // no picture: not drawn
+    addAt(system, {1, 1}); // no picture: not drawn
     recorder.beginFrame();
     system.draw();
     ASSERT_EQ(draws().size(), 1u);

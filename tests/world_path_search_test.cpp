@@ -83,9 +83,9 @@ TEST(PathSearch, EveryNodeGoesBackToThePoolAfterARoute)
     g_levelGrid[gridIndex(4, 3)] = kCellFree;
     g_levelGrid[gridIndex(4, 4)] = kCellFree;
     g_pathMoverType = 0;
-    for (auto [start, goal] : {std::pair{MapSearchNode{0, 0}, MapSearchNode{13, 8}},
-                               std::pair{MapSearchNode{2, 2}, MapSearchNode{2, 2}},
-                               std::pair{MapSearchNode{3, 3}, MapSearchNode{5, 4}}}) {
+    for (auto [start, goal] :
+         {std::pair{MapSearchNode{0, 0}, MapSearchNode{13, 8}}, std::pair{MapSearchNode{2, 2}, MapSearchNode{2, 2}},
+          std::pair{MapSearchNode{3, 3}, MapSearchNode{5, 4}}}) {
         AStarSearch<MapSearchNode> search(1000);
         search.SetStartAndGoalStates(start, goal);
         unsigned state;
@@ -107,6 +107,7 @@ struct CostCase {
 
 TEST(PathSearch, TileCostByMoverType)
 {
+    // clang-format off
     const CostCase cases[] = {
         {kCellPath, 4, 9},        {kCellPath, 14, 9},        {kCellPath, 15, 0},        {kCellPath, 0, 0},
         {kCellPath, 1, 0},        {kCellEndpoint, 4, 0},     {kCellEndpoint, 0, 0},     {kCellSpecialAll, 14, 0},
@@ -116,6 +117,7 @@ TEST(PathSearch, TileCostByMoverType)
         {kCellFree, 0, 9},        {kCellUnit, 15, 9},        {kCellUnit, 0, 9},         {-5, 0, 9},
         {43, 0, 9},
     };
+    // clang-format on
     for (const CostCase& c : cases) {
         g_levelGrid[gridIndex(3, 4)] = c.cell;
         g_pathMoverType = c.mover;
@@ -154,8 +156,8 @@ bool reachable(int sx, int sy, int gx, int gy)
 
 TEST(PathSearch, FindsARouteExactlyWhenOneExists)
 {
-    const int32_t codes[] = {kCellFree, kCellPath, kCellPath, kCellPath, kCellUnit, kCellEndpoint,
-                             kCellSpecialSome, kCellSpecialAll, kCellUnitOnSome, kCellUnitOnAll};
+    const int32_t codes[] = {kCellFree,     kCellPath,        kCellPath,       kCellPath,       kCellUnit,
+                             kCellEndpoint, kCellSpecialSome, kCellSpecialAll, kCellUnitOnSome, kCellUnitOnAll};
     const int32_t movers[] = {0, 1, 4, 14, 15, 17};
     randomSeed(2024);
     int routes = 0;

@@ -49,7 +49,7 @@ TEST_F(Profiles, LoadReadsTheSlotsKeysAndSelectsIt)
     iniWriteInt("ETE2", 10);
     iniWriteInt("shop2_10", 1);
     iniWriteInt("shop2_15", 901);
-    iniWriteInt("Star5_1", 1);  // another slot's keys stay unread
+    iniWriteInt("Star5_1", 1); // another slot's keys stay unread
     g_profileProgress[1][400] = 5;
     g_resumeDialogOpen = 1;
     g_abilityUnlocked[1] = 1;
@@ -94,16 +94,28 @@ TEST_F(Profiles, MissingKeysGiveTheDefaults)
 
 TEST_F(Profiles, StoredIndicesOutOfRangeReadAsZero)
 {
-    struct Case { const char* key; int32_t stored; int32_t* read; int32_t expected; };
+    struct Case {
+        const char* key;
+        int32_t stored;
+        int32_t* read;
+        int32_t expected;
+    };
     const Case cases[] = {
-        {"shop1_0", 5, &g_profileProgress[0][0], 0},   {"shop1_1", 4, &g_profileProgress[0][1], 4},
-        {"shop1_2", 3, &g_profileProgress[0][2], 0},   {"shop1_9", 2, &g_profileProgress[0][9], 2},
-        {"shop1_4", -1, &g_profileProgress[0][4], 0},  {"shop1_10", 7, &g_profileProgress[0][10], 0},
-        {"shop1_12", 9000, &g_profileProgress[0][12], 9000}, {"NTRP1_1", 4, &g_trophyGrade[0], 0},
-        {"NTRP1_7", 3, &g_trophyGrade[6], 3},          {"ETE1", 14, &g_hintId, 0},
+        {"shop1_0", 5, &g_profileProgress[0][0], 0},
+        {"shop1_1", 4, &g_profileProgress[0][1], 4},
+        {"shop1_2", 3, &g_profileProgress[0][2], 0},
+        {"shop1_9", 2, &g_profileProgress[0][9], 2},
+        {"shop1_4", -1, &g_profileProgress[0][4], 0},
+        {"shop1_10", 7, &g_profileProgress[0][10], 0},
+        {"shop1_12", 9000, &g_profileProgress[0][12], 9000},
+        {"NTRP1_1", 4, &g_trophyGrade[0], 0},
+        {"NTRP1_7", 3, &g_trophyGrade[6], 3},
+        {"ETE1", 14, &g_hintId, 0},
         {"ETE1", 13, &g_hintId, 13},
     };
-    struct Clamp { int32_t stored, read; };
+    struct Clamp {
+        int32_t stored, read;
+    };
     for (Clamp c : {Clamp{-5, -1}, Clamp{20, 20}, Clamp{21, 20}, Clamp{7, 7}}) {
         iniWriteInt("LVPR1", c.stored);
         profileLoad(1);

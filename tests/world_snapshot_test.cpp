@@ -160,7 +160,7 @@ TEST_F(Snapshot, FileIsTheLayoutByteForByte)
     g_kestraneType[5] = 3;
     g_enemyHp[68] = -2;
     g_enemyFormFlag18[48] = 1;
-    g_enemyFormFlag18[40] = 1;  // not stored
+    g_enemyFormFlag18[40] = 1; // not stored
     g_money = 0x01020304;
     g_hintId = 13;
     g_levelGrid[gridIndex(2, 3)] = -16;
@@ -186,6 +186,7 @@ TEST_F(Snapshot, FileIsTheLayoutByteForByte)
 }
 
 // The stored arrays in the order of their blocks; null marks a reserved block.
+// clang-format off
 const std::vector<int32_t*> kBlockArrays = {
     g_kestraneAttacking, g_kestraneType,     nullptr,           g_walkPathX,          g_walkPathY,
     g_shotLevel,         nullptr,            nullptr,           nullptr,              g_enemyDotTicks,
@@ -198,12 +199,16 @@ const std::vector<int32_t*> kBlockArrays = {
     g_enemyHpScale,      g_enemyFormFlag8,   g_enemyFormFlag10, g_enemyChildFlag2,    g_enemyFormFlag16,
     g_enemyChildFlag16,  g_enemyFormFlag18,
 };
+// clang-format on
 
 // The 18 values after the blocks; null marks a reserved place.
 const std::vector<int32_t*> kStoredValues = {
-    &g_waveIndex, &g_round,     &g_nextRoundCountdown, &g_enemiesSpawned, &g_spawnArrowFade, &g_waveHalf,
-    nullptr,      &g_spawnCountdown, &g_money,        &g_points,         &g_lives,          &g_startLives,
-    &g_starsCollected, &g_enemiesKilled, nullptr,     &g_difficulty,     &g_tutorialStep,   &g_hintId,
+    &g_waveIndex,      &g_round,          &g_nextRoundCountdown,
+    &g_enemiesSpawned, &g_spawnArrowFade, &g_waveHalf,
+    nullptr,           &g_spawnCountdown, &g_money,
+    &g_points,         &g_lives,          &g_startLives,
+    &g_starsCollected, &g_enemiesKilled,  nullptr,
+    &g_difficulty,     &g_tutorialStep,   &g_hintId,
 };
 
 constexpr int kValuesEntry = 3250;
@@ -264,7 +269,7 @@ TEST_F(Snapshot, EveryStoredFieldIsReadFromItsOwnEntry)
     // value the checks accept; the values and cells each hold their own value.
     std::vector<int32_t> image(3570, 0);
     auto markedSlot = [](int k) { return k < 46 ? k : 48; };
-    auto marker = [](int k) { return k == 30 ? 102 : 1; };  // block 30 holds sheet rows
+    auto marker = [](int k) { return k == 30 ? 102 : 1; }; // block 30 holds sheet rows
     for (int k = 0; k < 47; ++k) image[70 * k + markedSlot(k)] = marker(k);
     const int32_t values[18] = {2, 3, 4, 5, 6, 0, 777, 8, 9, 10, 11, 12, 13, 14, 999, 1, 16, 17};
     for (int i = 0; i < 18; ++i) image[kValuesEntry + i] = values[i];
@@ -275,7 +280,7 @@ TEST_F(Snapshot, EveryStoredFieldIsReadFromItsOwnEntry)
         }
     }
     std::vector<uint8_t> bytes(14281, 0);
-    std::memcpy(bytes.data(), image.data(), 4 * image.size());  // little-endian host
+    std::memcpy(bytes.data(), image.data(), 4 * image.size()); // little-endian host
     writeFile(1, bytes);
     for (int32_t* array : kBlockArrays)
         if (array) std::fill(array, array + kSlots, 55);
@@ -343,6 +348,7 @@ TEST_F(Snapshot, DamagedSnapshotsAreRefused)
     fillLevel();
     gameSaveSnapshot();
     const std::vector<uint8_t> good = fileBytes(1);
+    // clang-format off
     const Damage cases[] = {
         {"enemy type 19", 70 * 31 + 4, 19},    {"unit type 8", 70 + 2, 8},
         {"enemy state 5", 70 * 29 + 1, 5},     {"sheet row 101", 70 * 30, 101},
@@ -353,6 +359,7 @@ TEST_F(Snapshot, DamagedSnapshotsAreRefused)
         {"grid code -300", 3270 + 5, -300},    {"cell unit type 9", 3420 + 7, 9},
         {"unit x off the grid", 70 * 12 + 1, 66 * 14},
     };
+    // clang-format on
     for (const Damage& d : cases) {
         std::vector<uint8_t> bytes = good;
         std::memcpy(&bytes[4 * d.entry], &d.value, 4);

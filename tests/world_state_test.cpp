@@ -16,6 +16,7 @@ struct StartValue {
 
 TEST(ResetGlobals, EveryIntegerGlobalTakesItsStartValue)
 {
+    // clang-format off
     const StartValue cases[] = {
         {"g_inGame", &g_inGame, 0},           {"g_levelPhase", &g_levelPhase, 0},
         {"g_running", &g_running, 1},         {"g_lexiconSelection", &g_lexiconSelection, -1},
@@ -36,6 +37,7 @@ TEST(ResetGlobals, EveryIntegerGlobalTakesItsStartValue)
         {"g_kestraneReload[59]", &g_kestraneReload[59], -1}, {"g_pathX[799]", &g_pathX[799], -1},
         {"g_cellKestraneType[125]", &g_cellKestraneType[125], -1},
     };
+    // clang-format on
     for (const StartValue& c : cases) {
         *c.global = 12345;
     }

@@ -16,8 +16,8 @@ protected:
     void SetUp() override
     {
         RecordingTest::SetUp();
-        ASSERT_TRUE(pngLoadFileTex(&g_texStory, folder.write("story.png", pngFilled(960, 640, 0xFFFFFFFF)).c_str(), false,
-                                   false));
+        ASSERT_TRUE(pngLoadFileTex(&g_texStory, folder.write("story.png", pngFilled(960, 640, 0xFFFFFFFF)).c_str(),
+                                   false, false));
         storyBuild();
     }
     void TearDown() override
@@ -72,13 +72,13 @@ TEST_F(Story, PanelsTakeOverAfterTheirShowTime)
     EXPECT_DOUBLE_EQ(s[0].elapsed, 0.016);
     s[0].elapsed = 9.0;
     storyUpdate(s, 1.0);
-    EXPECT_EQ(activeIndex(s), 0);  // exactly 10 s stays
+    EXPECT_EQ(activeIndex(s), 0); // exactly 10 s stays
     storyUpdate(s, 0.001);
     EXPECT_EQ(activeIndex(s), 1);
     storyUpdate(s, 10.5);
     EXPECT_EQ(activeIndex(s), 2);
     storyUpdate(s, 100.0);
-    EXPECT_EQ(activeIndex(s), 2);  // the last panel stays
+    EXPECT_EQ(activeIndex(s), 2); // the last panel stays
     EXPECT_DOUBLE_EQ(s[2].elapsed, 100.0);
     // Panels already shown keep their time.
     EXPECT_GT(s[0].elapsed, 10.0);
@@ -110,9 +110,9 @@ TEST_F(Story, PicturesFadeInFromThirtyPercent)
     storyUpdate(s, 0.25);
     recorder.beginFrame();
     storyDraw(s);
-    ASSERT_EQ(draws().size(), 4u);  // no caption font
-    EXPECT_EQ(draws()[0].colour, 0xCCFFFFFFu);  // 0.3 + 0.5 = 0.8
-    EXPECT_EQ(draws()[1].colour, 0x4DFFFFFFu);  // not shown yet: 0.3
+    ASSERT_EQ(draws().size(), 4u);             // no caption font
+    EXPECT_EQ(draws()[0].colour, 0xCCFFFFFFu); // 0.3 + 0.5 = 0.8
+    EXPECT_EQ(draws()[1].colour, 0x4DFFFFFFu); // not shown yet: 0.3
     EXPECT_EQ(draws()[0].source, s[0].source);
     EXPECT_EQ(draws()[0].transform.apply(Vec2(0, 0)), Vec2(72, 51));
 }
@@ -134,8 +134,8 @@ TEST_F(Story, CaptionIsTypedAtFiftyLettersASecond)
 {
     const std::string dif = "TABLE\n0,1\n\"EXCEL\"\nVECTORS\n0,3\n\"\"\nTUPLES\n0,2\n\"\"\nDATA\n0,0\n\"\"\n"
                             "-1,0\nBOT\n1,0\n\"TEXT_TITLE\"\n1,0\n\"Deutsch\"\n1,0\n\"English\"\n"
-                            "-1,0\nBOT\n1,0\n\"TEXT_STORY_2_2\"\n1,0\n\"" + std::string(30, 'A') + "\"\n1,0\n\"" +
-                            std::string(30, 'A') + "\"\n-1,0\nEOD\n";
+                            "-1,0\nBOT\n1,0\n\"TEXT_STORY_2_2\"\n1,0\n\"" +
+                            std::string(30, 'A') + "\"\n1,0\n\"" + std::string(30, 'A') + "\"\n-1,0\nEOD\n";
     ArchiveFixture archive({{"alleSprachenTexte.dif", bytesOfText(dif)}});
     ASSERT_TRUE(CLanguageTexts::instance()->loadFromDif("alleSprachenTexte.dif"));
     Texture* page = nullptr;
@@ -144,7 +144,10 @@ TEST_F(Story, CaptionIsTypedAtFiftyLettersASecond)
     StoryPanel panel = g_storyPanels[1][1];
     panel.font = &font;
     panel.active = true;
-    struct Case { double elapsed; size_t letters; };
+    struct Case {
+        double elapsed;
+        size_t letters;
+    };
     for (Case c : {Case{0.1, 5}, Case{0.59, 29}, Case{0.6, 30}, Case{4.0, 30}}) {
         panel.elapsed = c.elapsed;
         recorder.beginFrame();

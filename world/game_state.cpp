@@ -2,9 +2,9 @@
 #include "world/game_state.h"
 
 #include <algorithm>
-#include <iterator>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "world/level_layout.h"
 #include "world/level_tables.h"
@@ -164,10 +164,10 @@ void resetTutorialAndNameEntry()
 
 void resetLevelControls()
 {
-    for (int32_t* v : {&g_cellPlaceable, &g_placeRequest, &g_altCursor, &g_hoveredWeapon, &g_mouseOnEnemy,
-                       &g_formChangeCountdown, &g_trophyPopup, &g_trophyPopupTimer, &g_speedButtonHover,
-                       &g_hintButtonHover, &g_quitConfirmHover, &g_playDialogCloseHover, &g_resumeDialogHoverYes,
-                       &g_resumeDialogHoverNo}) {
+    for (int32_t* v :
+         {&g_cellPlaceable, &g_placeRequest, &g_altCursor, &g_hoveredWeapon, &g_mouseOnEnemy, &g_formChangeCountdown,
+          &g_trophyPopup, &g_trophyPopupTimer, &g_speedButtonHover, &g_hintButtonHover, &g_quitConfirmHover,
+          &g_playDialogCloseHover, &g_resumeDialogHoverYes, &g_resumeDialogHoverNo}) {
         *v = 0;
     }
 }
@@ -185,8 +185,8 @@ void resetLevelTables()
         std::fill(std::begin(row), std::end(row), 0);
     }
     for (int32_t* v : {&g_pathLength, &g_spawnCountdown, &g_lives, &g_startLives, &g_money, &g_levelGoldTens,
-                       &g_levelGoldUnits, &g_points, &g_starsCollected, &g_enemiesKilled, &g_type12Bonus,
-                       &g_exitFlash, &g_exitFlashFrame, &g_levelEndState}) {
+                       &g_levelGoldUnits, &g_points, &g_starsCollected, &g_enemiesKilled, &g_type12Bonus, &g_exitFlash,
+                       &g_exitFlashFrame, &g_levelEndState}) {
         *v = 0;
     }
     std::fill(std::begin(g_weaponUnlocked), std::end(g_weaponUnlocked), 0);

@@ -26,8 +26,14 @@ private:
     const uint8_t* m_data;
 };
 
-bool isEnemyType(int32_t v) { return v >= 1 && v <= kEnemyTypes; }
-bool isWaveType(int32_t v) { return v == 0 || isEnemyType(v) || v == kRandomLowType || v == kRandomHighType; }
+bool isEnemyType(int32_t v)
+{
+    return v >= 1 && v <= kEnemyTypes;
+}
+bool isWaveType(int32_t v)
+{
+    return v == 0 || isEnemyType(v) || v == kRandomLowType || v == kRandomHighType;
+}
 
 // The round count in force after the casual cut.
 int32_t effectiveRoundCount(const LevelBytes& bytes)

@@ -11,9 +11,9 @@
 
 constexpr int kLevelFileRows = 35;
 constexpr int kLevelFileRowBytes = 83;
-constexpr int kLevelFileValues = 80; // value bytes at the start of each row
+constexpr int kLevelFileValues = 80;                                    // value bytes at the start of each row
 constexpr size_t kLevelFileBytes = kLevelFileRows * kLevelFileRowBytes; // 2905
-constexpr int kLevelCodeBase = 64;   // a value v is stored as the byte v + 64
+constexpr int kLevelCodeBase = 64;                                      // a value v is stored as the byte v + 64
 
 // Rows of the file. A wave table is a block of one row per entry point: entry point p's
 // (0-based) values are in the block's first row + p.
@@ -33,8 +33,8 @@ namespace startColumn {
 constexpr int round = 0;        // the round counter at the start
 constexpr int roundsByFive = 1; // rounds of the level / 5
 constexpr int livesByFive = 2;
-constexpr int goldTens = 3;     // base gold / 10
-constexpr int goldUnits = 4;    // base gold % 10
+constexpr int goldTens = 3;       // base gold / 10
+constexpr int goldUnits = 4;      // base gold % 10
 constexpr int firstUnitFlag = 10; // unit types 4..7 may be built: flags in columns 10..13
 } // namespace startColumn
 constexpr int kLevelUnitFlags = 4;
@@ -62,7 +62,10 @@ constexpr int kMaxEnemySpeed = 66;
 constexpr int kMaxHpScale = 26;
 
 // The column of wave w's first or second group.
-constexpr int levelWaveColumn(int wave, bool secondGroup) { return secondGroup ? wave + kSecondGroupOffset : wave; }
+constexpr int levelWaveColumn(int wave, bool secondGroup)
+{
+    return secondGroup ? wave + kSecondGroupOffset : wave;
+}
 
 // Index of the byte of (row, column) in the file.
 constexpr size_t levelFileByte(int row, int column)

@@ -22,7 +22,10 @@ namespace {
 
 constexpr int kLastLevel = 19;
 
-void loadPicture(Texture** slot, const char* name) { pngLoadFileTex(slot, name, true, false); }
+void loadPicture(Texture** slot, const char* name)
+{
+    pngLoadFileTex(slot, name, true, false);
+}
 
 void loadLevelPictures(int level)
 {

@@ -4,10 +4,10 @@
 #pragma once
 
 enum LevelStartMode : int {
-    kStartNewGame = 1,   // continue with the profile's progress
-    kStartChosen = 2,    // exactly this level
-    kStartReplay = 5,    // the same level again, keeping the unit types of the slots
-    kStartResume = 99,   // the saved level from its snapshot
+    kStartNewGame = 1, // continue with the profile's progress
+    kStartChosen = 2,  // exactly this level
+    kStartReplay = 5,  // the same level again, keeping the unit types of the slots
+    kStartResume = 99, // the saved level from its snapshot
 };
 
 void gameStartLevel(int level, int mode);

@@ -111,12 +111,13 @@ void fillFirst(T (&table)[N], int count, T value)
 void levelResetSlots(bool keepUnitTypes)
 {
     const int n = kLevelStartSlots;
-    for (int32_t* field : {g_kestraneState, g_kestraneX, g_kestraneY, g_kestraneLevel, g_kestraneFrame,
-                           g_kestraneSheetCol, g_kestraneSheetRow, g_enemyState, g_enemyType, g_enemyFrame,
-                           g_enemyWalkDir, g_enemyCarriesStar, g_enemySheetRow, g_enemySpeed, g_enemyHp,
-                           g_enemySlowTimer, g_enemyHpScale, g_enemyFormFlag8, g_enemyFormFlag15,
-                           g_enemyFormFlag10, g_enemyChildFlag2, g_enemyFormFlag16, g_enemyChildFlag16,
-                           g_enemyFormFlag18, g_enemyChildFlag18, g_enemyNeedsPath, g_enemyDotTicks}) {
+    for (int32_t* field :
+         {g_kestraneState,    g_kestraneX,        g_kestraneY,        g_kestraneLevel,   g_kestraneFrame,
+          g_kestraneSheetCol, g_kestraneSheetRow, g_enemyState,       g_enemyType,       g_enemyFrame,
+          g_enemyWalkDir,     g_enemyCarriesStar, g_enemySheetRow,    g_enemySpeed,      g_enemyHp,
+          g_enemySlowTimer,   g_enemyHpScale,     g_enemyFormFlag8,   g_enemyFormFlag15, g_enemyFormFlag10,
+          g_enemyChildFlag2,  g_enemyFormFlag16,  g_enemyChildFlag16, g_enemyFormFlag18, g_enemyChildFlag18,
+          g_enemyNeedsPath,   g_enemyDotTicks}) {
         std::fill(field, field + n, 0);
     }
     for (int32_t* field : {g_kestraneReload, g_kestraneMeleeTarget, g_kestraneTarget, g_shotTarget, g_shotEnemyX,
@@ -131,8 +132,8 @@ void levelResetSlots(bool keepUnitTypes)
         fillFirst(g_kestraneAttacking, n, 0);
     }
     for (int p = 0; p < kEntryPoints; ++p) {
-        for (int32_t* row : {g_waveEnemyType[p], g_waveEnemyCount[p], g_waveSpawnGap[p], g_waveHpScale[p],
-                             g_waveSpeed[p]}) {
+        for (int32_t* row :
+             {g_waveEnemyType[p], g_waveEnemyCount[p], g_waveSpawnGap[p], g_waveHpScale[p], g_waveSpeed[p]}) {
             std::fill(row, row + kWaveColumns, 0);
         }
     }
@@ -141,8 +142,8 @@ void levelResetSlots(bool keepUnitTypes)
 
 void levelResetShots()
 {
-    for (int32_t* field : {g_shotActive, g_shotKind, g_shotLevel, g_shotImpactX, g_shotImpactY, g_shotTargetX,
-                           g_shotTargetY}) {
+    for (int32_t* field :
+         {g_shotActive, g_shotKind, g_shotLevel, g_shotImpactX, g_shotImpactY, g_shotTargetX, g_shotTargetY}) {
         std::fill(field, field + kShotCapacity, 0);
     }
 }

@@ -31,8 +31,8 @@ int32_t motionPathLength(const MotionPath& path)
     return static_cast<int32_t>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
 }
 
-void motionPathInit(MotionPath& path, int32_t startX, int32_t startY, int32_t targetX, int32_t targetY,
-                    double speed, double scale, const Rect* source)
+void motionPathInit(MotionPath& path, int32_t startX, int32_t startY, int32_t targetX, int32_t targetY, double speed,
+                    double scale, const Rect* source)
 {
     path.startX = startX;
     path.startY = startY;

@@ -19,9 +19,15 @@ constexpr double kHitBurstLifetime = 0.15;
 
 enum WindValue { kWindRange, kWindDirection, kWindSpread, kWindType, kWindSpeed, kWindFadeIn };
 
-int r(int n) { return randomDraw() % n; }
+int r(int n)
+{
+    return randomDraw() % n;
+}
 // -1 .. just below 1, from one draw.
-double signedUnit() { return (r(2000) - 1000) / 1000.0; }
+double signedUnit()
+{
+    return (r(2000) - 1000) / 1000.0;
+}
 
 ColorF rgb(uint32_t hex, float alpha = 1.0f)
 {
@@ -210,8 +216,7 @@ std::unique_ptr<Particle> BubbleParticleFactory::create(ParticleSpawner& s)
 
 GameParticleSystem::GameParticleSystem()
     : ParticleSystem(Vec2(0.0f, 0.0f), Vec2(kScreenWidth, kScreenHeight), kGameMaxParticles)
-{
-}
+{}
 
 void GameParticleSystem::spawnHitBurst(const Vec2* position, int32_t preset, int32_t rate)
 {

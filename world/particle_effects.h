@@ -53,6 +53,12 @@ extern GameParticleSystem* g_particleSystem;
 void mainCreateParticleSystem();
 
 // Source rectangles in the particle atlas.
-constexpr Rect particleFragment(int k) { return {30 * k, 184, 30 * k + 30, 214}; }
-constexpr Rect particleStreak(int k) { return {45 * k, 249, 45 * k + 45, 284}; }
+constexpr Rect particleFragment(int k)
+{
+    return {30 * k, 184, 30 * k + 30, 214};
+}
+constexpr Rect particleStreak(int k)
+{
+    return {45 * k, 249, 45 * k + 45, 284};
+}
 constexpr Rect kParticleBubble{234, 251, 264, 281};

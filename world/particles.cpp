@@ -90,8 +90,7 @@ void ParticleSpawner::emit(ParticleSystem& system, double seconds)
 
 ParticleSystem::ParticleSystem(Vec2 min, Vec2 max, int32_t maxCount)
     : boundsMin(min), boundsMax(max), maxParticles(maxCount)
-{
-}
+{}
 
 bool ParticleSystem::add(std::unique_ptr<Particle>& particle)
 {
@@ -206,8 +205,7 @@ void ParticleSystem::applyBorder(size_t index)
             }
         }
         return;
-    default:
-        return;
+    default: return;
     }
 }
 

@@ -14,13 +14,13 @@ class ParticleSystem;
 class ParticleSpawner;
 
 struct ColorKey {
-    double time = 0.0;  // seconds of age
+    double time = 0.0; // seconds of age
     ColorF colour;
     ColorKey(double t, const ColorF& c) : time(t), colour(c) {}
 };
 
 struct SpriteFrame {
-    const Texture* texture = nullptr;  // not owned; null = not drawn
+    const Texture* texture = nullptr; // not owned; null = not drawn
     Rect source;
 };
 
@@ -45,16 +45,16 @@ public:
     Vec2 scale{1.0f, 1.0f};
     Vec2 scaleVelocity;
     Vec2 scaleAcceleration;
-    double rotation = 0.0;  // degrees
+    double rotation = 0.0; // degrees
     double rotationSpeed = 0.0;
     double rotationAcceleration = 0.0;
     ColorF colour{1.0f, 1.0f, 1.0f, 1.0f};
     ColorF startColour{1.0f, 1.0f, 1.0f, 1.0f};
     ColorF endColour{1.0f, 1.0f, 1.0f, 1.0f};
-    std::vector<ColorKey> colourKeys;  // ascending by time
+    std::vector<ColorKey> colourKeys; // ascending by time
     int32_t colourMode = kColourFixed;
     double age = 0.0;
-    double lifetime = -1.0;            // negative: lives until removed otherwise
+    double lifetime = -1.0; // negative: lives until removed otherwise
     bool frozen = false;
     bool stuck = false;
     bool releasable = false;
@@ -80,11 +80,11 @@ public:
     void emit(ParticleSystem& system, double seconds);
 
     double emitAccumulator = 0.0;
-    ParticleFactory* factory;  // not owned; null = plain particles
+    ParticleFactory* factory; // not owned; null = plain particles
     int32_t emittedCount = 0;
     Vec2 spreadRadius{1.0f, 1.0f};
-    int32_t rate = 10;         // particles per second
-    int32_t maxCount = -1;     // -1 = no limit
+    int32_t rate = 10;     // particles per second
+    int32_t maxCount = -1; // -1 = no limit
 };
 
 class ParticleForce : public Particle {
@@ -106,7 +106,7 @@ public:
     void update(double seconds);
     void draw() const;
 
-    std::vector<std::unique_ptr<Particle>> particles;  // in the order added
+    std::vector<std::unique_ptr<Particle>> particles; // in the order added
     std::vector<ParticleSpawner*> spawners;
     std::vector<ParticleForce*> forces;
     Vec2 boundsMin;

@@ -45,9 +45,15 @@ float MapSearchNode::GoalDistanceEstimate(const MapSearchNode& goal) const
     return dx * dx + dy * dy;
 }
 
-bool MapSearchNode::IsGoal(const MapSearchNode& goal) const { return IsSameState(goal); }
+bool MapSearchNode::IsGoal(const MapSearchNode& goal) const
+{
+    return IsSameState(goal);
+}
 
-bool MapSearchNode::IsSameState(const MapSearchNode& other) const { return x == other.x && y == other.y; }
+bool MapSearchNode::IsSameState(const MapSearchNode& other) const
+{
+    return x == other.x && y == other.y;
+}
 
 bool MapSearchNode::GetSuccessors(AStarSearch<MapSearchNode>* search, const MapSearchNode* parent) const
 {
@@ -61,7 +67,10 @@ bool MapSearchNode::GetSuccessors(AStarSearch<MapSearchNode>* search, const MapS
     return true;
 }
 
-float MapSearchNode::GetCost(const MapSearchNode&) const { return static_cast<float>(tileCost(x, y)); }
+float MapSearchNode::GetCost(const MapSearchNode&) const
+{
+    return static_cast<float>(tileCost(x, y));
+}
 
 bool gameFindPath(int32_t sx, int32_t sy, int32_t gx, int32_t gy)
 {

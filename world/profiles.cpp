@@ -24,7 +24,7 @@ namespace {
 constexpr int kResetTrophyKeys = 5;
 constexpr int32_t kHighestHintId = 13;
 constexpr int32_t kLevelsReachable = 20;
-constexpr int kNameReadBytes = 31;  // at most 30 characters and the terminator
+constexpr int kNameReadBytes = 31; // at most 30 characters and the terminator
 
 std::string key(const char* format, int a, int b)
 {
@@ -33,10 +33,19 @@ std::string key(const char* format, int a, int b)
     return text;
 }
 
-std::string key(const char* format, int n) { return profileKey(format, n); }
-std::string statusKey(int level, int n) { return key("Star%d_%d", level, n); }
+std::string key(const char* format, int n)
+{
+    return profileKey(format, n);
+}
+std::string statusKey(int level, int n)
+{
+    return key("Star%d_%d", level, n);
+}
 
-void clearNameInput() { std::memset(g_nameInput, 0, kNamePadding); }
+void clearNameInput()
+{
+    std::memset(g_nameInput, 0, kNamePadding);
+}
 
 void readSlot(int n)
 {
@@ -160,9 +169,15 @@ std::string profileKey(const char* format, int n)
     return text;
 }
 
-std::string profileSavedLevelKey(int n) { return n == 1 ? std::string("OLD") : profileKey("OLD%d", n); }
+std::string profileSavedLevelKey(int n)
+{
+    return n == 1 ? std::string("OLD") : profileKey("OLD%d", n);
+}
 
-std::string profileProgressKey(int n, int entry) { return key("shop%d_%d", n, entry); }
+std::string profileProgressKey(int n, int entry)
+{
+    return key("shop%d_%d", n, entry);
+}
 
 void profileReadProgress(int n, int count)
 {
@@ -171,8 +186,8 @@ void profileReadProgress(int n, int count)
     }
     for (int e = 0; e < count; ++e) {
         const std::string name = profileProgressKey(n, e);
-        g_profileProgress[n - 1][e] = e <= kProgressAbility2 ? readIndex(name, 0, highestShopLevel(e))
-                                                            : iniReadInt(name.c_str(), 0);
+        g_profileProgress[n - 1][e] =
+            e <= kProgressAbility2 ? readIndex(name, 0, highestShopLevel(e)) : iniReadInt(name.c_str(), 0);
     }
 }
 

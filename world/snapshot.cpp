@@ -35,7 +35,10 @@ bool inRange(int32_t v)
 {
     return v >= Lo && v <= Hi;
 }
-bool anyValue(int32_t) { return true; }
+bool anyValue(int32_t)
+{
+    return true;
+}
 bool enemyStateValue(int32_t v)
 {
     return inRange<kEnemyFree, kEnemyKilled>(v) || inRange<kEnemyLastStage, kEnemyFirstStage>(v);
@@ -45,16 +48,20 @@ bool sheetRowValue(int32_t v)
     return v == sheetRowTop(kRowWalkDown) || v == sheetRowTop(kRowWalkUp) || v == sheetRowTop(kRowWalkRight) ||
            v == sheetRowTop(kRowWalkLeft);
 }
-bool shotKindValue(int32_t v) { return inRange<-1, kKestraneMortar>(v) || v == kShotKindStar; }
+bool shotKindValue(int32_t v)
+{
+    return inRange<-1, kKestraneMortar>(v) || v == kShotKindStar;
+}
 
 constexpr auto kFlag = inRange<0, 1>;
 constexpr auto kEnemySlotOrNone = inRange<-1, kWorkingSlots - 1>;
 
 struct Block {
-    int32_t* field;  // null: reserved, written as 0
+    int32_t* field; // null: reserved, written as 0
     ValueCheck valid;
 };
 
+// clang-format off
 const Block kBlocks[kLastBlock + 1] = {
     {g_kestraneAttacking, kFlag},          {g_kestraneType, inRange<kKestraneNone, kKestraneMortar>},
     {nullptr, anyValue},                   {g_walkPathX, inRange<-1, kGridColumns - 1>},
@@ -82,12 +89,14 @@ const Block kBlocks[kLastBlock + 1] = {
     {g_enemyFormFlag16, kFlag},            {g_enemyChildFlag16, kFlag},
     {g_enemyFormFlag18, kFlag},
 };
+// clang-format on
 
 struct Value {
-    int32_t* value;  // null: reserved
+    int32_t* value; // null: reserved
     ValueCheck valid;
 };
 
+// clang-format off
 const Value kValues[18] = {
     {&g_waveIndex, inRange<1, kSecondGroupOffset>}, {&g_round, inRange<0, INT32_MAX>},
     {&g_nextRoundCountdown, anyValue},             {&g_enemiesSpawned, inRange<0, INT32_MAX>},
@@ -99,6 +108,7 @@ const Value kValues[18] = {
     {nullptr, anyValue},                           {&g_difficulty, kFlag},
     {&g_tutorialStep, inRange<0, 200>},            {&g_hintId, inRange<0, 20>},
 };
+// clang-format on
 
 // Block 46 keeps only slots 0..29, 48 and 49: the values and the grid overlay the rest.
 bool slotStored(int block, int slot)
@@ -106,7 +116,10 @@ bool slotStored(int block, int slot)
     return block < kLastBlock || slot < 30 || slot == 48 || slot == 49;
 }
 
-int gridEntry(int start, int x, int y) { return start + kGridColumns * y + x; }
+int gridEntry(int start, int x, int y)
+{
+    return start + kGridColumns * y + x;
+}
 
 void buildImage()
 {
@@ -238,7 +251,10 @@ bool snapshotReadChecked()
     return imageValid();
 }
 
-int32_t snapshotDifficulty() { return g_snapshotImage[kValuesStart + 15]; }
+int32_t snapshotDifficulty()
+{
+    return g_snapshotImage[kValuesStart + 15];
+}
 
 void gameLoadSnapshot()
 {

@@ -6,7 +6,7 @@
 #include <string>
 
 constexpr int kSnapshotEntries = 3570;
-constexpr size_t kSnapshotBytes = kSnapshotEntries * 4 + 1;  // 14281
+constexpr size_t kSnapshotBytes = kSnapshotEntries * 4 + 1; // 14281
 
 extern int32_t g_snapshotImage[kSnapshotEntries];
 

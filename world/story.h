@@ -12,19 +12,19 @@ class CBitmapFont;
 
 struct StoryPanel {
     bool active = false;
-    double elapsed = 0.0;         // seconds the panel has been current
-    Rect source;                  // in the story picture
-    Vec2 position;                // screen point of the source's top-left corner
+    double elapsed = 0.0; // seconds the panel has been current
+    Rect source;          // in the story picture
+    Vec2 position;        // screen point of the source's top-left corner
     std::string textKey;
     Rect textRect;
-    const Texture* picture = nullptr;  // not owned
+    const Texture* picture = nullptr; // not owned
     double fadeTime = 0.5;
     int32_t charsPerSecond = 50;
-    const CBitmapFont* font = nullptr;  // not owned
+    const CBitmapFont* font = nullptr; // not owned
     ColorF textColour{0.0f, 0.0f, 0.0f, 1.0f};
     int32_t textSize = 24;
     int32_t textFormat = 0;
-    double showTime = 10.0;       // seconds after which the next panel takes over
+    double showTime = 10.0; // seconds after which the next panel takes over
 };
 
 constexpr int kStorySequences = 3;

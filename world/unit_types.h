@@ -11,7 +11,7 @@
 
 // Enemy types, as the wave rows, the enemy table and the snapshot hold them.
 enum EnemyType : int32_t {
-    kEnemyNone = 0,  // a free slot; also the mover the placement check rates the grid for
+    kEnemyNone = 0, // a free slot; also the mover the placement check rates the grid for
     kEnemyBeetle = 1,
     kEnemySmallSlime = 2,
     kEnemyBoar = 3,
@@ -20,7 +20,7 @@ enum EnemyType : int32_t {
     kEnemyImp = 6,
     kEnemyGolem = 7,
     kEnemySkeleton = 8,
-    kEnemyMiddleSlime = 9,  // a slime between its two forms
+    kEnemyMiddleSlime = 9, // a slime between its two forms
     kEnemySlime = 10,
     kEnemySlimeKing = 11,
     kEnemyThief = 12,
@@ -38,28 +38,28 @@ constexpr int32_t kSplitterSpawnTypes[kSplitterTypes] = {kEnemySkeleton, kEnemyM
                                                          kEnemyBatKing,  kEnemySlimeKing, kEnemySlime};
 
 // Wave-row codes that draw a random type for each enemy of the group.
-constexpr int32_t kWaveRandomHighTypes = 25;  // types 10..17
-constexpr int32_t kWaveRandomLowTypes = 26;   // types 1..8
+constexpr int32_t kWaveRandomHighTypes = 25; // types 10..17
+constexpr int32_t kWaveRandomLowTypes = 26;  // types 1..8
 
 // Kestrane types in build-bar order; a shot's kind is the type of the unit that fired it.
 enum KestraneType : int32_t {
     kKestraneNone = 0,
     kKestraneCrossbow = 1,
     kKestraneCannon = 2,
-    kKestraneWind = 3,       // slows what it hits
-    kKestraneLightning = 4,  // damage over time
-    kKestraneAxe = 5,        // close combat
+    kKestraneWind = 3,      // slows what it hits
+    kKestraneLightning = 4, // damage over time
+    kKestraneAxe = 5,       // close combat
     kKestraneVolley = 6,
-    kKestraneMortar = 7,     // long range, in two legs
+    kKestraneMortar = 7, // long range, in two legs
 };
-constexpr int32_t kShotKindStar = 9;  // a star flying to the head-up display
+constexpr int32_t kShotKindStar = 9; // a star flying to the head-up display
 
 // Enemy states (g_enemyState). Only a walking enemy is hit, targeted or moved.
 enum EnemyState : int32_t {
     kEnemyFree = 0,
     kEnemyWalking = 1,
     kEnemyDying = 2,
-    kEnemyKilled = 3,  // about to come back, change form or split
+    kEnemyKilled = 3, // about to come back, change form or split
     // The waiting stages after such a kill, passed from 10 down to 7, one per form-change wait.
     kEnemyLastStage = 7,
     kEnemyThirdStage = 8,
@@ -78,7 +78,7 @@ enum ShotState : int32_t {
     kShotFinished = -1,
     kShotNone = 0,
     kShotFlying = 1,
-    kShotReady = 2,  // fired, waiting for its flight to start
+    kShotReady = 2, // fired, waiting for its flight to start
 };
 
 // Level phases (g_levelPhase); kept in the menus.
@@ -103,7 +103,7 @@ constexpr int soundOf(SoundChoice s, int twoWay, int threeWay)
 
 struct SpriteSize {
     float scale;
-    float offset;  // moves the sprite up and left
+    float offset; // moves the sprite up and left
 };
 
 // A set of Kestrane types, one bit per type.
@@ -116,22 +116,22 @@ constexpr KestraneSet kestranes(std::initializer_list<int> types)
 }
 
 struct EnemyTraits {
-    bool walksPaths;               // path cells are open to it
-    bool flies;                    // crosses ground closed to walkers; drawn over the Kestranes
-    bool passesUnitsOnOpenGround;  // a Kestrane on ground open to every enemy does not stop it
-    bool rises;                    // comes back where it was killed the first time
-    int32_t changesInto;           // the type it becomes when killed the first time, 0 none
-    int32_t splitsInto;            // the type a split leaves walking in its place, 0 none
-    int killStatistic;             // progress entry counted per kill, -1 none
+    bool walksPaths;              // path cells are open to it
+    bool flies;                   // crosses ground closed to walkers; drawn over the Kestranes
+    bool passesUnitsOnOpenGround; // a Kestrane on ground open to every enemy does not stop it
+    bool rises;                   // comes back where it was killed the first time
+    int32_t changesInto;          // the type it becomes when killed the first time, 0 none
+    int32_t splitsInto;           // the type a split leaves walking in its place, 0 none
+    int killStatistic;            // progress entry counted per kill, -1 none
     SoundChoice spawnSound;
-    SoundChoice deathSound;        // with the reward of a kill
-    SoundChoice fallSound;         // a kill it comes back from
-    SoundChoice lastFallSound;     // the kill after it came back
+    SoundChoice deathSound;    // with the reward of a kill
+    SoundChoice fallSound;     // a kill it comes back from
+    SoundChoice lastFallSound; // the kill after it came back
     SpriteSize walkingSize;
-    SpriteSize changingSize;       // dying and changing
-    int sheet;                     // index in g_texEnemySheets
-    KestraneSet ignoredBy;         // Kestrane types that never aim at it; their wind and volley hits spare it too
-    bool volleyKillsAtEqualHp;     // a volley hit of exactly its hit points kills it
+    SpriteSize changingSize;   // dying and changing
+    int sheet;                 // index in g_texEnemySheets
+    KestraneSet ignoredBy;     // Kestrane types that never aim at it; their wind and volley hits spare it too
+    bool volleyKillsAtEqualHp; // a volley hit of exactly its hit points kills it
 };
 
 namespace enemy_traits_detail {
@@ -148,6 +148,7 @@ constexpr KestraneSet kCannonAndAxeProof = kestranes({kKestraneCannon, kKestrane
 
 // Rows by type, columns in the order of EnemyTraits; row 0 stands for no enemy and for any value
 // outside 1..18.
+// clang-format off
 constexpr EnemyTraits kEnemyTraits[kEnemyTypes + 1] = {
     {true, false, false, false, 0, 0, kNoStatistic,
      kSilent, kSilent, kSilent, kSilent, kMedium, kMedium, 0, kNoImmunity, false},
@@ -189,6 +190,7 @@ constexpr EnemyTraits kEnemyTraits[kEnemyTypes + 1] = {
     {true, false, false, false, 0, kEnemyBat, kProgressKillsSmall,  // bat king
      {kSoundBatKingSpawn, 1}, {kSoundBatKingDeath, 2}, kSilent, kSilent, kMedium, kMedium, 14, kNoImmunity, false},
 };
+// clang-format on
 
 } // namespace enemy_traits_detail
 

@@ -53,7 +53,8 @@ public:
     }
     bool setVolume(int32_t hundredthsDb) override
     {
-        return perform(Op::SetVolume, [&](RecordingAudio::Track& t) { t.volume = hundredthsDb; }, hundredthsDb);
+        return perform(
+            Op::SetVolume, [&](RecordingAudio::Track& t) { t.volume = hundredthsDb; }, hundredthsDb);
     }
     bool takeCompletion() override
     {

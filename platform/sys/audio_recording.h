@@ -7,9 +7,18 @@
 class RecordingAudio : public Audio {
 public:
     enum class Op {
-        OpenDevice, CloseDevice, Restart, ReleaseEffect,
-        Run, Pause, Stop, SeekToStart, SetVolume, ReleaseTrack,
-        OpenStream, ReleaseStream
+        OpenDevice,
+        CloseDevice,
+        Restart,
+        ReleaseEffect,
+        Run,
+        Pause,
+        Stop,
+        SeekToStart,
+        SetVolume,
+        ReleaseTrack,
+        OpenStream,
+        ReleaseStream
     };
     // One call: the effect, track or stream it concerns (its index) and a value (the volume).
     struct Event {

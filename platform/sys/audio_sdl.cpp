@@ -102,7 +102,8 @@ void freeChannel(int channel)
 class SdlEffect : public EffectBuffer {
 public:
     SdlEffect(std::vector<Uint8> samples, Mix_Chunk* chunk, int channel)
-        : m_samples(std::move(samples)), m_chunk(chunk), m_channel(channel) {}
+        : m_samples(std::move(samples)), m_chunk(chunk), m_channel(channel)
+    {}
 
     ~SdlEffect() override
     {
@@ -256,10 +257,11 @@ public:
         if (!isPlayablePcm(format)) return nullptr;
         const size_t wholeFrames = samples.size() / format.blockAlign * format.blockAlign;
         if (wholeFrames == 0 || wholeFrames > INT32_MAX || !acquireMixer()) return nullptr;
-        std::vector<Uint8> converted = convertToMixer(sdlFormatOf(format), format.channels,
-                                                      static_cast<int>(format.samplesPerSecond), samples.first(wholeFrames));
-        Mix_Chunk* chunk = converted.empty() ? nullptr
-                                             : Mix_QuickLoad_RAW(converted.data(), static_cast<Uint32>(converted.size()));
+        std::vector<Uint8> converted =
+            convertToMixer(sdlFormatOf(format), format.channels, static_cast<int>(format.samplesPerSecond),
+                           samples.first(wholeFrames));
+        Mix_Chunk* chunk =
+            converted.empty() ? nullptr : Mix_QuickLoad_RAW(converted.data(), static_cast<Uint32>(converted.size()));
         if (!chunk) {
             releaseMixer();
             return nullptr;

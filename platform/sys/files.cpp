@@ -46,7 +46,7 @@ std::string sysResolvePath(const std::string& gamePath)
         const std::string component = path.substr(start, end - start);
         if (component == "..") {
             resolved /= component;
-        } else if (!component.empty() && component != ".") {  // doubled separators add nothing
+        } else if (!component.empty() && component != ".") { // doubled separators add nothing
             resolved /= matchComponent(resolved, component);
         }
         start = end + 1;

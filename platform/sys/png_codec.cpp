@@ -23,8 +23,7 @@ SurfacePtr wrapImage(const ArgbImage& image)
         image.pixels.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height))
         return nullptr;
     return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(image.pixels.data()), image.width,
-                                                         image.height, 32, image.width * 4,
-                                                         SDL_PIXELFORMAT_ARGB8888));
+                                                         image.height, 32, image.width * 4, SDL_PIXELFORMAT_ARGB8888));
 }
 
 uint32_t bigEndian32(const uint8_t* p)

@@ -51,7 +51,8 @@ public:
     // Draws `source` of `texture` (a normalised rectangle inside the picture) with the quad's
     // local pixel (u, v) relative to the rectangle's top-left corner mapped by `transform`,
     // the texels modulated by `colour` and blended by their alpha over what is drawn.
-    virtual void drawQuad(const RenderTexture& texture, const Rect& source, const Affine2D& transform, Color colour) = 0;
+    virtual void drawQuad(const RenderTexture& texture, const Rect& source, const Affine2D& transform,
+                          Color colour) = 0;
     virtual void present() = 0;
 
     virtual DeviceState deviceState() = 0;

@@ -18,8 +18,7 @@ class RecordedTexture : public RenderTexture {
 public:
     explicit RecordedTexture(std::shared_ptr<const RecordedImage> image)
         : RenderTexture(image->width, image->height, image->opaque), m_image(std::move(image))
-    {
-    }
+    {}
     const std::shared_ptr<const RecordedImage>& image() const { return m_image; }
 
 private:

@@ -18,8 +18,7 @@ class SdlTexture : public RenderTexture {
 public:
     SdlTexture(SDL_Texture* handle, int width, int height, bool opaque)
         : RenderTexture(width, height, opaque), m_handle(handle)
-    {
-    }
+    {}
     ~SdlTexture() override { SDL_DestroyTexture(m_handle); }
     SDL_Texture* handle() const { return m_handle; }
 
@@ -178,13 +177,13 @@ private:
         const SDL_FRect dst{onGrid(corner.x - (mirrored ? w : 0.0f)), onGrid(corner.y), w, h};
         const SDL_FPoint pivot{mirrored ? w : 0.0f, 0.0f};
         // SDL turns clockwise on screen; a positive sprite rotation turns counter-clockwise.
-        SDL_RenderCopyExF(m_renderer, handle, &src, &dst, -quarterTurnsExact(radians * (180.0 / 3.14159265358979323846)),
-                          &pivot, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        SDL_RenderCopyExF(m_renderer, handle, &src, &dst,
+                          -quarterTurnsExact(radians * (180.0 / 3.14159265358979323846)), &pivot,
+                          mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     }
 
     // A sheared quad (no sprite makes one): two textured triangles.
-    void drawGeometry(const RenderTexture& texture, SDL_Texture* handle, const Rect& s, const Affine2D& m,
-                      Color colour)
+    void drawGeometry(const RenderTexture& texture, SDL_Texture* handle, const Rect& s, const Affine2D& m, Color colour)
     {
         const Affine2D shifted = d3dSampling(m);
         const float w = static_cast<float>(s.right - s.left);

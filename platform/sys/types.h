@@ -13,8 +13,18 @@ struct Vec2 {
     constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
     constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
-    constexpr Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-    constexpr Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
+    constexpr Vec2& operator+=(Vec2 o)
+    {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    constexpr Vec2& operator-=(Vec2 o)
+    {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
     constexpr bool operator==(const Vec2&) const = default;
 };
 
@@ -50,10 +60,7 @@ struct ColorF {
                 ((c >> 24) & 0xFFu) / 255.0f};
     }
     // Clamped to 0..1, times 255, plus 0.5, truncated.
-    constexpr Color toArgb() const
-    {
-        return makeArgb(toByte(a), toByte(r), toByte(g), toByte(b));
-    }
+    constexpr Color toArgb() const { return makeArgb(toByte(a), toByte(r), toByte(g), toByte(b)); }
     constexpr ColorF modulate(const ColorF& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     static constexpr ColorF lerp(const ColorF& from, const ColorF& to, float s)
     {
@@ -63,5 +70,8 @@ struct ColorF {
     constexpr bool operator==(const ColorF&) const = default;
 
 private:
-    static constexpr uint32_t toByte(float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+    static constexpr uint32_t toByte(float v)
+    {
+        return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    }
 };

@@ -120,8 +120,9 @@ private:
         AVChannelLayout output;
         av_channel_layout_default(&output, m_outputChannels);
         SwrContext* resampler = nullptr;
-        const int made = swr_alloc_set_opts2(&resampler, &output, AV_SAMPLE_FMT_S16, m_audio->sample_rate,
-                                             &m_audio->ch_layout, m_audio->sample_fmt, m_audio->sample_rate, 0, nullptr);
+        const int made =
+            swr_alloc_set_opts2(&resampler, &output, AV_SAMPLE_FMT_S16, m_audio->sample_rate, &m_audio->ch_layout,
+                                m_audio->sample_fmt, m_audio->sample_rate, 0, nullptr);
         m_resampler.reset(resampler);
         m_inputFormat = m_audio->sample_fmt;
         return made == 0 && av_channel_layout_copy(&m_inputLayout, &m_audio->ch_layout) == 0 &&
@@ -181,15 +182,17 @@ private:
         const int width = m_frame->width;
         const int height = m_frame->height;
         if (width <= 0 || height <= 0 || width > kLargestPicture || height > kLargestPicture) return false;
-        m_scaler.reset(sws_getCachedContext(m_scaler.release(), width, height, static_cast<AVPixelFormat>(m_frame->format),
-                                            width, height, AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
+        m_scaler.reset(sws_getCachedContext(m_scaler.release(), width, height,
+                                            static_cast<AVPixelFormat>(m_frame->format), width, height,
+                                            AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
         if (!m_scaler) return false;
         out.width = width;
         out.height = height;
         out.pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
         uint8_t* planes[4] = {reinterpret_cast<uint8_t*>(out.pixels.data()), nullptr, nullptr, nullptr};
         int strides[4] = {width * 4, 0, 0, 0};
-        if (sws_scale(m_scaler.get(), m_frame->data, m_frame->linesize, 0, height, planes, strides) != height) return false;
+        if (sws_scale(m_scaler.get(), m_frame->data, m_frame->linesize, 0, height, planes, strides) != height)
+            return false;
         out.timeMs = frameTime();
         return true;
     }
@@ -204,8 +207,9 @@ private:
             const int64_t ms = av_rescale_q(stamp, base, AVRational{1, 1000});
             if (m_firstStampMs == AV_NOPTS_VALUE) m_firstStampMs = ms;
             const int64_t lengthMs =
-                m_format->duration > 0 ? std::min<int64_t>(av_rescale(m_format->duration, 1000, AV_TIME_BASE), UINT32_MAX)
-                                       : UINT32_MAX;
+                m_format->duration > 0
+                    ? std::min<int64_t>(av_rescale(m_format->duration, 1000, AV_TIME_BASE), UINT32_MAX)
+                    : UINT32_MAX;
             const int64_t fromStart = std::clamp<int64_t>(ms - m_firstStampMs, 0, lengthMs);
             m_lastTimeMs = std::max(m_lastTimeMs, static_cast<uint32_t>(fromStart));
         }

@@ -7,11 +7,11 @@
 #include <string>
 
 enum class WindowEventKind {
-    Close,           // the window's close request
-    Quit,            // the application was asked to quit
-    Activated,       // the window became the active one (the activation the full-screen game acts on)
+    Close,     // the window's close request
+    Quit,      // the application was asked to quit
+    Activated, // the window became the active one (the activation the full-screen game acts on)
     Deactivated,
-    FocusGained,     // keyboard focus (what a windowed game acts on)
+    FocusGained, // keyboard focus (what a windowed game acts on)
     FocusLost,
     MouseOverClient, // the cursor moved over the client area
     MouseOverFrame,  // the cursor left the client area for the frame or beyond

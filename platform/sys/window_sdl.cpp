@@ -38,7 +38,8 @@ public:
         if (!initialise()) return false;
         if (m_window) SDL_DestroyWindow(m_window);
         const Uint32 flags = SDL_WINDOW_HIDDEN | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+        m_window =
+            SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
         sdlSetContext(m_window, nullptr);
         return m_window != nullptr;
     }

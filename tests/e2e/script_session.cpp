@@ -28,9 +28,12 @@ bool isTextSetting(const std::string& key)
 
 bool parseButton(const std::string& name, bool InputStep::*& button)
 {
-    if (name == "left") button = &InputStep::left;
-    else if (name == "right") button = &InputStep::right;
-    else return false;
+    if (name == "left")
+        button = &InputStep::left;
+    else if (name == "right")
+        button = &InputStep::right;
+    else
+        return false;
     return true;
 }
 
@@ -41,8 +44,8 @@ void printUnits(std::ostream& out)
     for (int slot = 0; slot < kWorkingSlots; ++slot) {
         if (g_kestraneState[slot] == 0) continue;
         out << (first ? "" : ",") << "{\"slot\":" << slot << ",\"type\":" << g_kestraneType[slot]
-            << ",\"level\":" << g_kestraneLevel[slot] << ",\"x\":" << g_kestraneX[slot] << ",\"y\":" << g_kestraneY[slot]
-            << "}";
+            << ",\"level\":" << g_kestraneLevel[slot] << ",\"x\":" << g_kestraneX[slot]
+            << ",\"y\":" << g_kestraneY[slot] << "}";
         first = false;
     }
     out << "]";
@@ -152,7 +155,8 @@ bool ScriptSession::run(const std::string& line, std::ostream& out)
     } else if (command == "key") {
         int code = 0;
         std::string how;
-        if (!(words >> code >> how) || code <= 0 || code >= kKeyStateSize || (how != "down" && how != "up")) return false;
+        if (!(words >> code >> how) || code <= 0 || code >= kKeyStateSize || (how != "down" && how != "up"))
+            return false;
         auto& keys = m_held.keysDown;
         keys.erase(std::remove(keys.begin(), keys.end(), static_cast<uint8_t>(code)), keys.end());
         if (how == "down") keys.push_back(static_cast<uint8_t>(code));

@@ -42,8 +42,7 @@ public:
 
     void run(uint32_t ms, uint32_t frameMs = 16)
     {
-        for (uint32_t t = 0; t < ms; t += frameMs)
-            frame(frameMs);
+        for (uint32_t t = 0; t < ms; t += frameMs) frame(frameMs);
     }
 
 private:

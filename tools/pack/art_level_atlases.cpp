@@ -1,5 +1,5 @@
-#include "tools/pack/art_level.h"
 #include "tools/pack/art_level_atlases.h"
+#include "tools/pack/art_level.h"
 
 #include <algorithm>
 #include <cmath>

@@ -44,7 +44,8 @@ void paintShots(cairo_t* cr)
     fillRound(cr, {0.62, 0.40, 0.22}, 364, 27.5, 14);
     ellipse(cr, 342, 27.5, 7, 4);
     fillFlat(cr, {1.0, 0.7, 0.25}, 0, 0.9);
-    for (auto [x, y, w, h, hot] : {std::tuple{432.0, 93.0, 64.0, 34.0, false}, std::tuple{678.0, 65.0, 64.0, 67.0, true}}) {
+    for (auto [x, y, w, h, hot] :
+         {std::tuple{432.0, 93.0, 64.0, 34.0, false}, std::tuple{678.0, 65.0, 64.0, 67.0, true}}) {
         glow(cr, x + w / 2, y + h / 2, h * 0.7, hot ? Rgb{1.0, 0.5, 0.2} : kFlash, 0.7);
         ellipse(cr, x + w * 0.62, y + h / 2, w * 0.3, h * 0.28);
         fillRound(cr, hot ? Rgb{0.85, 0.30, 0.15} : Rgb{0.62, 0.40, 0.22}, x + w * 0.62, y + h / 2, w * 0.3);

@@ -26,6 +26,7 @@ struct Piece {
 
 // Every piece a level cuts, under the Kestranes and in the foreground; the tutorial uses the
 // places of level 1.
+// clang-format off
 const std::vector<Piece> kPieces[21] = {
     {{632, 0, 758, 196, 301, 280}, {632, 233, 761, 386, 589, 401}, {194, 19, 322, 208, 0, 204}, {377, 0, 570, 138, 261, 0}, {69, 23, 179, 190, 914, 446}, {479, 229, 566, 333, 0, 592}},
     {{632, 0, 758, 196, 301, 280}, {632, 233, 761, 386, 589, 401}, {194, 19, 322, 208, 0, 204}, {377, 0, 570, 138, 261, 0}, {69, 23, 179, 190, 914, 446}, {479, 229, 566, 333, 0, 592}},
@@ -49,6 +50,7 @@ const std::vector<Piece> kPieces[21] = {
     {{0, 0, 188, 116, 74, 52}, {202, 0, 388, 115, 799, 61}, {639, 2, 810, 390, 835, 292}, {6, 143, 317, 392, 368, 0}, {331, 153, 476, 346, 480, 249}, {427, 6, 486, 70, 396, 374}, {533, 0, 622, 116, 39, 590}},
     {{575, 279, 690, 354, 303, 60}, {349, 202, 566, 374, 33, 289}, {575, 0, 677, 211, 922, 153}, {695, 0, 797, 234, 922, 364}, {0, 4, 549, 183, 42, 501}, {0, 188, 347, 367, 591, 501}},
 };
+// clang-format on
 
 struct Area {
     double left, top, right, bottom;
@@ -111,8 +113,14 @@ bool walkable(int code)
     return code == kCellPath || code == kCellEndpoint;
 }
 
-double cellX(int c) { return kGridLeft + kCell * c; }
-double cellY(int r) { return kGridTop + kCell * r; }
+double cellX(int c)
+{
+    return kGridLeft + kCell * c;
+}
+double cellY(int r)
+{
+    return kGridTop + kCell * r;
+}
 
 // ---------------------------------------------------------------- ground
 
@@ -131,7 +139,8 @@ void paintSurroundings(cairo_t* cr, int n, Season season)
 
 void paintMeadowCell(cairo_t* cr, int n, int c, int r, Season season)
 {
-    const Rgb base = groundTint((c + r) % 2 ? palette::meadow : mix(palette::meadow, palette::meadowDark, 0.18), season);
+    const Rgb base =
+        groundTint((c + r) % 2 ? palette::meadow : mix(palette::meadow, palette::meadowDark, 0.18), season);
     cairo_rectangle(cr, cellX(c), cellY(r), kCell, kCell);
     setColour(cr, base);
     cairo_fill(cr);
@@ -149,7 +158,8 @@ void paintMeadowCell(cairo_t* cr, int n, int c, int r, Season season)
     }
     if (hashUnit(n, c, r, 31) < 0.3) {
         const double x = cellX(c) + 14 + hashUnit(n, c, r, 32) * 38, y = cellY(r) + 14 + hashUnit(n, c, r, 33) * 38;
-        const Rgb petal = season == Season::Frost ? Rgb{0.92, 0.96, 1.0} : (season == Season::Autumn ? palette::gold : palette::cream);
+        const Rgb petal = season == Season::Frost ? Rgb{0.92, 0.96, 1.0}
+                                                  : (season == Season::Autumn ? palette::gold : palette::cream);
         for (int p = 0; p < 5; ++p) {
             const double a = p * 2 * M_PI / 5;
             ellipse(cr, x + 2.5 * std::cos(a), y + 2.5 * std::sin(a), 2, 2);
@@ -172,9 +182,11 @@ void addPathShape(cairo_t* cr, const LevelGrid& grid, double grow)
             roundedRect(cr, cellX(c) + inset - grow, cellY(r) + inset - grow, kCell - 2 * inset + 2 * grow,
                         kCell - 2 * inset + 2 * grow, 14 + grow);
             if (walkable(cellCode(grid, c + 1, r)))
-                cairo_rectangle(cr, cellX(c) + kCell / 2.0, cellY(r) + inset - grow, kCell, kCell - 2 * inset + 2 * grow);
+                cairo_rectangle(cr, cellX(c) + kCell / 2.0, cellY(r) + inset - grow, kCell,
+                                kCell - 2 * inset + 2 * grow);
             if (walkable(cellCode(grid, c, r + 1)))
-                cairo_rectangle(cr, cellX(c) + inset - grow, cellY(r) + kCell / 2.0, kCell - 2 * inset + 2 * grow, kCell);
+                cairo_rectangle(cr, cellX(c) + inset - grow, cellY(r) + kCell / 2.0, kCell - 2 * inset + 2 * grow,
+                                kCell);
         }
 }
 
@@ -313,12 +325,14 @@ void paintTree(cairo_t* cr, double cx, double baseY, double size, Season season,
         roundedRect(cr, cx - size * 0.09, baseY - size * 0.45, size * 0.18, size * 0.45, 2);
         fillFlat(cr, {0.40, 0.26, 0.16}, 1.5);
         for (int i = 0; i < 3; ++i) {
-            const double w = size * (0.62 - i * 0.14), top = baseY - size * (0.85 + i * 0.42), bottom = baseY - size * (0.3 + i * 0.4);
+            const double w = size * (0.62 - i * 0.14), top = baseY - size * (0.85 + i * 0.42),
+                         bottom = baseY - size * (0.3 + i * 0.4);
             cairo_move_to(cr, cx - w, bottom);
             cairo_line_to(cr, cx, top);
             cairo_line_to(cr, cx + w, bottom);
             cairo_close_path(cr);
-            fillShaded(cr, lighter(foliageOf(season, variant), 0.1), darker(foliageOf(season, variant), 0.2), top, bottom, 2);
+            fillShaded(cr, lighter(foliageOf(season, variant), 0.1), darker(foliageOf(season, variant), 0.2), top,
+                       bottom, 2);
             cairo_move_to(cr, cx - w * 0.45, top + (bottom - top) * 0.45);
             cairo_line_to(cr, cx, top);
             cairo_line_to(cr, cx + w * 0.45, top + (bottom - top) * 0.45);
@@ -334,7 +348,8 @@ void paintTree(cairo_t* cr, double cx, double baseY, double size, Season season,
     for (int i = 0; i < 3; ++i) {
         const double a = -M_PI / 2 + (i - 1) * 1.1;
         const double r = size * (i == 1 ? 0.5 : 0.4);
-        const double x = cx + std::cos(a) * size * 0.28, y = cy + std::sin(a) * size * 0.18 + (i == 1 ? 0 : size * 0.15);
+        const double x = cx + std::cos(a) * size * 0.28,
+                     y = cy + std::sin(a) * size * 0.18 + (i == 1 ? 0 : size * 0.15);
         ellipse(cr, x, y, r, r * 0.92);
         fillRound(cr, leaf, x, y, r, 2);
     }

@@ -165,7 +165,8 @@ PackFile paintFontStrip()
     cairo_t* cr = canvas.cr();
     const std::string cells = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_";
     for (size_t i = 0; i < cells.size(); ++i)
-        drawTextFitted(cr, cells.substr(i, 1), 12 * i + 6, cells[i] == '_' ? 10 : 11.5, 13, 11, kWhite, Align::Centre, 1.5);
+        drawTextFitted(cr, cells.substr(i, 1), 12 * i + 6, cells[i] == '_' ? 10 : 11.5, 13, 11, kWhite, Align::Centre,
+                       1.5);
     cairo_rectangle(cr, 456, 0, 12, 14);
     setColour(cr, palette::outline, 0.7);
     cairo_fill(cr);

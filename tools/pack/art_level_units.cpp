@@ -55,20 +55,13 @@ constexpr int kThroughDying = kRowDying + 1;
 constexpr int kThroughChanging = kRowChanging + 1;
 constexpr int kThroughRising = kRowRising + 1;
 constexpr EnemySheet kEnemySheets[] = {
-    {"E1_A1.png", kEnemyBeetle, kThroughDying, 0.92},
-    {"E2_A1.png", kEnemySmallSlime, kThroughChanging, 0.92},
-    {"E2_A2.png", kEnemySlimeKing, kThroughChanging, 0.75},
-    {"E3_A1.png", kEnemyBoar, kThroughDying, 0.92},
-    {"E4_A1.png", kEnemyGhost, kThroughDying, 0.72},
-    {"E5_A1.png", kEnemyTurtle, kThroughDying, 0.72},
-    {"E6_A1.png", kEnemyImp, kThroughDying, 0.72},
-    {"E7_A1.png", kEnemyGolem, kThroughDying, 0.72},
-    {"E8_A1.png", kEnemySkeleton, kThroughRising, 0.92},
-    {"E12_A1.png", kEnemyThief, kThroughDying, 0.92},
-    {"E14_A1.png", kEnemyBat, kThroughDying, 0.72},
-    {"E15_A1.png", kEnemyMummy, kThroughRising, 0.72},
-    {"E16_A1.png", kEnemySpider, kThroughChanging, 0.72},
-    {"E17_A1.png", kEnemyDragon, kThroughDying, 0.73},
+    {"E1_A1.png", kEnemyBeetle, kThroughDying, 0.92},       {"E2_A1.png", kEnemySmallSlime, kThroughChanging, 0.92},
+    {"E2_A2.png", kEnemySlimeKing, kThroughChanging, 0.75}, {"E3_A1.png", kEnemyBoar, kThroughDying, 0.92},
+    {"E4_A1.png", kEnemyGhost, kThroughDying, 0.72},        {"E5_A1.png", kEnemyTurtle, kThroughDying, 0.72},
+    {"E6_A1.png", kEnemyImp, kThroughDying, 0.72},          {"E7_A1.png", kEnemyGolem, kThroughDying, 0.72},
+    {"E8_A1.png", kEnemySkeleton, kThroughRising, 0.92},    {"E12_A1.png", kEnemyThief, kThroughDying, 0.92},
+    {"E14_A1.png", kEnemyBat, kThroughDying, 0.72},         {"E15_A1.png", kEnemyMummy, kThroughRising, 0.72},
+    {"E16_A1.png", kEnemySpider, kThroughChanging, 0.72},   {"E17_A1.png", kEnemyDragon, kThroughDying, 0.73},
     {"E18_A1.png", kEnemyBatKing, kThroughChanging, 0.72},
 };
 

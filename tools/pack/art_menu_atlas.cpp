@@ -55,8 +55,8 @@ void characterStrips(cairo_t* cr)
         int column;
         const char* glyph;
     };
-    constexpr Sign signs[] = {{10, "Ä"}, {11, "Ö"}, {12, "Ü"}, {13, "."}, {14, "!"}, {16, ":"},
-                              {18, "-"}, {19, "/"}, {20, ","}};
+    constexpr Sign signs[] = {{10, "Ä"}, {11, "Ö"}, {12, "Ü"}, {13, "."}, {14, "!"},
+                              {16, ":"}, {18, "-"}, {19, "/"}, {20, ","}};
     for (int d = 0; d < 10; ++d) stripGlyph(cr, std::to_string(d), 39.0 * d, 111, 117, 48, 27, 3);
     for (const Sign& sign : signs) stripGlyph(cr, sign.glyph, 39.0 * sign.column, 111, 117, 48, 27, 3);
     for (int d = 0; d < 10; ++d) stripGlyph(cr, std::to_string(d), 17.0 * d, 140, 143, 24, 17, 1.5);
@@ -113,8 +113,10 @@ void helpTabs(cairo_t* cr, const Words& text)
                         {buttonRed, iconHorns, text.enemiesTab}};
     for (int i = 0; i < 3; ++i) {
         const double x = 207 + 118.0 * i;
-        paintClipped(cr, x, 149, 118, 118, [&] { helpTab(cr, x, 149, 118, 118, tabs[i].colour, false, tabs[i].icon, tabs[i].label); });
-        paintClipped(cr, x, 267, 118, 145, [&] { helpTab(cr, x, 267, 118, 145, tabs[i].colour, true, tabs[i].icon, tabs[i].label); });
+        paintClipped(cr, x, 149, 118, 118,
+                     [&] { helpTab(cr, x, 149, 118, 118, tabs[i].colour, false, tabs[i].icon, tabs[i].label); });
+        paintClipped(cr, x, 267, 118, 145,
+                     [&] { helpTab(cr, x, 267, 118, 145, tabs[i].colour, true, tabs[i].icon, tabs[i].label); });
     }
     const Rgb credits{0.62, 0.42, 0.72};
     paintClipped(cr, 456, 416, 59, 118, [&] { helpTab(cr, 456, 416, 59, 118, credits, false, iconInfo, nullptr); });

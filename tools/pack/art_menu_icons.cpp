@@ -46,7 +46,8 @@ void iconGear(cairo_t* cr, double cx, double cy, double size)
 
 void iconBars(cairo_t* cr, double cx, double cy, double size)
 {
-    for (int i = -1; i <= 1; ++i) roundedRect(cr, cx - size * 0.4, cy + i * size * 0.28 - size * 0.08, size * 0.8, size * 0.16, size * 0.06);
+    for (int i = -1; i <= 1; ++i)
+        roundedRect(cr, cx - size * 0.4, cy + i * size * 0.28 - size * 0.08, size * 0.8, size * 0.16, size * 0.06);
     fillIcon(cr, palette::cream, outlineFor(size));
 }
 
@@ -528,7 +529,8 @@ void abilityFreeze(cairo_t* cr, double cx, double cy, double size)
             for (double side : {-1.0, 1.0}) {
                 const double b = a + side * 0.6;
                 cairo_move_to(cr, cx + dx * r * 0.5, cy + dy * r * 0.5);
-                cairo_line_to(cr, cx + dx * r * 0.5 + std::cos(b) * r * 0.28, cy + dy * r * 0.5 + std::sin(b) * r * 0.28);
+                cairo_line_to(cr, cx + dx * r * 0.5 + std::cos(b) * r * 0.28,
+                              cy + dy * r * 0.5 + std::sin(b) * r * 0.28);
             }
         }
         cairo_stroke(cr);

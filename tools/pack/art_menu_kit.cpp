@@ -7,12 +7,13 @@ namespace art::menu {
 
 namespace {
 constexpr Words german{
-    "SPIELEN", "Einsatzbesprechung", "Level wählen", "LOS", "KARTE", "ZURÜCK", "Neue Trophäe!",
-    "KAUFEN", "NEU", "LÖSCHEN", "Hilfe", "Verteidigung", "Monster",
+    "SPIELEN", "Einsatzbesprechung", "Level wählen", "LOS", "KARTE",
+    "ZURÜCK",  "Neue Trophäe!",      "KAUFEN",       "NEU", "LÖSCHEN",
+    "Hilfe",   "Verteidigung",       "Monster",
 };
 constexpr Words english{
-    "PLAY", "Mission briefing", "Choose a level", "GO", "MAP", "BACK", "New trophy!",
-    "BUY", "NEW", "DELETE", "Help", "Defence", "Monsters",
+    "PLAY", "Mission briefing", "Choose a level", "GO",      "MAP",      "BACK", "New trophy!", "BUY",
+    "NEW",  "DELETE",           "Help",           "Defence", "Monsters",
 };
 } // namespace
 
@@ -260,7 +261,8 @@ void hillBand(cairo_t* cr, double w, double baseY, double amplitude, double phas
 {
     cairo_move_to(cr, -4, bottom);
     for (double x = -4; x <= w + 4; x += 8) {
-        const double y = baseY - amplitude * (0.6 * std::sin(x / 170.0 + phase) + 0.4 * std::sin(x / 67.0 + phase * 2.3));
+        const double y =
+            baseY - amplitude * (0.6 * std::sin(x / 170.0 + phase) + 0.4 * std::sin(x / 67.0 + phase * 2.3));
         cairo_line_to(cr, x, y);
     }
     cairo_line_to(cr, w + 4, bottom);

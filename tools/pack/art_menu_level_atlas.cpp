@@ -79,8 +79,8 @@ void levelEndButtons(cairo_t* cr)
         Rgb colour;
         IconFn icon;
     };
-    const Column columns[] = {{270, 95, buttonBlue, iconReplay}, {367, 77, buttonOrange, iconHouse},
-                              {445, 95, buttonGreen, iconPlay}};
+    const Column columns[] = {
+        {270, 95, buttonBlue, iconReplay}, {367, 77, buttonOrange, iconHouse}, {445, 95, buttonGreen, iconPlay}};
     for (const Column& c : columns) {
         iconButton(cr, c.left, 410, c.width, 85, c.colour, false, c.icon);
         iconButton(cr, c.left, 507, c.width, 88, c.colour, true, c.icon);
@@ -227,9 +227,9 @@ void trophyPictures(cairo_t* cr)
         IconFn emblem;
     };
     const Trophy trophies[] = {
-        {915, 327, 109, 109, emblemBolt},    {915, 218, 109, 109, emblemTower}, {915, 0, 109, 109, emblemSwords},
-        {915, 654, 109, 109, emblemBag},     {915, 545, 109, 109, emblemHeart}, {915, 436, 109, 109, emblemUpgrade},
-        {740, 4, 113, 111, emblemSkull},     {915, 109, 109, 109, emblemPiggy},
+        {915, 327, 109, 109, emblemBolt}, {915, 218, 109, 109, emblemTower}, {915, 0, 109, 109, emblemSwords},
+        {915, 654, 109, 109, emblemBag},  {915, 545, 109, 109, emblemHeart}, {915, 436, 109, 109, emblemUpgrade},
+        {740, 4, 113, 111, emblemSkull},  {915, 109, 109, 109, emblemPiggy},
     };
     for (const Trophy& t : trophies) {
         paintClipped(cr, t.x, t.y, t.w, t.h, [&] {

@@ -197,7 +197,8 @@ void landscape(cairo_t* cr)
     }
     hillBand(cr, kScreenWidth, 470, 35, 2.4, kScreenHeight, hillMid, darker(hillMid, 0.3));
     hillBand(cr, kScreenWidth, 610, 25, 4.0, kScreenHeight, hillNear, darker(hillNear, 0.45));
-    for (double x : {30.0, 262.0, 545.0, 810.0, 1000.0}) bush(cr, x, 650 + scatter.between(0, 20), 18, darker(palette::meadowDark, 0.3));
+    for (double x : {30.0, 262.0, 545.0, 810.0, 1000.0})
+        bush(cr, x, 650 + scatter.between(0, 20), 18, darker(palette::meadowDark, 0.3));
     for (double x : {20.0, 280.0, 540.0, 1010.0}) pineTree(cr, x, 600, 110, forest);
 }
 
@@ -233,7 +234,8 @@ void litButton(cairo_t* cr, const Highlight& h, const std::function<void()>& pai
 
 void cloud(cairo_t* cr, double x, double y, double w, double h)
 {
-    const double puffs[][3] = {{0.2, 0.65, 0.3}, {0.42, 0.45, 0.42}, {0.65, 0.55, 0.36}, {0.82, 0.7, 0.25}, {0.5, 0.75, 0.3}};
+    const double puffs[][3] = {
+        {0.2, 0.65, 0.3}, {0.42, 0.45, 0.42}, {0.65, 0.55, 0.36}, {0.82, 0.7, 0.25}, {0.5, 0.75, 0.3}};
     cairo_save(cr);
     for (const auto& p : puffs) {
         cairo_new_sub_path(cr);
@@ -253,10 +255,14 @@ void kestrel(cairo_t* cr, double cx, double cy, double span, double flap)
 {
     const double wingY = -flap * span * 0.35;
     cairo_move_to(cr, cx - span / 2, cy + wingY);
-    cairo_curve_to(cr, cx - span * 0.25, cy + wingY * 0.3 - span * 0.08, cx - span * 0.1, cy - span * 0.05, cx, cy + span * 0.06);
-    cairo_curve_to(cr, cx + span * 0.1, cy - span * 0.05, cx + span * 0.25, cy + wingY * 0.3 - span * 0.08, cx + span / 2, cy + wingY);
-    cairo_curve_to(cr, cx + span * 0.25, cy + wingY * 0.2 + span * 0.06, cx + span * 0.1, cy + span * 0.12, cx, cy + span * 0.2);
-    cairo_curve_to(cr, cx - span * 0.1, cy + span * 0.12, cx - span * 0.25, cy + wingY * 0.2 + span * 0.06, cx - span / 2, cy + wingY);
+    cairo_curve_to(cr, cx - span * 0.25, cy + wingY * 0.3 - span * 0.08, cx - span * 0.1, cy - span * 0.05, cx,
+                   cy + span * 0.06);
+    cairo_curve_to(cr, cx + span * 0.1, cy - span * 0.05, cx + span * 0.25, cy + wingY * 0.3 - span * 0.08,
+                   cx + span / 2, cy + wingY);
+    cairo_curve_to(cr, cx + span * 0.25, cy + wingY * 0.2 + span * 0.06, cx + span * 0.1, cy + span * 0.12, cx,
+                   cy + span * 0.2);
+    cairo_curve_to(cr, cx - span * 0.1, cy + span * 0.12, cx - span * 0.25, cy + wingY * 0.2 + span * 0.06,
+                   cx - span / 2, cy + wingY);
     cairo_close_path(cr);
     fillShaded(cr, {0.98, 0.80, 0.50}, {0.80, 0.48, 0.22}, cy - span * 0.35, cy + span * 0.2, 1.5);
 }

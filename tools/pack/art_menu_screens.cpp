@@ -150,7 +150,9 @@ void mapTerrain(cairo_t* cr)
         const bool leftToRight = row % 2 == 0;
         cairo_move_to(cr, leftToRight ? 150 : 590, y);
         cairo_line_to(cr, leftToRight ? 590 : 150, y);
-        if (row < 3) cairo_curve_to(cr, leftToRight ? 650 : 90, y, leftToRight ? 650 : 90, y + 100, leftToRight ? 590 : 150, y + 100);
+        if (row < 3)
+            cairo_curve_to(cr, leftToRight ? 650 : 90, y, leftToRight ? 650 : 90, y + 100, leftToRight ? 590 : 150,
+                           y + 100);
     }
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
@@ -229,8 +231,10 @@ PackFile campaignMap()
     parchment(cr, 30, 30, 964, 708, 16);
     paintClipped(cr, 37, 37, 950, 694, [&] { mapTerrain(cr); });
     Scatter scatter(31);
-    for (int i = 0; i < 7; ++i) mountain(cr, 730 + 38 * i + scatter.between(-10, 10), 200 + (i % 2) * 18, 90, scatter.between(70, 110));
-    for (int i = 0; i < 12; ++i) pineTree(cr, scatter.between(700, 960), scatter.between(300, 470), scatter.between(28, 44), forest);
+    for (int i = 0; i < 7; ++i)
+        mountain(cr, 730 + 38 * i + scatter.between(-10, 10), 200 + (i % 2) * 18, 90, scatter.between(70, 110));
+    for (int i = 0; i < 12; ++i)
+        pineTree(cr, scatter.between(700, 960), scatter.between(300, 470), scatter.between(28, 44), forest);
     castle(cr, 870, 640);
     compassRose(cr, 110, 118, 32);
     for (int i = 0; i < 6; ++i) bush(cr, scatter.between(700, 800), scatter.between(520, 710), 12, palette::meadowDark);

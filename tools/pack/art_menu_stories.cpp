@@ -68,7 +68,8 @@ void nightOver(cairo_t* cr, const Panel& p)
     sky(cr, p, darker(palette::nightSky, 0.3), palette::nightSkyLight);
     Scatter scatter(static_cast<uint32_t>(p.x * 7 + p.y));
     for (int i = 0; i < 40; ++i) {
-        cairo_arc(cr, scatter.between(p.x, p.x + p.w), scatter.between(p.y, p.y + p.h * 0.6), scatter.between(0.6, 1.6), 0, 2 * M_PI);
+        cairo_arc(cr, scatter.between(p.x, p.x + p.w), scatter.between(p.y, p.y + p.h * 0.6), scatter.between(0.6, 1.6),
+                  0, 2 * M_PI);
         setColour(cr, palette::cream, scatter.between(0.4, 0.9));
         cairo_fill(cr);
     }

@@ -193,7 +193,8 @@ PackFile shopPictures()
     }
     // Hint icons: a Kestrane shield for the right card, a warning for a new enemy, and a gold coin
     // for the piggy bank's hint.
-    shopBadge(cr, 0, 500, false, [&](double cx, double cy) { iconShield(cr, cx, cy, 66); }, buttonGreen);
+    shopBadge(
+        cr, 0, 500, false, [&](double cx, double cy) { iconShield(cr, cx, cy, 66); }, buttonGreen);
     shopBadge(
         cr, 0, 625, false,
         [&](double cx, double cy) { drawText(cr, "!", cx, cy + 26, 76, palette::highlight, Align::Centre, true, 7); },

@@ -5,10 +5,11 @@
 namespace art {
 
 Canvas::Canvas(int width, int height)
-    : m_width(width), m_height(height), m_surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+    : m_width(width),
+      m_height(height),
+      m_surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
       m_cr(cairo_create(m_surface))
-{
-}
+{}
 
 Canvas::~Canvas()
 {

@@ -16,13 +16,13 @@ struct Rgb {
 
 // The palette every picture draws from.
 namespace palette {
-constexpr Rgb meadow{0.42, 0.68, 0.30};      // buildable ground
+constexpr Rgb meadow{0.42, 0.68, 0.30}; // buildable ground
 constexpr Rgb meadowDark{0.30, 0.53, 0.22};
-constexpr Rgb sand{0.86, 0.74, 0.50};        // enemy paths
+constexpr Rgb sand{0.86, 0.74, 0.50}; // enemy paths
 constexpr Rgb sandDark{0.72, 0.59, 0.37};
-constexpr Rgb slate{0.45, 0.50, 0.56};       // special ground
+constexpr Rgb slate{0.45, 0.50, 0.56}; // special ground
 constexpr Rgb slateDark{0.33, 0.37, 0.43};
-constexpr Rgb nightSky{0.07, 0.11, 0.26};    // menu sky
+constexpr Rgb nightSky{0.07, 0.11, 0.26}; // menu sky
 constexpr Rgb nightSkyLight{0.16, 0.25, 0.48};
 constexpr Rgb outline{0.10, 0.09, 0.12};
 constexpr Rgb gold{0.98, 0.78, 0.22};
@@ -84,8 +84,8 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double rad
 enum class Align { Left, Centre, Right };
 // Draws one line of text in a DejaVu face with its baseline at y, outlined for legibility
 // when outlineWidth > 0. Text is UTF-8.
-void drawText(cairo_t* cr, const std::string& utf8, double x, double y, double size, Rgb fill, Align align = Align::Left,
-              bool bold = true, double outlineWidth = 0.0);
+void drawText(cairo_t* cr, const std::string& utf8, double x, double y, double size, Rgb fill,
+              Align align = Align::Left, bool bold = true, double outlineWidth = 0.0);
 
 // One short text in condensed bold DejaVu with its baseline at y, squeezed sideways when it is
 // wider than maxWidth, so that digits fit fixed strip cells.

@@ -12,15 +12,14 @@ namespace art {
 namespace {
 
 struct Walk {
-    double fx, fy;  // facing
-    double phase;   // 0..2 pi over the walking cycle
+    double fx, fy; // facing
+    double phase;  // 0..2 pi over the walking cycle
     double bob() const { return -std::abs(std::sin(phase)) * 2.5; }
     double swing() const { return std::sin(phase); }
 };
 
 // Eyes on the facing side of a head; a head seen from behind shows none.
-void eyes(cairo_t* cr, double hx, double hy, double r, const Walk& w, Rgb iris = palette::outline,
-          Rgb white = kWhite)
+void eyes(cairo_t* cr, double hx, double hy, double r, const Walk& w, Rgb iris = palette::outline, Rgb white = kWhite)
 {
     if (w.fy < -0.5) return;
     const double nx = -w.fy, ny = w.fx;
@@ -70,7 +69,8 @@ void drawBeetle(cairo_t* cr, const Walk& w)
     if (w.fy > -0.5 || std::abs(w.fx) > 0.5) {
         strokeLine(cr, w.fx * 16, w.fy * 14 + b, -w.fx * 20, -w.fy * 18 + b, 1.4, darker(shell, 0.5));
     }
-    for (double s : {-1.0, 1.0}) disc(cr, -w.fy * s * 8 - w.fx * 4, w.fx * s * 6 - w.fy * 4 + b, 3, lighter(shell, 0.4), 0);
+    for (double s : {-1.0, 1.0})
+        disc(cr, -w.fy * s * 8 - w.fx * 4, w.fx * s * 6 - w.fy * 4 + b, 3, lighter(shell, 0.4), 0);
     eyes(cr, w.fx * 20, w.fy * 18 + b, 9, w, {0.9, 0.2, 0.1});
 }
 
@@ -198,8 +198,7 @@ void drawImp(cairo_t* cr, const Walk& w)
     for (double s : {-1.0, 1.0})
         band(cr, s * 6, 10, s * 8 + w.fx * w.swing() * s * 7, 26 + w.fy * w.swing() * s * 6, 5, darker(skin, 0.3));
     const double b = w.bob();
-    for (double s : {-1.0, 1.0})
-        band(cr, s * 12, -2 + b, s * 19 + w.fx * w.swing() * -s * 5, 10 + b, 4, skin);
+    for (double s : {-1.0, 1.0}) band(cr, s * 12, -2 + b, s * 19 + w.fx * w.swing() * -s * 5, 10 + b, 4, skin);
     ellipse(cr, 0, 2 + b, 14, 15);
     fillRound(cr, skin, 0, 2 + b, 15);
     flame(cr, 0, -24 + b, 18, std::sin(w.phase * 2) * 3);
@@ -258,8 +257,7 @@ void drawSkeleton(cairo_t* cr, const Walk& w)
     for (double s : {-1.0, 1.0})
         band(cr, s * 5, 8, s * 6 + w.fx * w.swing() * s * 8, 27 + w.fy * w.swing() * s * 6, 2.5, bone);
     const double b = w.bob();
-    for (double s : {-1.0, 1.0})
-        band(cr, s * 10, -10 + b, s * 14 + w.fx * w.swing() * -s * 7, 8 + b, 2.5, bone);
+    for (double s : {-1.0, 1.0}) band(cr, s * 10, -10 + b, s * 14 + w.fx * w.swing() * -s * 7, 8 + b, 2.5, bone);
     band(cr, 0, -12 + b, 0, 9 + b, 3, bone);
     for (int i = 0; i < 3; ++i) {
         const double y = -8 + i * 5 + b;
@@ -281,7 +279,8 @@ void drawSkeleton(cairo_t* cr, const Walk& w)
             fillFlat(cr, palette::outline, 0);
             disc(cr, ex, -23 + b, 1, {1, 0.3, 0.2}, 0);
         }
-        for (int i = -1; i <= 1; ++i) strokeLine(cr, w.fx * 5 + i * 2.5, -15 + b, w.fx * 5 + i * 2.5, -12 + b, 1, palette::outline);
+        for (int i = -1; i <= 1; ++i)
+            strokeLine(cr, w.fx * 5 + i * 2.5, -15 + b, w.fx * 5 + i * 2.5, -12 + b, 1, palette::outline);
     }
 }
 
@@ -356,13 +355,13 @@ void drawMummy(cairo_t* cr, const Walk& w)
     const double b = w.bob();
     // Arms held out in front: towards the viewer when it walks down, hidden when it walks up.
     auto arms = [&] {
-        for (double s : {-1.0, 1.0})
-            band(cr, s * 10, -6 + b, s * 9 + w.fx * 20, -2 + b + w.fy * 12, 5, wrap);
+        for (double s : {-1.0, 1.0}) band(cr, s * 10, -6 + b, s * 9 + w.fx * 20, -2 + b + w.fy * 12, 5, wrap);
     };
     if (std::abs(w.fx) > 0.5) arms();
     roundedRect(cr, -13, -14 + b, 26, 28, 8);
     fillShaded(cr, lighter(wrap, 0.1), darker(wrap, 0.25), -14 + b, 14 + b);
-    for (int i = 0; i < 4; ++i) strokeLine(cr, -12, -8 + i * 6 + b + (i % 2) * 2, 12, -10 + i * 6 + b, 1.2, darker(wrap, 0.4));
+    for (int i = 0; i < 4; ++i)
+        strokeLine(cr, -12, -8 + i * 6 + b + (i % 2) * 2, 12, -10 + i * 6 + b, 1.2, darker(wrap, 0.4));
     disc(cr, 0, -22 + b, 11, wrap);
     strokeLine(cr, -10, -25 + b, 10, -21 + b, 1.2, darker(wrap, 0.4));
     if (w.fy > 0.5) arms();
@@ -440,7 +439,8 @@ bool hovers(int type)
 void tail(cairo_t* cr, const Walk& w, Rgb c, double y0)
 {
     const double sway = std::sin(w.phase) * 4;
-    const double ex = -w.fx * 26 + (std::abs(w.fx) > 0.5 ? 0 : sway), ey = y0 - w.fy * 20 + (std::abs(w.fx) > 0.5 ? sway - 8 : 0);
+    const double ex = -w.fx * 26 + (std::abs(w.fx) > 0.5 ? 0 : sway),
+                 ey = y0 - w.fy * 20 + (std::abs(w.fx) > 0.5 ? sway - 8 : 0);
     cairo_move_to(cr, 0, y0);
     cairo_curve_to(cr, -w.fx * 14, y0 - w.fy * 4 + 6, ex * 0.8, ey + 4, ex, ey);
     setColour(cr, palette::outline);

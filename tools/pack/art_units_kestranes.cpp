@@ -33,7 +33,7 @@ constexpr Rgb kSteel{0.52, 0.56, 0.62};
 constexpr Rgb kWood{0.55, 0.36, 0.20};
 
 struct Aim {
-    double dx, dy;  // unit direction in the tilted view
+    double dx, dy; // unit direction in the tilted view
     bool away() const { return dy < -0.15; }
 };
 
@@ -103,8 +103,8 @@ void drawCrossbowTower(cairo_t* cr, int level, Aim aim, Rgb hue)
     const double arm = level >= 2 ? 13 : 11;
     cairo_move_to(cr, bowX + nx * arm - aim.dx * 5, bowY + ny * arm - aim.dy * 5);
     cairo_curve_to(cr, bowX + nx * arm * 0.5 + aim.dx * 4, bowY + ny * arm * 0.5 + aim.dy * 4,
-                   bowX - nx * arm * 0.5 + aim.dx * 4, bowY - ny * arm * 0.5 + aim.dy * 4,
-                   bowX - nx * arm - aim.dx * 5, bowY - ny * arm - aim.dy * 5);
+                   bowX - nx * arm * 0.5 + aim.dx * 4, bowY - ny * arm * 0.5 + aim.dy * 4, bowX - nx * arm - aim.dx * 5,
+                   bowY - ny * arm - aim.dy * 5);
     setColour(cr, palette::outline);
     cairo_set_line_width(cr, 5);
     cairo_stroke_preserve(cr);
@@ -325,13 +325,34 @@ void drawKestrane(cairo_t* cr, int type, int level, int pose, double cx, double 
     drawPedestal(cr, level, hue);
     double top = -42;
     switch (type) {
-    case 1: drawCrossbowTower(cr, level, aim, hue); top = -36; break;
-    case 2: drawCannon(cr, level, aim, hue); top = -27; break;
-    case 3: drawWindFan(cr, level, aim, hue); top = -37; break;
-    case 4: drawLightningCoil(cr, level, aim, hue); top = -26; break;
-    case 5: drawAxeWarrior(cr, level, pose, hue); top = -44; break;
-    case 6: drawVolleyPod(cr, level, pose, hue); top = -3; break;
-    case 7: drawMortar(cr, level, pose, hue); top = -20; break;
+    case 1:
+        drawCrossbowTower(cr, level, aim, hue);
+        top = -36;
+        break;
+    case 2:
+        drawCannon(cr, level, aim, hue);
+        top = -27;
+        break;
+    case 3:
+        drawWindFan(cr, level, aim, hue);
+        top = -37;
+        break;
+    case 4:
+        drawLightningCoil(cr, level, aim, hue);
+        top = -26;
+        break;
+    case 5:
+        drawAxeWarrior(cr, level, pose, hue);
+        top = -44;
+        break;
+    case 6:
+        drawVolleyPod(cr, level, pose, hue);
+        top = -3;
+        break;
+    case 7:
+        drawMortar(cr, level, pose, hue);
+        top = -20;
+        break;
     default: break;
     }
     drawLevelMarks(cr, level, hue, top);

@@ -83,7 +83,8 @@ Coverage copyCoverage(const FT_Bitmap& bitmap)
     Coverage c{static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), {}};
     c.alpha.resize(static_cast<size_t>(c.width) * c.height);
     for (int row = 0; row < c.height; ++row)
-        std::copy_n(bitmap.buffer + row * bitmap.pitch, c.width, c.alpha.begin() + static_cast<ptrdiff_t>(row) * c.width);
+        std::copy_n(bitmap.buffer + row * bitmap.pitch, c.width,
+                    c.alpha.begin() + static_cast<ptrdiff_t>(row) * c.width);
     return c;
 }
 
@@ -152,10 +153,8 @@ std::vector<std::array<int, 3>> kerningPairs(FT_Face face, const std::vector<uns
 const std::vector<FontSpec>& gameFonts()
 {
     static const std::vector<FontSpec> fonts = {
-        {"IskoolaPotaBold60", "DejaVuSans-Bold.ttf", 60},
-        {"IskoolaPota24", "DejaVuSans.ttf", 24},
-        {"IskoolaPotaBold35", "DejaVuSans-Bold.ttf", 35},
-        {"DejaVuSansMono", "DejaVuSansMono.ttf", 24},
+        {"IskoolaPotaBold60", "DejaVuSans-Bold.ttf", 60},       {"IskoolaPota24", "DejaVuSans.ttf", 24},
+        {"IskoolaPotaBold35", "DejaVuSans-Bold.ttf", 35},       {"DejaVuSansMono", "DejaVuSansMono.ttf", 24},
         {"DejaVuSansMono_bold", "DejaVuSansMono-Bold.ttf", 60},
     };
     return fonts;
@@ -188,8 +187,15 @@ bool renderFont(const FontSpec& spec, const std::string& faceDir, std::vector<Pa
     for (unsigned char id : chars) {
         if (FT_Load_Char(face, codePointOf(id), FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL)) continue;
         const FT_GlyphSlot slot = face->glyph;
-        GlyphBox g{id, 0, 0, static_cast<int>(slot->bitmap.width), static_cast<int>(slot->bitmap.rows),
-                   slot->bitmap_left, base - slot->bitmap_top, static_cast<int>(slot->advance.x >> 6), 0};
+        GlyphBox g{id,
+                   0,
+                   0,
+                   static_cast<int>(slot->bitmap.width),
+                   static_cast<int>(slot->bitmap.rows),
+                   slot->bitmap_left,
+                   base - slot->bitmap_top,
+                   static_cast<int>(slot->advance.x >> 6),
+                   0};
         packer.place(g.width, g.height, g.x, g.y, g.page);
         glyphs.push_back(g);
         coverage.push_back(copyCoverage(slot->bitmap));

@@ -54,7 +54,10 @@ constexpr int kLevelFiles = 21; // the tutorial and 20 campaign levels
 bool loadLevelSources(const std::string& contentDir, std::vector<LevelFile>& out, std::string& error);
 
 // The level index of level file number n ("level\lv<n>u.dat"): the tutorial is -1.
-inline int levelIndexOfNumber(int n) { return n - 1; }
+inline int levelIndexOfNumber(int n)
+{
+    return n - 1;
+}
 std::string levelEntryName(int number);
 
 } // namespace levels

@@ -51,7 +51,8 @@ Reach reachable(const art::LevelGrid& grid, const std::vector<Cell>& exits, Cell
         const Cell at = todo.back();
         todo.pop_back();
         if (!(at == start) && isExit(exits, at)) continue;
-        for (const Cell step : {Cell{at.c - 1, at.r}, Cell{at.c, at.r - 1}, Cell{at.c + 1, at.r}, Cell{at.c, at.r + 1}}) {
+        for (const Cell step :
+             {Cell{at.c - 1, at.r}, Cell{at.c, at.r - 1}, Cell{at.c + 1, at.r}, Cell{at.c, at.r + 1}}) {
             if (step.c < 0 || step.c >= kGridColumns || step.r < 0 || step.r >= kGridRows) continue;
             const int index = gridIndex(step.c, step.r);
             if (seen[index] || !walkable(type, grid[index])) continue;
@@ -94,11 +95,12 @@ Layout readLayout(const LevelFile& level, std::vector<std::string>& problems)
             if (v == kMarkerC || v == kMarkerBC) found[2].push_back(at);
             if (v == kMarkerD) found[3].push_back(at);
             if (v == kMarkerE) found[4].push_back(at);
-            const bool plain = v == kCellFree || v == kCellPath || v == kCellEndpoint || v == kCellSpecialSome ||
-                               v == kCellSpecialAll;
-            const bool marker = v == kMarkerA || v == kMarkerB || v == kMarkerC || v == kMarkerAB ||
-                                v == kMarkerBC || v == kMarkerD || v == kMarkerE;
-            if (!plain && !marker) problems.push_back("cell " + cellName(at) + " holds the unknown code " + std::to_string(v));
+            const bool plain =
+                v == kCellFree || v == kCellPath || v == kCellEndpoint || v == kCellSpecialSome || v == kCellSpecialAll;
+            const bool marker = v == kMarkerA || v == kMarkerB || v == kMarkerC || v == kMarkerAB || v == kMarkerBC ||
+                                v == kMarkerD || v == kMarkerE;
+            if (!plain && !marker)
+                problems.push_back("cell " + cellName(at) + " holds the unknown code " + std::to_string(v));
         }
     const char* names = "ABCDE";
     for (int m = 0; m < 5; ++m)
@@ -113,7 +115,8 @@ Layout readLayout(const LevelFile& level, std::vector<std::string>& problems)
     if (!found[4].empty()) {
         const Cell e = found[4].front();
         if (e.c == 0 || e.r == 0)
-            problems.push_back("the second exit " + cellName(e) + " lies on row 0 or column 0, where the game ignores it");
+            problems.push_back("the second exit " + cellName(e) +
+                               " lies on row 0 or column 0, where the game ignores it");
         else
             layout.exits.push_back(e);
     }
@@ -128,16 +131,18 @@ void checkStartValues(const LevelFile& level, int levelIndex, std::vector<std::s
     for (const bool casual : {false, true}) {
         const int waves = wavesToPlay(level, levelIndex, casual);
         if (waves < 1 || waves > kMaxWavesPerLevel)
-            problems.push_back("the level plays " + std::to_string(waves) + " waves; 1.." + std::to_string(kMaxWavesPerLevel) +
-                               " fit the wave rows");
+            problems.push_back("the level plays " + std::to_string(waves) + " waves; 1.." +
+                               std::to_string(kMaxWavesPerLevel) + " fit the wave rows");
     }
-    if (level.at(levelRow::startValues, startColumn::livesByFive) < 1) problems.push_back("the level starts without lives");
+    if (level.at(levelRow::startValues, startColumn::livesByFive) < 1)
+        problems.push_back("the level starts without lives");
     if (level.at(levelRow::startValues, startColumn::goldTens) < 0) problems.push_back("the base gold is negative");
     const int units = level.at(levelRow::startValues, startColumn::goldUnits);
     if (units < 0 || units > 9) problems.push_back("the gold units lie outside 0..9");
     for (int t = 0; t < kLevelUnitFlags; ++t) {
         const int flag = level.at(levelRow::startValues, startColumn::firstUnitFlag + t);
-        if (flag != 0 && flag != 1) problems.push_back("the flag of Kestrane type " + std::to_string(t + 4) + " is not 0 or 1");
+        if (flag != 0 && flag != 1)
+            problems.push_back("the flag of Kestrane type " + std::to_string(t + 4) + " is not 0 or 1");
     }
 }
 
@@ -150,8 +155,8 @@ void checkWaveValues(const LevelFile& level, int entryCount, std::vector<std::st
 {
     for (int p = 0; p < kEntryPoints; ++p)
         for (int col = 0; col < kLevelFileValues; ++col) {
-            const std::string where = "entry point " + std::string(1, static_cast<char>('A' + p)) + " column " +
-                                      std::to_string(col) + ": ";
+            const std::string where =
+                "entry point " + std::string(1, static_cast<char>('A' + p)) + " column " + std::to_string(col) + ": ";
             const int type = level.at(levelRow::enemyType + p, col);
             const int count = level.at(levelRow::enemyCount + p, col);
             const int speed = level.at(levelRow::speed + p, col);
@@ -198,7 +203,8 @@ void checkRoutes(const art::LevelGrid& grid, const LevelFile& level, const Layou
         for (const int type : typesSentBy(level, static_cast<int>(p))) {
             const Reach reach = reachable(grid, layout.exits, entry, type);
             if (!reachesAll(reach, layout.exits))
-                problems.push_back(name + " sends enemy type " + std::to_string(type) + " without a route to every exit");
+                problems.push_back(name + " sends enemy type " + std::to_string(type) +
+                                   " without a route to every exit");
             // A splitter leaves its split form walking where it falls.
             const int split = enemyTraits(type).splitsInto;
             if (split == kEnemyNone) continue;
@@ -227,10 +233,12 @@ void checkWavesHaveEnemies(const LevelFile& level, int levelIndex, std::vector<s
         for (int w = 1; w <= waves; ++w) {
             bool any = false;
             for (int p = 0; p < kEntryPoints; ++p)
-                any = any || (groupActive(level, p, levelWaveColumn(w, false)) && !(casual && w >= cutFrom && w <= 37)) ||
+                any = any ||
+                      (groupActive(level, p, levelWaveColumn(w, false)) && !(casual && w >= cutFrom && w <= 37)) ||
                       groupActive(level, p, levelWaveColumn(w, true));
             if (!any)
-                problems.push_back(std::string(casual ? "casual " : "") + "wave " + std::to_string(w) + " sends no enemies");
+                problems.push_back(std::string(casual ? "casual " : "") + "wave " + std::to_string(w) +
+                                   " sends no enemies");
         }
     }
 }

@@ -35,8 +35,7 @@ class Composer {
 public:
     explicit Composer(const TrackSpec& spec)
         : m_spec(spec), m_mix(kMusicRate, spec.seed), m_beat(60.0 / spec.bpm), m_random(spec.seed)
-    {
-    }
+    {}
 
     std::vector<int16_t> compose()
     {
@@ -91,7 +90,8 @@ private:
     std::vector<Bar> theme()
     {
         static const std::vector<std::vector<double>> rhythms = {
-            {1, 1, 1, 1}, {1.5, 0.5, 1, 1}, {0.5, 0.5, 1, 2}, {1, 0.5, 0.5, 2}, {2, 1, 1}, {1, 1, 2}, {0.5, 0.5, 0.5, 0.5, 2}};
+            {1, 1, 1, 1}, {1.5, 0.5, 1, 1}, {0.5, 0.5, 1, 2},       {1, 0.5, 0.5, 2},
+            {2, 1, 1},    {1, 1, 2},        {0.5, 0.5, 0.5, 0.5, 2}};
         std::vector<Bar> bars(4);
         int degree = 7 + 2 * draw(2);
         for (int b = 0; b < 4; ++b) {
@@ -136,8 +136,7 @@ private:
             if (beat % 2 == 0 || m_spec.drums == 3)
                 m_mix.add(Tone{t, 0.16, 130, 45, Wave::Sine, m_spec.drums == 1 ? 0.3 : 0.45, 0.002});
             if (beat % 2 == 1) m_mix.add(Noise{t, 0.1, m_spec.drums == 1 ? 0.06 : 0.1, 4000, 1500});
-            for (int half = 0; half < 2; ++half)
-                m_mix.add(Noise{t + half * m_beat / 2, 0.02, 0.015, 9000, 9000});
+            for (int half = 0; half < 2; ++half) m_mix.add(Noise{t + half * m_beat / 2, 0.02, 0.015, 9000, 9000});
         }
     }
 
@@ -153,8 +152,8 @@ private:
     {
         for (const Note& n : bar) {
             const double f = frequency(pitchOf(n.degree));
-            m_mix.add(Tone{start + n.beat * m_beat, n.length * m_beat * 0.95, f, f, static_cast<Wave>(m_spec.lead), 0.22,
-                           0.01, 5, 0.004});
+            m_mix.add(Tone{start + n.beat * m_beat, n.length * m_beat * 0.95, f, f, static_cast<Wave>(m_spec.lead),
+                           0.22, 0.01, 5, 0.004});
         }
     }
 
@@ -167,9 +166,10 @@ private:
 std::string trackRecipe(const TrackSpec& spec)
 {
     char recipe[256];
-    std::snprintf(recipe, sizeof recipe, "track v%d %s bpm %d root %d minor %d chords %d %d %d %d lead %d drums %d seed %u",
-                  kRecipeVersion, spec.file, spec.bpm, spec.root, spec.minor ? 1 : 0, spec.progression[0],
-                  spec.progression[1], spec.progression[2], spec.progression[3], spec.lead, spec.drums, spec.seed);
+    std::snprintf(recipe, sizeof recipe,
+                  "track v%d %s bpm %d root %d minor %d chords %d %d %d %d lead %d drums %d seed %u", kRecipeVersion,
+                  spec.file, spec.bpm, spec.root, spec.minor ? 1 : 0, spec.progression[0], spec.progression[1],
+                  spec.progression[2], spec.progression[3], spec.lead, spec.drums, spec.seed);
     return recipe;
 }
 
@@ -334,11 +334,10 @@ bool writeIntroVideo(const std::string& outDir, std::string& error)
     }
     char size[32];
     std::snprintf(size, sizeof size, "%dx%d", kVideoWidth, kVideoHeight);
-    const std::string command = "ffmpeg -nostdin -y -hide_banner -loglevel error -f rawvideo -pix_fmt bgra -s " +
-                                std::string(size) + " -r " + std::to_string(kVideoFps) + " -i pipe:0 -i " +
-                                pack::shellQuoted(wav) + " " + kBitExact +
-                                " -c:v wmv2 -b:v 3000k -pix_fmt yuv420p -c:a wmav2 -b:a 128k -shortest " +
-                                pack::shellQuoted(output);
+    const std::string command =
+        "ffmpeg -nostdin -y -hide_banner -loglevel error -f rawvideo -pix_fmt bgra -s " + std::string(size) + " -r " +
+        std::to_string(kVideoFps) + " -i pipe:0 -i " + pack::shellQuoted(wav) + " " + kBitExact +
+        " -c:v wmv2 -b:v 3000k -pix_fmt yuv420p -c:a wmav2 -b:a 128k -shortest " + pack::shellQuoted(output);
     FILE* pipe = popen(command.c_str(), "w");
     if (!pipe) {
         error = "ffmpeg cannot be started";

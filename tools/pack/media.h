@@ -11,11 +11,11 @@ namespace media {
 struct TrackSpec {
     const char* file; // path below the data folder, e.g. "musik/Intro.mp3"
     int bpm;
-    int root;         // key as semitones from A4
+    int root; // key as semitones from A4
     bool minor;
     int progression[4]; // chord per bar, as scale degrees 0..6
-    int lead;         // synth::Wave of the melody
-    int drums;        // 0 none, 1 soft, 2 driving, 3 march
+    int lead;           // synth::Wave of the melody
+    int drums;          // 0 none, 1 soft, 2 driving, 3 march
     uint32_t seed;
 };
 

@@ -5,6 +5,6 @@
 #include <vector>
 
 struct PackFile {
-    std::string name;  // archive entry name with backslashes, or a path relative to the data folder
+    std::string name; // archive entry name with backslashes, or a path relative to the data folder
     std::vector<uint8_t> data;
 };

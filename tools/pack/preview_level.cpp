@@ -20,7 +20,8 @@ std::string kestraneSheet(int type, int level)
 void figure(cairo_t* cr, PictureShelf& shelf, const std::string& sheet, int column, int row, double x, double y,
             double scale)
 {
-    sprite(cr, shelf, sheet, kCell * column, kCell * row, kCell * column + kCell, kCell * row + kCell, x, y, 1.0, scale);
+    sprite(cr, shelf, sheet, kCell * column, kCell * row, kCell * column + kCell, kCell * row + kCell, x, y, 1.0,
+           scale);
 }
 
 // First cells of every Kestrane and enemy sheet, twice their size, on meadow.
@@ -35,9 +36,9 @@ bool writeZoom(PictureShelf& shelf, const std::string& path)
             figure(cr, shelf, kestraneSheet(type, level), type <= 4 ? 3 : 0, type <= 4 ? 1 : 0, 204 * level,
                    204 * (type - 1), 2);
     int i = 0;
-    for (const char* name : {"E1_A1.png", "E2_A1.png", "E2_A2.png", "E3_A1.png", "E4_A1.png", "E5_A1.png", "E6_A1.png",
-                             "E7_A1.png", "E8_A1.png", "E12_A1.png", "E14_A1.png", "E15_A1.png", "E16_A1.png",
-                             "E17_A1.png"}) {
+    for (const char* name :
+         {"E1_A1.png", "E2_A1.png", "E2_A2.png", "E3_A1.png", "E4_A1.png", "E5_A1.png", "E6_A1.png", "E7_A1.png",
+          "E8_A1.png", "E12_A1.png", "E14_A1.png", "E15_A1.png", "E16_A1.png", "E17_A1.png"}) {
         figure(cr, shelf, name, 2, 2, 816 + 204 * (i % 4), 204 * (i / 4), 2);
         ++i;
     }

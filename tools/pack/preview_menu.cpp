@@ -158,7 +158,8 @@ bool writeSubScreens(PictureShelf& shelf, const std::string& dir)
         const double rowIcons[][4] = {{456, 410, 527, 495}, {0, 0, 71, 85}, {281, 410, 352, 495}, {367, 410, 444, 495}};
         const char* rows[] = {"Continue", "Options", "Restart", "Main menu"};
         for (int r = 0; r < 4; ++r) {
-            sprite(cr, shelf, "IG.png", rowIcons[r][0], rowIcons[r][1], rowIcons[r][2], rowIcons[r][3], 331, 194 + 70 * r, 1.0, 0.8);
+            sprite(cr, shelf, "IG.png", rowIcons[r][0], rowIcons[r][1], rowIcons[r][2], rowIcons[r][3], 331,
+                   194 + 70 * r, 1.0, 0.8);
             brownCaption(cr, rows[r], 401, 194 + 70 * r + 20, 26);
         }
         ok = save(screen, dir + "/screen_pause.png") && ok;
@@ -189,8 +190,10 @@ bool writeSubScreens(PictureShelf& shelf, const std::string& dir)
 
 void helpTabRow(cairo_t* cr, PictureShelf& shelf, const std::string& atlas, int current)
 {
-    const double shortTabs[][4] = {{207, 149, 325, 267}, {325, 149, 443, 267}, {443, 149, 561, 267}, {456, 416, 515, 534}};
-    const double tallTabs[][4] = {{207, 267, 325, 412}, {325, 267, 443, 412}, {443, 267, 561, 412}, {515, 416, 575, 561}};
+    const double shortTabs[][4] = {
+        {207, 149, 325, 267}, {325, 149, 443, 267}, {443, 149, 561, 267}, {456, 416, 515, 534}};
+    const double tallTabs[][4] = {
+        {207, 267, 325, 412}, {325, 267, 443, 412}, {443, 267, 561, 412}, {515, 416, 575, 561}};
     const double xs[] = {545, 670, 795, 922};
     for (int tab = 0; tab < 4; ++tab) {
         const auto& r = tab == current ? tallTabs[tab] : shortTabs[tab];
@@ -204,8 +207,8 @@ bool writeHelpScreens(PictureShelf& shelf, const std::string& dir)
     const char* pages[][8] = {
         {"hilfe1.png", "The playfield", "Special abilities", "Important:", "Stars", "Coins", "Round", "Lives"},
         {"hilfe2.png", "Building", "Place a Kestrane:", "Kinds of ground:", "Upgrade menu:", "", "", ""},
-        {"hilfe3.png", "Dangerous monsters", "Especially strong:", "Flying danger:", "Piggy bank:", "Respawn:",
-         "Fast danger:", "Flash resistant:"},
+        {"hilfe3.png", "Dangerous monsters",
+         "Especially strong:", "Flying danger:", "Piggy bank:", "Respawn:", "Fast danger:", "Flash resistant:"},
     };
     const double positions[][6][2] = {
         {{52, 198}, {46, 600}, {452, 142}, {560, 142}, {680, 142}, {775, 142}},
@@ -219,7 +222,8 @@ bool writeHelpScreens(PictureShelf& shelf, const std::string& dir)
         helpTabRow(cr, shelf, "MG_eng.png", 0);
         brownCaption(cr, pages[page][1], 34, 70, 41);
         for (int i = 0; i < 6; ++i)
-            if (*pages[page][2 + i]) caption(cr, pages[page][2 + i], positions[page][i][0], positions[page][i][1], 24, 0, 0, 0);
+            if (*pages[page][2 + i])
+                caption(cr, pages[page][2 + i], positions[page][i][0], positions[page][i][1], 24, 0, 0, 0);
         if (page < 2) sprite(cr, shelf, "MG.png", 214, 540, 274, 600, 600, 670, 0.75);
         if (page > 0) sprite(cr, shelf, "MG.png", 214, 606, 274, 664, 400, 670, 0.75);
         ok = save(screen, dir + "/screen_help" + std::to_string(page + 1) + ".png") && ok;
@@ -257,8 +261,10 @@ bool writeHintCards(PictureShelf& shelf, const std::string& dir)
     caption(cr, "Who attacks it", 575, 157, 17, kBrown[0], kBrown[1], kBrown[2]);
     sprite(cr, shelf, "FiBi.png", 363, 351, 484, 468, 320, 195, 1.0, 1.2);
     caption(cr, "Flies over the road.", 320, 340, 17, kBrown[0], kBrown[1], kBrown[2]);
-    const double kestranes[][6] = {{0, 0, 121, 121, 545, 190}, {121, 0, 242, 121, 615, 190},
-                                   {242, 0, 363, 121, 685, 190}, {484, 0, 606, 121, 615, 270}};
+    const double kestranes[][6] = {{0, 0, 121, 121, 545, 190},
+                                   {121, 0, 242, 121, 615, 190},
+                                   {242, 0, 363, 121, 685, 190},
+                                   {484, 0, 606, 121, 615, 270}};
     for (const auto& k : kestranes) sprite(cr, shelf, "FiBi.png", k[0], k[1], k[2], k[3], k[4], k[5], 1.0, 0.8);
     sprite(cr, shelf, "MG.png", 288, 449, 368, 539, 640, 205, 1.0, 0.8);
     sprite(cr, shelf, "MG.png", 288, 449, 368, 539, 640, 285, 1.0, 0.8);
@@ -345,7 +351,8 @@ bool writeStories(PictureShelf& shelf, const std::string& dir)
         fullScreen(cr, shelf, "UM-HG.png");
         for (size_t i = 0; i < story.panels.size(); ++i) {
             const auto& p = story.panels[i];
-            sprite(cr, shelf, story.picture, p[0], p[1], p[2], p[3], p[0], p[1], i + 1 == story.panels.size() ? 0.3 : 1.0);
+            sprite(cr, shelf, story.picture, p[0], p[1], p[2], p[3], p[0], p[1],
+                   i + 1 == story.panels.size() ? 0.3 : 1.0);
         }
         caption(cr, "Deep in the green valley the Kestranes lived in peace.", 70, 654, 24, 0, 0, 0);
         ok = save(screen, dir + "/screen_story_" + story.picture) && ok;

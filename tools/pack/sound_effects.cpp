@@ -13,6 +13,7 @@ using synth::Noise;
 using synth::Tone;
 using synth::Wave;
 
+// clang-format off
 enum class Family {
     Crossbow, Cannon, Ball, Frost, Acid, Flail, Storm, Rocket,
     Place, Upgrade, Sell,
@@ -22,14 +23,16 @@ enum class Family {
     Click, Cancel, Tab, Hover, Chime, Magic, Coin, Tick, Dig, Choose, Start, Waste, LevelEnd,
     Thunder, Stone, Poison, RocketLaunch, Burst, GameOver, Triumph,
 };
+// clang-format on
 
 struct Effect {
     const char* stem; // file name without "sounds\" and ".wav"
     Family family;
-    int variant;      // 0, 1, 2 ... within the family
+    int variant; // 0, 1, 2 ... within the family
 };
 
 // In the order of the game's sound table.
+// clang-format off
 const Effect kEffects[] = {
     {"bal1", Family::Crossbow, 0}, {"bal2", Family::Crossbow, 1}, {"kan1", Family::Cannon, 0},
     {"kan2", Family::Cannon, 1}, {"Kugel1", Family::Ball, 0}, {"Kugel2", Family::Ball, 1},
@@ -73,6 +76,7 @@ const Effect kEffects[] = {
     {"fw5", Family::Burst, 2}, {"gameover", Family::GameOver, 0}, {"boss1end", Family::Triumph, 0},
     {"boss2end", Family::Triumph, 1}, {"boss3end", Family::Triumph, 2},
 };
+// clang-format on
 
 // Each variant of a family sits a little higher or lower than the first.
 double pitch(int variant)
@@ -103,9 +107,7 @@ void shot(Mixer& m, Family family, double p)
         m.add(Tone{0, 0.35 * p, 110 / p, 38 / p, Wave::Sine, 0.9, 0.002});
         m.add(Noise{0, 0.3 * p, 0.8, 1800, 200});
         break;
-    case Family::Ball:
-        m.add(Tone{0, 0.3, 1400 * p, 500 * p, Wave::Sine, 0.5, 0.02});
-        break;
+    case Family::Ball: m.add(Tone{0, 0.3, 1400 * p, 500 * p, Wave::Sine, 0.5, 0.02}); break;
     case Family::Frost:
         for (int i = 0; i < 3; ++i)
             m.add(Tone{0.04 * i, 0.35, 1760 * p * (1 + 0.25 * i), 2100 * p, Wave::Sine, 0.25, 0.01, 9, 0.02});
@@ -143,9 +145,7 @@ void building(Mixer& m, Family family)
         melody(m, {3, 7, 10, 15}, 0.06, Wave::Square, 0.3);
         m.add(Tone{0.24, 0.25, note(22), note(22), Wave::Sine, 0.2, 0.01, 12, 0.01});
         break;
-    case Family::Sell:
-        melody(m, {15, 10, 3}, 0.07, Wave::Triangle, 0.45);
-        break;
+    case Family::Sell: melody(m, {15, 10, 3}, 0.07, Wave::Triangle, 0.45); break;
     default: break;
     }
 }
@@ -153,9 +153,7 @@ void building(Mixer& m, Family family)
 void creature(Mixer& m, Family family, double p)
 {
     switch (family) {
-    case Family::GoblinDeath:
-        m.add(Tone{0, 0.25 * p, 950 * p, 380 * p, Wave::Saw, 0.5, 0.005, 14, 0.04});
-        break;
+    case Family::GoblinDeath: m.add(Tone{0, 0.25 * p, 950 * p, 380 * p, Wave::Saw, 0.5, 0.005, 14, 0.04}); break;
     case Family::BullCall: // young bulls (variants 0..3) sit an octave above the great bulls (4..7)
         m.add(Tone{0, 0.45 * p, 170 * p, 120 * p, Wave::Saw, 0.6, 0.04, 5, 0.03});
         m.add(Noise{0, 0.3, 0.2, 600, 300, 0.04});
@@ -190,9 +188,7 @@ void creature(Mixer& m, Family family, double p)
         m.add(Noise{0, 0.35, 0.6, 2500 * p, 2500 * p, 0.01, 28});
         m.add(Tone{0, 0.12, 3000 * p, 2600 * p, Wave::Sine, 0.2, 0.005});
         break;
-    case Family::BatDeath:
-        m.add(Tone{0, 0.2, 2800 * p, 1300 * p, Wave::Saw, 0.4, 0.003});
-        break;
+    case Family::BatDeath: m.add(Tone{0, 0.2, 2800 * p, 1300 * p, Wave::Saw, 0.4, 0.003}); break;
     case Family::WagonRumble:
         m.add(Tone{0, 0.45, 62, 55, Wave::Square, 0.5, 0.02, 9, 0.1});
         m.add(Noise{0, 0.45, 0.3, 400, 300, 0.02, 9});
@@ -222,8 +218,7 @@ void creature(Mixer& m, Family family, double p)
         m.add(Tone{0.02, 0.22, 480 * p, 160 * p, Wave::Triangle, 0.5});
         break;
     case Family::BeetleChitter: // grubs (0..2), beetles (3..5) and giant beetles (6..8) lower each time
-        for (int i = 0; i < 5; ++i)
-            m.add(Tone{0.045 * i, 0.035, 1900 * p, 1500 * p, Wave::Square, 0.3, 0.002});
+        for (int i = 0; i < 5; ++i) m.add(Tone{0.045 * i, 0.035, 1900 * p, 1500 * p, Wave::Square, 0.3, 0.002});
         break;
     case Family::BeetleCrack:
         m.add(Noise{0, 0.12 / p, 0.8, 4500 * p, 900 * p});
@@ -244,18 +239,10 @@ void creature(Mixer& m, Family family, double p)
 void interface(Mixer& m, Family family, double p)
 {
     switch (family) {
-    case Family::Click:
-        m.add(Tone{0, 0.05, 1100 * p, 900 * p, Wave::Triangle, 0.6, 0.001});
-        break;
-    case Family::Cancel:
-        m.add(Tone{0, 0.08, 420, 300, Wave::Triangle, 0.6, 0.002});
-        break;
-    case Family::Tab:
-        melody(m, {7, 12}, 0.04, Wave::Triangle, 0.5);
-        break;
-    case Family::Hover:
-        m.add(Tone{0, 0.04, 1500 * p, 1600 * p, Wave::Sine, 0.4, 0.003});
-        break;
+    case Family::Click: m.add(Tone{0, 0.05, 1100 * p, 900 * p, Wave::Triangle, 0.6, 0.001}); break;
+    case Family::Cancel: m.add(Tone{0, 0.08, 420, 300, Wave::Triangle, 0.6, 0.002}); break;
+    case Family::Tab: melody(m, {7, 12}, 0.04, Wave::Triangle, 0.5); break;
+    case Family::Hover: m.add(Tone{0, 0.04, 1500 * p, 1600 * p, Wave::Sine, 0.4, 0.003}); break;
     case Family::Chime:
         m.add(Tone{0, 0.6, 1320 * p, 1320 * p, Wave::Sine, 0.4, 0.003});
         m.add(Tone{0.05, 0.5, 1980 * p, 1980 * p, Wave::Sine, 0.25, 0.003});
@@ -272,19 +259,13 @@ void interface(Mixer& m, Family family, double p)
         m.add(Noise{0, 0.02, 0.6, 6000, 5000});
         m.add(Noise{0.25, 0.02, 0.5, 4000, 3000});
         break;
-    case Family::Dig:
-        m.add(Noise{0, 0.15, 0.7, 900 * p, 300});
-        break;
-    case Family::Choose:
-        melody(m, {0, 4, 7}, 0.06, Wave::Triangle, 0.5);
-        break;
+    case Family::Dig: m.add(Noise{0, 0.15, 0.7, 900 * p, 300}); break;
+    case Family::Choose: melody(m, {0, 4, 7}, 0.06, Wave::Triangle, 0.5); break;
     case Family::Start:
         melody(m, {0, 4, 7, 12}, 0.09, Wave::Square, 0.3);
         m.add(Tone{0.36, 0.5, note(12), note(12), Wave::Saw, 0.2, 0.01, 5, 0.01});
         break;
-    case Family::Waste:
-        m.add(Tone{0, 0.3, 500, 150, Wave::Triangle, 0.5});
-        break;
+    case Family::Waste: m.add(Tone{0, 0.3, 500, 150, Wave::Triangle, 0.5}); break;
     case Family::LevelEnd:
         melody(m, {0, 4, 7, 12, 7, 12, 16}, 0.11, Wave::Square, 0.28);
         m.add(Tone{0.77, 0.9, note(0), note(0), Wave::Triangle, 0.3, 0.01, 0, 0, 1});
@@ -297,7 +278,8 @@ void interface(Mixer& m, Family family, double p)
     case Family::Triumph: { // each chapter's fanfare in its own key
         const int key = static_cast<int>(std::lround(12 * std::log2(p)));
         melody(m, {key - 12, key - 5, key, key + 4, key + 7, key + 12}, 0.12, Wave::Square, 0.25);
-        for (int n : {key, key + 4, key + 7}) m.add(Tone{0.72, 1.2, note(n), note(n), Wave::Saw, 0.18, 0.02, 4, 0.005, 1});
+        for (int n : {key, key + 4, key + 7})
+            m.add(Tone{0.72, 1.2, note(n), note(n), Wave::Saw, 0.18, 0.02, 4, 0.005, 1});
         break;
     }
     default: break;

@@ -87,7 +87,8 @@ void Mixer::add(const Tone& tone)
     const double glide = count > 0 ? std::pow(tone.to / tone.from, 1.0 / static_cast<double>(count)) : 1.0;
     for (size_t i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / m_rate;
-        const double vibrato = tone.vibratoDepth > 0 ? 1 + tone.vibratoDepth * std::sin(kTwoPi * tone.vibratoHz * t) : 1.0;
+        const double vibrato =
+            tone.vibratoDepth > 0 ? 1 + tone.vibratoDepth * std::sin(kTwoPi * tone.vibratoHz * t) : 1.0;
         const double step = frequency * vibrato / m_rate;
         phase += step;
         frequency *= glide;

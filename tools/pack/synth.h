@@ -12,10 +12,10 @@ constexpr int kEffectRate = 22050;
 enum class Wave { Sine, Square, Saw, Triangle };
 
 struct Tone {
-    double start = 0;      // seconds
-    double length = 0.1;   // seconds
-    double from = 440;     // Hz at the start
-    double to = 440;       // Hz at the end (exponential glide)
+    double start = 0;    // seconds
+    double length = 0.1; // seconds
+    double from = 440;   // Hz at the start
+    double to = 440;     // Hz at the end (exponential glide)
     Wave wave = Wave::Sine;
     double level = 0.5;
     double attack = 0.005; // seconds
@@ -31,7 +31,7 @@ struct Noise {
     double cutoffFrom = 4000; // Hz of the low-pass at the start
     double cutoffTo = 4000;   // and at the end
     double attack = 0.002;
-    double tremoloHz = 0;     // amplitude flutter
+    double tremoloHz = 0; // amplitude flutter
 };
 
 class Mixer {

@@ -9,7 +9,9 @@ template <class T>
 class FixedSizeAllocator {
 public:
     explicit FixedSizeAllocator(std::size_t count)
-        : m_pFirstFree(nullptr), m_pFirstUsed(nullptr), m_MaxElements(count),
+        : m_pFirstFree(nullptr),
+          m_pFirstUsed(nullptr),
+          m_MaxElements(count),
           m_pMemory(std::make_unique<Element[]>(count))
     {
         // Chain every element in address order into the free list.
