@@ -270,16 +270,16 @@ void paintWayOut(cairo_t* cr, double cx, double cy, double angle)
     cairo_stroke(cr);
 }
 
-// Where enemies come in: an open portal, a glowing violet swirl in a ring of rune stones that
-// lights the sand around it, with chevrons on each road leading away from it.
+// Where enemies come in: an open portal, a glowing violet swirl in a ring of rune stones with a
+// halo on the sand, and chevrons on each road leading away from it.
 void paintEntryPortal(cairo_t* cr, const LevelGrid& grid, int c, int r)
 {
     const double cx = cellX(c) + kCell / 2.0, cy = cellY(r) + kCell / 2.0;
     glow(cr, cx, cy, kCell / 2.0, kPortalGlow, 0.7);
-    for (int i = 0; i < 4; ++i) {
-        const int dc = i == 0 ? 1 : (i == 2 ? -1 : 0), dr = i == 1 ? 1 : (i == 3 ? -1 : 0);
-        if (cellCode(grid, c + dc, r + dr) == kCellPath) paintWayOut(cr, cx, cy, i * M_PI / 2);
-    }
+    // The four neighbours, turning clockwise from the right as the chevrons' angle does.
+    constexpr int kSides[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    for (int i = 0; i < 4; ++i)
+        if (cellCode(grid, c + kSides[i][0], r + kSides[i][1]) == kCellPath) paintWayOut(cr, cx, cy, i * M_PI / 2);
     cairo_pattern_t* swirl = cairo_pattern_create_radial(cx - 3, cy - 3, 2, cx, cy, 21);
     cairo_pattern_add_color_stop_rgb(swirl, 0, kPortalHeart.r, kPortalHeart.g, kPortalHeart.b);
     cairo_pattern_add_color_stop_rgb(swirl, 0.55, kPortalGlow.r, kPortalGlow.g, kPortalGlow.b);
