@@ -160,16 +160,16 @@ std::vector<uint8_t> packEntry(const std::string& name)
     return bytes;
 }
 
-// The playfield grids of the pack's level files, as the pack painted its playfields from.
-std::vector<art::LevelGrid> packLevelGrids()
+// The playfields of the pack's level files (grids and gates), as the pack painted them from.
+std::vector<art::Playfield> packPlayfields()
 {
-    std::vector<art::LevelGrid> grids;
+    std::vector<art::Playfield> fields;
     for (int n = 0; n < levels::kLevelFiles; ++n) {
         levels::LevelFile level;
         if (!levels::LevelFile::decode(packEntry(levels::levelEntryName(n)), level)) return {};
-        grids.push_back(levels::levelGrid(level));
+        fields.push_back(levels::levelPlayfield(level));
     }
-    return grids;
+    return fields;
 }
 
 // The level pictures of the built pack; painting them once per test process would cost
@@ -225,10 +225,10 @@ TEST_F(LevelPictures, EveryLevelPictureIsInThePack)
 // once, none the list above lacks.
 TEST_F(LevelPictures, PaintingIsDeterministic)
 {
-    const std::vector<art::LevelGrid> grids = packLevelGrids();
-    ASSERT_EQ(grids.size(), size_t(levels::kLevelFiles));
+    const std::vector<art::Playfield> fields = packPlayfields();
+    ASSERT_EQ(fields.size(), size_t(levels::kLevelFiles));
     std::vector<PackFile> again;
-    paintLevelPictures(grids, again);
+    paintLevelPictures(fields, again);
     EXPECT_EQ(again.size(), levelPictureNames().size());
     std::map<std::string, int> seen;
     for (const PackFile& file : again) {
@@ -411,8 +411,8 @@ TEST_F(LevelPictures, EveryCutRectangleShowsSomething)
 
 TEST_F(LevelPictures, PlayfieldsAreOpaqueAndShowTheirCells)
 {
-    const std::vector<art::LevelGrid> grids = packLevelGrids();
-    ASSERT_EQ(grids.size(), size_t(levels::kLevelFiles));
+    const std::vector<art::Playfield> fields = packPlayfields();
+    ASSERT_EQ(fields.size(), size_t(levels::kLevelFiles));
     for (int n = 0; n < levels::kLevelFiles; ++n) {
         const Image& map = image("Map" + std::to_string(n) + ".png");
         ASSERT_EQ(map.width, 1024);
@@ -423,7 +423,7 @@ TEST_F(LevelPictures, PlayfieldsAreOpaqueAndShowTheirCells)
         EXPECT_EQ(seeThrough, 0) << n;
         for (int c = 0; c < 14; ++c)
             for (int r = 0; r < 9; ++r) {
-                const int code = grids[n][c * 9 + r];
+                const int code = fields[n].grid[c * 9 + r];
                 const Mean m =
                     meanColour(map, {66 + 66 * c + 18, 66 + 66 * r + 18, 66 + 66 * c + 48, 66 + 66 * r + 48});
                 if (code == 0) {
@@ -432,13 +432,85 @@ TEST_F(LevelPictures, PlayfieldsAreOpaqueAndShowTheirCells)
                 if (code == -1) {
                     EXPECT_GT(m.r, m.g) << "sand at " << n << ":" << c << "," << r;
                 }
-                if (code == -3) {
-                    EXPECT_GT(m.b, m.g + 30) << "gate at " << n << ":" << c << "," << r;
+                if (code == -3 && fields[n].gates[c * 9 + r] == art::Gate::Entry) {
+                    EXPECT_GT(m.b, m.g + 30) << "entry portal at " << n << ":" << c << "," << r;
+                }
+                if (code == -3 && fields[n].gates[c * 9 + r] == art::Gate::Exit) {
+                    EXPECT_LT(std::abs(m.r - m.b), 25) << "stone gatehouse at " << n << ":" << c << "," << r;
                 }
                 if (code == -4 || code == -6) {
                     EXPECT_LT(std::abs(m.r - m.g), 25) << "slate at " << n << ":" << c << "," << r;
                     EXPECT_GE(m.b, m.r) << "slate at " << n << ":" << c << "," << r;
                 }
+            }
+    }
+}
+
+namespace {
+
+// The screen box of a playfield cell by its grid index (column-major, as the grid).
+Box playfieldCell(int index)
+{
+    const int c = index / 9, r = index % 9;
+    return {66 + 66 * c, 66 + 66 * r, 132 + 66 * c, 132 + 66 * r};
+}
+
+double colourDistance(Mean a, Mean b)
+{
+    return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
+}
+
+double luminance(uint32_t p)
+{
+    return 0.30 * ((p >> 16) & 0xff) + 0.59 * ((p >> 8) & 0xff) + 0.11 * (p & 0xff);
+}
+
+// Mean difference of two boxes' light and dark patterns, each taken against its own mean
+// brightness: how far their shapes differ, whatever their colours.
+double shapeDifference(const Image& image, Box a, Box b)
+{
+    const int w = a.right - a.left, h = a.bottom - a.top;
+    double meanA = 0, meanB = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            meanA += luminance(image.at(a.left + x, a.top + y));
+            meanB += luminance(image.at(b.left + x, b.top + y));
+        }
+    meanA /= w * h;
+    meanB /= w * h;
+    double sum = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            sum += std::abs((luminance(image.at(a.left + x, a.top + y)) - meanA) -
+                            (luminance(image.at(b.left + x, b.top + y)) - meanB));
+    return sum / (w * h);
+}
+
+} // namespace
+
+TEST_F(LevelPictures, EntriesAndExitsLookDifferentOnEveryPlayfield)
+{
+    const std::vector<art::Playfield> fields = packPlayfields();
+    ASSERT_EQ(fields.size(), size_t(levels::kLevelFiles));
+    for (int n = 0; n < levels::kLevelFiles; ++n) {
+        const Image& map = image("Map" + std::to_string(n) + ".png");
+        ASSERT_EQ(map.width, 1024);
+        std::vector<int> entries, exits;
+        for (int i = 0; i < kGridCells; ++i) {
+            if (fields[n].gates[i] == art::Gate::Entry) entries.push_back(i);
+            if (fields[n].gates[i] == art::Gate::Exit) exits.push_back(i);
+        }
+        ASSERT_FALSE(entries.empty()) << n;
+        ASSERT_FALSE(exits.empty()) << n;
+        // Two gates painted alike still differ through the roads around them, by about 10 in
+        // mean colour and 18 in shape; an entry and an exit must differ well beyond that.
+        for (int entry : entries)
+            for (int exit : exits) {
+                const Box a = playfieldCell(entry), b = playfieldCell(exit);
+                EXPECT_GT(colourDistance(meanColour(map, a), meanColour(map, b)), 25)
+                    << "Map" << n << " entry cell " << entry << " and exit cell " << exit << " share a colour";
+                EXPECT_GT(shapeDifference(map, a, b), 35)
+                    << "Map" << n << " entry cell " << entry << " and exit cell " << exit << " share a shape";
             }
     }
 }

@@ -128,6 +128,26 @@ TEST(PackLevels, ParserStoresStartValuesAndGroups)
     EXPECT_TRUE(validateLevel(level, 5).empty());
 }
 
+// The game's grid gives every marker one endpoint code; the playfield keeps which are entries,
+// so the painter can show where enemies come in apart from where they leave.
+TEST(PackLevels, PlayfieldTellsEntriesFromExits)
+{
+    const std::pair<char, art::Gate> cases[] = {
+        {'A', art::Gate::Entry}, {'B', art::Gate::Entry}, {'C', art::Gate::Entry},
+        {'N', art::Gate::Entry}, {'O', art::Gate::Entry}, {'D', art::Gate::Exit},
+        {'E', art::Gate::Exit},  {'=', art::Gate::None},  {'+', art::Gate::None},
+    };
+    for (const auto& [symbol, gate] : cases) {
+        const art::Playfield field = levels::levelPlayfield(
+            parsed(replaced(kSmallLevel, "A++++++++++++D", std::string("A+++++") + symbol + "++++++D")));
+        EXPECT_EQ(field.gates[gridIndex(6, 3)], gate) << symbol;
+        EXPECT_EQ(field.grid[gridIndex(6, 3)], symbol == '+' ? kCellPath : kCellEndpoint) << symbol;
+        EXPECT_EQ(field.gates[gridIndex(0, 3)], art::Gate::Entry) << symbol;
+        EXPECT_EQ(field.gates[gridIndex(13, 3)], art::Gate::Exit) << symbol;
+        EXPECT_EQ(field.gates[gridIndex(6, 4)], art::Gate::None) << symbol;
+    }
+}
+
 TEST(PackLevels, ParserRefusesMalformedText)
 {
     const std::vector<std::pair<std::string, std::string>> cases = {

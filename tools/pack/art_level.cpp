@@ -1,6 +1,6 @@
 #include "tools/pack/art_level.h"
 
-void paintLevelPictures(const std::vector<art::LevelGrid>& levels, std::vector<PackFile>& out)
+void paintLevelPictures(const std::vector<art::Playfield>& levels, std::vector<PackFile>& out)
 {
     art::paintUnitSheets(out);
     art::paintPlayfields(levels, out);

@@ -243,28 +243,145 @@ void paintSpecialCell(cairo_t* cr, int n, int c, int r, int code)
     }
 }
 
-void paintGate(cairo_t* cr, int c, int r)
+// The swirl of an entry portal, from its bright heart to its deep rim.
+constexpr Rgb kPortalHeart{0.97, 0.88, 1.0}, kPortalGlow{0.72, 0.38, 0.96}, kPortalRim{0.28, 0.08, 0.50};
+// The iron of an exit's portcullis and the dark behind it.
+constexpr Rgb kIron{0.52, 0.53, 0.58}, kGateDark{0.10, 0.08, 0.12};
+
+// Two chevrons on the road beside a portal, pointing the way the enemies walk from it.
+void paintWayOut(cairo_t* cr, double cx, double cy, double angle)
+{
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, angle);
+    for (double d : {38.0, 47.0}) {
+        cairo_move_to(cr, d - 4, -7);
+        cairo_line_to(cr, d + 3, 0);
+        cairo_line_to(cr, d - 4, 7);
+    }
+    cairo_restore(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    setColour(cr, palette::outline);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke_preserve(cr);
+    setColour(cr, kPortalGlow);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
+// Where enemies come in: an open portal, a glowing violet swirl in a ring of rune stones with a
+// halo on the sand, and chevrons on each road leading away from it.
+void paintEntryPortal(cairo_t* cr, const LevelGrid& grid, int c, int r)
 {
     const double cx = cellX(c) + kCell / 2.0, cy = cellY(r) + kCell / 2.0;
-    cairo_pattern_t* swirl = cairo_pattern_create_radial(cx, cy, 2, cx, cy, 24);
-    cairo_pattern_add_color_stop_rgba(swirl, 0, 0.95, 0.85, 1.0, 0.95);
-    cairo_pattern_add_color_stop_rgba(swirl, 0.6, 0.55, 0.30, 0.85, 0.85);
-    cairo_pattern_add_color_stop_rgba(swirl, 1, 0.25, 0.10, 0.45, 0.9);
-    ellipse(cr, cx, cy, 22, 22);
+    glow(cr, cx, cy, kCell / 2.0, kPortalGlow, 0.7);
+    // The four neighbours, turning clockwise from the right as the chevrons' angle does.
+    constexpr int kSides[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    for (int i = 0; i < 4; ++i)
+        if (cellCode(grid, c + kSides[i][0], r + kSides[i][1]) == kCellPath) paintWayOut(cr, cx, cy, i * M_PI / 2);
+    cairo_pattern_t* swirl = cairo_pattern_create_radial(cx - 3, cy - 3, 2, cx, cy, 21);
+    cairo_pattern_add_color_stop_rgb(swirl, 0, kPortalHeart.r, kPortalHeart.g, kPortalHeart.b);
+    cairo_pattern_add_color_stop_rgb(swirl, 0.55, kPortalGlow.r, kPortalGlow.g, kPortalGlow.b);
+    cairo_pattern_add_color_stop_rgb(swirl, 1, kPortalRim.r, kPortalRim.g, kPortalRim.b);
+    ellipse(cr, cx, cy, 21, 21);
     cairo_set_source(cr, swirl);
-    cairo_fill(cr);
+    cairo_fill_preserve(cr);
     cairo_pattern_destroy(swirl);
+    setColour(cr, palette::outline);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
     for (int i = 0; i < 3; ++i) {
-        cairo_arc(cr, cx, cy, 8 + i * 5, i * 2.1, i * 2.1 + 2.2);
-        setColour(cr, {1, 1, 1}, 0.55);
-        cairo_set_line_width(cr, 1.6);
+        cairo_arc(cr, cx, cy, 7 + i * 5, i * 2.1, i * 2.1 + 2.4);
+        setColour(cr, kPortalHeart, 0.75);
+        cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
     }
     for (int i = 0; i < 8; ++i) {
-        const double a = i * M_PI / 4;
-        roundedRect(cr, cx + 25 * std::cos(a) - 5, cy + 25 * std::sin(a) - 5, 10, 10, 3);
-        fillShaded(cr, lighter(palette::slate, 0.2), palette::slateDark, cy - 30, cy + 30, 1.5);
+        const double a = i * M_PI / 4 + M_PI / 8, x = cx + 25 * std::cos(a), y = cy + 25 * std::sin(a);
+        roundedRect(cr, x - 5, y - 5, 10, 10, 3);
+        fillShaded(cr, lighter(palette::slate, 0.2), palette::slateDark, y - 5, y + 5, 1.5);
+        ellipse(cr, x, y, 1.8, 1.8);
+        setColour(cr, kPortalHeart);
+        cairo_fill(cr);
     }
+}
+
+// The arch of an exit's gatehouse, as the current path.
+void addGateArch(cairo_t* cr, double x, double y)
+{
+    cairo_move_to(cr, x + 22, y + 61);
+    cairo_line_to(cr, x + 22, y + 39);
+    cairo_arc(cr, x + 33, y + 39, 11, M_PI, 2 * M_PI);
+    cairo_line_to(cr, x + 44, y + 61);
+    cairo_close_path(cr);
+}
+
+// An iron portcullis filling the current clip: three bars down, two across.
+void paintPortcullis(cairo_t* cr, double x, double y)
+{
+    for (int pass = 0; pass < 2; ++pass) {
+        for (double bx : {27.0, 33.0, 39.0}) {
+            cairo_move_to(cr, x + bx, y + 26);
+            cairo_line_to(cr, x + bx, y + 62);
+        }
+        for (double by : {43.0, 53.0}) {
+            cairo_move_to(cr, x + 20, y + by);
+            cairo_line_to(cr, x + 46, y + by);
+        }
+        setColour(cr, pass ? kIron : palette::outline);
+        cairo_set_line_width(cr, pass ? 2.2 : 4.2);
+        cairo_stroke(cr);
+    }
+}
+
+// One tower of a gatehouse with its red pointed roof.
+void paintGateTower(cairo_t* cr, double left, double y)
+{
+    cairo_rectangle(cr, left, y + 24, 14, 38);
+    fillShaded(cr, palette::stone, palette::stoneDark, y + 24, y + 62, 2);
+    cairo_move_to(cr, left - 3, y + 26);
+    cairo_line_to(cr, left + 7, y + 9);
+    cairo_line_to(cr, left + 17, y + 26);
+    cairo_close_path(cr);
+    fillShaded(cr, palette::danger, darker(palette::danger, 0.3), y + 9, y + 26, 2);
+}
+
+// Where enemies leave and must be stopped: the kingdom's gatehouse, red-roofed towers either
+// side of a crenellated wall whose arch is shut by an iron portcullis, a gold pennant above.
+void paintExitGate(cairo_t* cr, int c, int r)
+{
+    const double x = cellX(c), y = cellY(r);
+    groundShadow(cr, x + 35, y + 61, 32, 6, 0.45);
+    cairo_move_to(cr, x + 14, y + 62);
+    cairo_line_to(cr, x + 14, y + 20);
+    for (double m : {19.0, 29.0, 39.0}) {
+        cairo_line_to(cr, x + m, y + 20);
+        cairo_line_to(cr, x + m, y + 26);
+        cairo_line_to(cr, x + m + 5, y + 26);
+        cairo_line_to(cr, x + m + 5, y + 20);
+    }
+    cairo_line_to(cr, x + 52, y + 20);
+    cairo_line_to(cr, x + 52, y + 62);
+    cairo_close_path(cr);
+    fillShaded(cr, palette::stone, palette::stoneDark, y + 20, y + 62, 2);
+    addGateArch(cr, x, y);
+    setColour(cr, kGateDark);
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    paintPortcullis(cr, x, y);
+    cairo_restore(cr);
+    setColour(cr, palette::outline);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    paintGateTower(cr, x + 3, y);
+    paintGateTower(cr, x + 49, y);
+    cairo_move_to(cr, x + 56, y + 9);
+    cairo_line_to(cr, x + 56, y + 1);
+    cairo_line_to(cr, x + 64, y + 4);
+    cairo_line_to(cr, x + 56, y + 7);
+    fillFlat(cr, palette::gold, 1.2);
 }
 
 void paintGridLines(cairo_t* cr)
@@ -299,8 +416,9 @@ void paintFrame(cairo_t* cr)
     cairo_pattern_destroy(shade);
 }
 
-void paintGround(cairo_t* cr, int n, const LevelGrid& grid)
+void paintGround(cairo_t* cr, int n, const Playfield& field)
 {
+    const LevelGrid& grid = field.grid;
     const Season season = seasonOf(n);
     paintSurroundings(cr, n, season);
     for (int c = 0; c < kGridColumns; ++c)
@@ -311,7 +429,10 @@ void paintGround(cairo_t* cr, int n, const LevelGrid& grid)
         for (int r = 0; r < kGridRows; ++r) {
             const int code = cellCode(grid, c, r);
             if (code == kCellSpecialSome || code == kCellSpecialAll) paintSpecialCell(cr, n, c, r, code);
-            if (code == kCellEndpoint) paintGate(cr, c, r);
+            if (code != kCellEndpoint) continue;
+            const Gate gate = field.gates[gridIndex(c, r)];
+            if (gate == Gate::Entry) paintEntryPortal(cr, grid, c, r);
+            if (gate == Gate::Exit) paintExitGate(cr, c, r);
         }
     paintFrame(cr);
 }
@@ -555,16 +676,16 @@ PackFile sceneryAtlas(int n, cairo_surface_t* scenery)
 
 } // namespace
 
-void paintPlayfields(const std::vector<LevelGrid>& levels, std::vector<PackFile>& out)
+void paintPlayfields(const std::vector<Playfield>& levels, std::vector<PackFile>& out)
 {
     for (int n = 0; n < 21; ++n) {
-        const LevelGrid grid = n < static_cast<int>(levels.size()) ? levels[n] : LevelGrid{};
+        const Playfield field = n < static_cast<int>(levels.size()) ? levels[n] : Playfield{};
         Canvas scenery(kScreenWidth, kScreenHeight);
         paintScenery(scenery.cr(), n);
         cairo_surface_t* layer = cairo_get_target(scenery.cr());
         cairo_surface_flush(layer);
         Canvas map(kScreenWidth, kScreenHeight);
-        paintGround(map.cr(), n, grid);
+        paintGround(map.cr(), n, field);
         paintSurroundingObjects(map.cr(), n);
         cairo_set_source_surface(map.cr(), layer, 0, 0);
         cairo_paint(map.cr());

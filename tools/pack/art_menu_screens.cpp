@@ -179,7 +179,7 @@ void castle(cairo_t* cr, double cx, double baseY)
 {
     for (double dx : {-34.0, 34.0}) {
         cairo_rectangle(cr, cx + dx - 13, baseY - 78, 26, 78);
-        fillShaded(cr, {0.78, 0.74, 0.70}, {0.55, 0.50, 0.48}, baseY - 78, baseY, 2.5);
+        fillShaded(cr, palette::stone, palette::stoneDark, baseY - 78, baseY, 2.5);
         cairo_move_to(cr, cx + dx - 17, baseY - 78);
         cairo_line_to(cr, cx + dx, baseY - 106);
         cairo_line_to(cr, cx + dx + 17, baseY - 78);

@@ -22,6 +22,8 @@ constexpr Rgb sand{0.86, 0.74, 0.50}; // enemy paths
 constexpr Rgb sandDark{0.72, 0.59, 0.37};
 constexpr Rgb slate{0.45, 0.50, 0.56}; // special ground
 constexpr Rgb slateDark{0.33, 0.37, 0.43};
+constexpr Rgb stone{0.78, 0.74, 0.70}; // the kingdom's walls
+constexpr Rgb stoneDark{0.55, 0.50, 0.48};
 constexpr Rgb nightSky{0.07, 0.11, 0.26}; // menu sky
 constexpr Rgb nightSkyLight{0.16, 0.25, 0.48};
 constexpr Rgb outline{0.10, 0.09, 0.12};

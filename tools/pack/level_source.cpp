@@ -27,9 +27,16 @@ int cellValueOf(char symbol, bool& known)
     }
 }
 
+art::Gate gateOf(int v)
+{
+    if (v >= kMarkerA && v <= kMarkerBC) return art::Gate::Entry;
+    if (v == kMarkerD || v == kMarkerE) return art::Gate::Exit;
+    return art::Gate::None;
+}
+
 bool isMarker(int v)
 {
-    return (v >= kMarkerA && v <= kMarkerBC) || v == kMarkerD || v == kMarkerE;
+    return gateOf(v) != art::Gate::None;
 }
 
 struct Group {
@@ -274,6 +281,14 @@ art::LevelGrid levelGrid(const LevelFile& level)
             grid[gridIndex(c, r)] = isMarker(v) ? kCellEndpoint : v;
         }
     return grid;
+}
+
+art::Playfield levelPlayfield(const LevelFile& level)
+{
+    art::Playfield field{levelGrid(level), {}};
+    for (int c = 0; c < kGridColumns; ++c)
+        for (int r = 0; r < kGridRows; ++r) field.gates[gridIndex(c, r)] = gateOf(level.cell(c, r));
+    return field;
 }
 
 bool loadLevelSources(const std::string& contentDir, std::vector<LevelFile>& out, std::string& error)

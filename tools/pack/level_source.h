@@ -46,6 +46,8 @@ bool parseLevel(const std::string& text, LevelFile& out, std::string& error);
 
 // The grid as the game sees it after loading: markers become entry and exit cells.
 art::LevelGrid levelGrid(const LevelFile& level);
+// The grid with the gate each marker stands for: entries A, B, C (alone or paired), exits D, E.
+art::Playfield levelPlayfield(const LevelFile& level);
 
 constexpr int kLevelFiles = 21; // the tutorial and 20 campaign levels
 

@@ -33,7 +33,7 @@ bool fail(const std::string& message)
     return false;
 }
 
-bool addLevels(const std::string& contentDir, std::vector<PackFile>& archive, std::vector<art::LevelGrid>& grids)
+bool addLevels(const std::string& contentDir, std::vector<PackFile>& archive, std::vector<art::Playfield>& playfields)
 {
     std::vector<levels::LevelFile> sources;
     std::string error;
@@ -43,7 +43,7 @@ bool addLevels(const std::string& contentDir, std::vector<PackFile>& archive, st
         for (const auto& p : problems) fail("level file " + std::to_string(n) + ": " + p);
         if (!problems.empty()) return false;
         archive.push_back({levels::levelEntryName(n), sources[n].encode()});
-        grids.push_back(levels::levelGrid(sources[n]));
+        playfields.push_back(levels::levelPlayfield(sources[n]));
     }
     return true;
 }
@@ -94,12 +94,12 @@ bool writeMedia(const std::string& outDir)
 
 // The publisher picture lies on disk; every other picture goes into the archive. The two
 // painters work side by side. An empty previewDir writes no previews.
-bool writePictures(const std::vector<art::LevelGrid>& grids, const std::string& outDir, const std::string& previewDir,
-                   std::vector<PackFile>& archive)
+bool writePictures(const std::vector<art::Playfield>& playfields, const std::string& outDir,
+                   const std::string& previewDir, std::vector<PackFile>& archive)
 {
-    auto levelPictures = std::async(std::launch::async, [&grids] {
+    auto levelPictures = std::async(std::launch::async, [&playfields] {
         std::vector<PackFile> out;
-        paintLevelPictures(grids, out);
+        paintLevelPictures(playfields, out);
         return out;
     });
     std::vector<PackFile> pictures;
@@ -140,13 +140,13 @@ int main(int argc, char** argv)
     auto mediaJob = std::async(std::launch::async, writeMedia, outDir);
 
     std::vector<PackFile> archive;
-    std::vector<art::LevelGrid> grids;
-    bool ok = addLevels(contentDir, archive, grids) && addTexts(contentDir, archive);
+    std::vector<art::Playfield> playfields;
+    bool ok = addLevels(contentDir, archive, playfields) && addTexts(contentDir, archive);
     if (ok) {
         auto effects = std::async(std::launch::async, sounds::synthesiseEffects);
         std::vector<PackFile> fontFiles;
         auto fontsJob = std::async(std::launch::async, [&fontFiles] { return addFonts(fontFiles); });
-        ok = writePictures(grids, outDir, previewDir, archive);
+        ok = writePictures(playfields, outDir, previewDir, archive);
         ok = fontsJob.get() && ok;
         std::move(fontFiles.begin(), fontFiles.end(), std::back_inserter(archive));
         auto sounds = effects.get();
