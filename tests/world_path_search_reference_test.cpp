@@ -25,7 +25,7 @@ namespace {
 
 // Sanitizers slow the reference down by an order of magnitude.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
-constexpr int kSearchScale = 10;
+constexpr int kSearchScale = 4;
 #else
 constexpr int kSearchScale = 1;
 #endif
