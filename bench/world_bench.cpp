@@ -1,13 +1,20 @@
-// Speed of the game world's hot paths: path search and the particle update.
+// Speed of the game world's hot paths: path search, the placement check's searches and the
+// particle update.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
+#include "game/level_routes.h"
+#include "platform/gob.h"
 #include "platform/utilities.h"
+#include "world/game_state.h"
+#include "world/level_file.h"
 #include "world/level_tables.h"
 #include "world/particle_effects.h"
 #include "world/path_search.h"
+#include "world/unit_types.h"
 
 namespace {
 
@@ -50,23 +57,44 @@ void BM_PathSearchNoRoute(benchmark::State& state)
 }
 BENCHMARK(BM_PathSearchNoRoute);
 
-// The searches of one placement check: three entry points to two exits.
+// The searches of one placement check, as the check makes them: every entry point in use to
+// every exit, all searched even after a refusal.
+void placementCheckSearches()
+{
+    g_pathMoverType = kEnemyNone;
+    const int entries = std::clamp(static_cast<int>(g_entryCount), 1, 3);
+    for (int exit = 0; exit < (secondExitPresent() ? 2 : 1); ++exit)
+        for (int entry = 0; entry < entries; ++entry)
+            benchmark::DoNotOptimize(searchRouteToExit(g_spawnCells[entry].x, g_spawnCells[entry].y, exit, kEnemyNone));
+}
+
+// Three entry points to two exits on the serpentine.
 void BM_PlacementCheckSearches(benchmark::State& state)
 {
     buildSerpentine();
-    g_pathMoverType = 0;
-    const GridCell entries[] = {{0, 0}, {0, 4}, {0, 8}};
-    const GridCell exits[] = {{13, 8}, {12, 4}};
-    for (auto _ : state) {
-        g_pathFound = 0;
-        for (const GridCell& e : entries) {
-            for (const GridCell& x : exits) {
-                benchmark::DoNotOptimize(gameFindPath(e.x, e.y, x.x, x.y));
-            }
-        }
-    }
+    g_entryCount = 3;
+    g_spawnCells[0] = GridCell{0, 0};
+    g_spawnCells[1] = GridCell{0, 4};
+    g_spawnCells[2] = GridCell{0, 8};
+    g_exitCells[0] = GridCell{13, 8};
+    g_exitCells[1] = GridCell{12, 4};
+    for (auto _ : state) placementCheckSearches();
 }
 BENCHMARK(BM_PlacementCheckSearches);
+
+// On each level of the content pack, by level index (-1 the tutorial), as loaded by the game.
+void BM_PlacementCheckPackLevel(benchmark::State& state)
+{
+    GobArchive* archive = gobOpen(KESTRANES_TEST_DATA "/Kestrane.gob");
+    std::swap(archive, g_gobArchive);
+    mainResetGlobals();
+    if (!gameLoadLevel(static_cast<int>(state.range(0)))) state.SkipWithError("the level did not load");
+    for (auto _ : state) placementCheckSearches();
+    state.counters["searches"] = std::clamp(static_cast<int>(g_entryCount), 1, 3) * (secondExitPresent() ? 2 : 1);
+    std::swap(archive, g_gobArchive);
+    gobClose(archive);
+}
+BENCHMARK(BM_PlacementCheckPackLevel)->DenseRange(-1, 19);
 
 // Tops the system up to its 5000 particles with the game's two effects: green wind
 // streams (some of whose streaks emit bubbles) and hit bursts.

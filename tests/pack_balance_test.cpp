@@ -6,6 +6,7 @@
 #include "game/placement.h"
 #include "platform/sys/clock.h"
 #include "platform/utilities.h"
+#include "tests/pack_campaign.h"
 #include "tools/pack/level_source.h"
 #include "world/game_state.h"
 #include "world/level_file.h"
@@ -182,17 +183,6 @@ Outcome play(const levels::LevelFile& level, int levelIndex, bool casual)
     return outcome;
 }
 
-const std::vector<levels::LevelFile>& campaign()
-{
-    static const std::vector<levels::LevelFile> loaded = [] {
-        std::vector<levels::LevelFile> out;
-        std::string error;
-        EXPECT_TRUE(levels::loadLevelSources(KESTRANES_SOURCE_DIR "/content", out, error)) << error;
-        return out;
-    }();
-    return loaded;
-}
-
 void report(int n, const char* mode, const Outcome& o)
 {
     std::printf("level file %2d, %s: %s, %2d lives lost, %2d Kestranes\n", n, mode, o.won ? "won " : "lost",
@@ -205,9 +195,9 @@ void report(int n, const char* mode, const Outcome& o)
 // once, wins every level.
 TEST(PackBalance, ASimpleBuilderWinsEveryLevelInCasualPlay)
 {
-    ASSERT_EQ(campaign().size(), static_cast<size_t>(levels::kLevelFiles));
+    ASSERT_EQ(packCampaign().size(), static_cast<size_t>(levels::kLevelFiles));
     for (int n = 0; n < levels::kLevelFiles; ++n) {
-        const Outcome o = play(campaign()[n], levels::levelIndexOfNumber(n), true);
+        const Outcome o = play(packCampaign()[n], levels::levelIndexOfNumber(n), true);
         report(n, "casual", o);
         EXPECT_TRUE(o.won) << "level file " << n;
     }
@@ -217,10 +207,10 @@ TEST(PackBalance, ASimpleBuilderWinsEveryLevelInCasualPlay)
 // more lives than the first.
 TEST(PackBalance, NormalPlayGrowsHarderOverTheCampaign)
 {
-    ASSERT_EQ(campaign().size(), static_cast<size_t>(levels::kLevelFiles));
+    ASSERT_EQ(packCampaign().size(), static_cast<size_t>(levels::kLevelFiles));
     int firstChapterLosses = 0, secondChapterLosses = 0;
     for (int n = 0; n < levels::kLevelFiles; ++n) {
-        const Outcome o = play(campaign()[n], levels::levelIndexOfNumber(n), false);
+        const Outcome o = play(packCampaign()[n], levels::levelIndexOfNumber(n), false);
         report(n, "normal", o);
         if (n <= 10) {
             EXPECT_TRUE(o.won) << "level file " << n;

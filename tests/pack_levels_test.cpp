@@ -1,3 +1,4 @@
+#include "tests/pack_campaign.h"
 #include "tools/pack/level_source.h"
 #include "tools/pack/level_validator.h"
 #include "world/game_state.h"
@@ -13,17 +14,6 @@
 namespace {
 
 using levels::LevelFile;
-
-const std::vector<LevelFile>& campaign()
-{
-    static const std::vector<LevelFile> loaded = [] {
-        std::vector<LevelFile> out;
-        std::string error;
-        EXPECT_TRUE(levels::loadLevelSources(KESTRANES_SOURCE_DIR "/content", out, error)) << error;
-        return out;
-    }();
-    return loaded;
-}
 
 // A small playable level: a straight road from A to D with a lane of special ground beside it.
 const char* kSmallLevel = R"(rounds 5
@@ -71,9 +61,9 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 
 TEST(PackLevels, EveryLevelPassesTheValidator)
 {
-    ASSERT_EQ(campaign().size(), 21u);
+    ASSERT_EQ(packCampaign().size(), 21u);
     for (int n = 0; n < 21; ++n) {
-        const auto problems = levels::validateLevel(campaign()[n], levels::levelIndexOfNumber(n));
+        const auto problems = levels::validateLevel(packCampaign()[n], levels::levelIndexOfNumber(n));
         std::string all;
         for (const auto& p : problems) all += p + "\n";
         EXPECT_TRUE(problems.empty()) << "level file " << n << ":\n" << all;
@@ -84,11 +74,11 @@ TEST(PackLevels, EveryLevelLoadsWithTheGameLoader)
 {
     mainResetGlobals();
     for (int n = 0; n < 21; ++n) {
-        const auto bytes = campaign()[n].encode();
+        const auto bytes = packCampaign()[n].encode();
         EXPECT_TRUE(gameLoadLevelData(bytes.data(), bytes.size())) << "level file " << n;
     }
     // The first campaign level's entry A stands where its grid puts it.
-    const auto first = campaign()[1].encode();
+    const auto first = packCampaign()[1].encode();
     ASSERT_TRUE(gameLoadLevelData(first.data(), first.size()));
     EXPECT_EQ(g_spawnCells[0].x, 0);
     EXPECT_EQ(g_spawnCells[0].y, 4);
@@ -96,7 +86,7 @@ TEST(PackLevels, EveryLevelLoadsWithTheGameLoader)
 
 TEST(PackLevels, CompiledFileHasTheGameLayoutAndDecodesBack)
 {
-    const LevelFile& first = campaign()[1];
+    const LevelFile& first = packCampaign()[1];
     const auto bytes = first.encode();
     ASSERT_EQ(bytes.size(), 2905u);
     LevelFile back;
@@ -212,7 +202,7 @@ TEST(PackLevels, CampaignShowsEveryEnemyAndTheLaterFeatures)
     std::set<int> types;
     bool secondExit = false, threeEntries = false, flyerGround = false, stone = false;
     for (int n = 1; n < 21; ++n) {
-        const LevelFile& level = campaign()[n];
+        const LevelFile& level = packCampaign()[n];
         for (int t : levels::firstSpawnOrder(level, n - 1)) types.insert(t);
         for (int c = 0; c < kGridColumns; ++c)
             for (int r = 0; r < kGridRows; ++r) {
@@ -236,7 +226,8 @@ TEST(PackLevels, DifficultyRisesOverTheCampaign)
     long previous = 0;
     for (int chapter = 0; chapter < 4; ++chapter) {
         long total = 0;
-        for (int n = 1 + 5 * chapter; n <= 5 + 5 * chapter; ++n) total += levels::totalHitPoints(campaign()[n], n - 1);
+        for (int n = 1 + 5 * chapter; n <= 5 + 5 * chapter; ++n)
+            total += levels::totalHitPoints(packCampaign()[n], n - 1);
         EXPECT_GT(total, previous) << "chapter " << chapter;
         previous = total;
     }
@@ -252,12 +243,12 @@ TEST(PackLevels, TutorialLevelsSpawnTheTypesTheirLessonsExplain)
         }
         return true;
     };
-    EXPECT_TRUE(isSubsequence(levels::firstSpawnOrder(campaign()[0], -1), {8, 4, 2, 14}));
-    EXPECT_TRUE(isSubsequence(levels::firstSpawnOrder(campaign()[1], 0), {3, 5, 12}));
+    EXPECT_TRUE(isSubsequence(levels::firstSpawnOrder(packCampaign()[0], -1), {8, 4, 2, 14}));
+    EXPECT_TRUE(isSubsequence(levels::firstSpawnOrder(packCampaign()[1], 0), {3, 5, 12}));
     // The panel lesson comes after the third wave, before the grubs of hint 4 arrive.
-    const LevelFile& tutorial = campaign()[0];
+    const LevelFile& tutorial = packCampaign()[0];
     for (int w = 1; w <= 3; ++w)
         for (int col : {w, w + kSecondGroupOffset}) EXPECT_NE(tutorial.at(levelRow::enemyType, col), 2) << "wave " << w;
     // The second campaign level points at the fourth build button.
-    EXPECT_EQ(campaign()[2].at(levelRow::startValues, startColumn::firstUnitFlag), 1);
+    EXPECT_EQ(packCampaign()[2].at(levelRow::startValues, startColumn::firstUnitFlag), 1);
 }

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -235,6 +236,65 @@ TEST(ParticleSystem, RemovingASpawnerTakesItOffTheSpawnerList)
     EXPECT_EQ(system.particles.size(), 1u);
     system.removeAt(5);
     EXPECT_EQ(system.particles.size(), 1u);
+}
+
+// Plain particles and rate-0 spawners (which emit nothing) that die in one update by age or at
+// the border, between others that live on.
+TEST(ParticleSystem, AnUpdateTakesOutTheDeadAndKeepsTheOrderOfTheRest)
+{
+    ParticleSystem system = screenSystem();
+    std::vector<const Particle*> living;
+    std::vector<const ParticleSpawner*> livingSpawners;
+    for (int i = 0; i < 12; ++i) {
+        const bool spawner = i % 3 == 1;
+        std::unique_ptr<Particle> p =
+            spawner ? std::make_unique<ParticleSpawner>(nullptr) : std::make_unique<Particle>();
+        if (spawner) static_cast<ParticleSpawner&>(*p).rate = 0;
+        p->position = {100.0f, 100.0f};
+        const int fate = i % 4; // 0 lives, 1 ends by age, 2 lives with a lifetime, 3 leaves the screen
+        if (fate == 1) p->lifetime = 0.5;
+        if (fate == 2) p->lifetime = 2.0;
+        if (fate == 3) p->velocity = {-1000.0f, 0.0f};
+        Particle* raw = addParticle(system, std::move(p));
+        if (fate == 0 || fate == 2) {
+            living.push_back(raw);
+            if (spawner) livingSpawners.push_back(static_cast<const ParticleSpawner*>(raw));
+        }
+    }
+    system.update(0.6);
+    ASSERT_EQ(system.particles.size(), living.size());
+    for (size_t i = 0; i < living.size(); ++i) EXPECT_EQ(system.particles[i].get(), living[i]) << i;
+    EXPECT_EQ(std::vector<const ParticleSpawner*>(system.spawners.begin(), system.spawners.end()), livingSpawners);
+    system.update(2.0);
+    ASSERT_EQ(system.particles.size(), 3u);
+    EXPECT_TRUE(system.hasRoom());
+}
+
+// Records every particle it acts on.
+class RecordingForce : public ParticleForce {
+public:
+    explicit RecordingForce(std::vector<const Particle*>& log) : m_log(log) {}
+    void apply(Particle& particle, double) override { m_log.push_back(&particle); }
+
+private:
+    std::vector<const Particle*>& m_log;
+};
+
+TEST(ParticleSystem, AForceThatDiesStopsActingWithinTheUpdate)
+{
+    ParticleSystem system = screenSystem();
+    std::vector<const Particle*> acted;
+    const Particle* first = addAt(system, {10, 10});
+    auto force = std::make_unique<RecordingForce>(acted);
+    force->lifetime = 0.5;
+    addParticle(system, std::move(force));
+    const Particle* last = addAt(system, {20, 20});
+    // The pass runs from the last particle down: the force acts on the last, then dies.
+    system.update(0.6);
+    EXPECT_EQ(acted, std::vector<const Particle*>{last});
+    EXPECT_TRUE(system.forces.empty());
+    EXPECT_EQ(system.particles.size(), 2u);
+    EXPECT_EQ(system.particles[0].get(), first);
 }
 
 class ParticleDrawing : public RecordingTest {};

@@ -77,28 +77,6 @@ TEST(PathSearch, ClosedGoalAndClosedStart)
     EXPECT_EQ(storedRoute(), (Route{{3, 2}, {4, 2}}));
 }
 
-TEST(PathSearch, EveryNodeGoesBackToThePoolAfterARoute)
-{
-    fillGrid(kCellPath);
-    g_levelGrid[gridIndex(4, 3)] = kCellFree;
-    g_levelGrid[gridIndex(4, 4)] = kCellFree;
-    g_pathMoverType = 0;
-    for (auto [start, goal] :
-         {std::pair{MapSearchNode{0, 0}, MapSearchNode{13, 8}}, std::pair{MapSearchNode{2, 2}, MapSearchNode{2, 2}},
-          std::pair{MapSearchNode{3, 3}, MapSearchNode{5, 4}}}) {
-        AStarSearch<MapSearchNode> search(1000);
-        search.SetStartAndGoalStates(start, goal);
-        unsigned state;
-        do {
-            state = search.SearchStep();
-        } while (state == AStarSearch<MapSearchNode>::SEARCH_STATE_SEARCHING);
-        ASSERT_EQ(state, AStarSearch<MapSearchNode>::SEARCH_STATE_SUCCEEDED);
-        EXPECT_LE(search.GetStepCount(), kGridCells);
-        search.FreeSolutionNodes();
-        EXPECT_EQ(search.GetAllocatedNodeCount(), search.GetFreedNodeCount());
-    }
-}
-
 struct CostCase {
     int32_t cell;
     int32_t mover;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "platform/utilities.h"
 
@@ -127,6 +128,36 @@ void ParticleSystem::update(double seconds)
     for (size_t i = particles.size(); i-- > 0;) {
         updateParticle(i, seconds);
     }
+    sweepRetired();
+}
+
+void ParticleSystem::retire(size_t index)
+{
+    Particle* p = particles[index].get();
+    if (dynamic_cast<ParticleSpawner*>(p)) {
+        m_retiredSpawners.push_back(p);
+    }
+    // A force that dies no longer acts on the particles still to come in this pass.
+    eraseFirst(forces, p);
+    m_retired.push_back(std::move(particles[index]));
+}
+
+// One stable pass over each list: the drawing order is the order of the particle list.
+void ParticleSystem::sweepRetired()
+{
+    if (m_retired.empty()) {
+        return;
+    }
+    std::erase_if(particles, [](const std::unique_ptr<Particle>& p) { return !p; });
+    if (!m_retiredSpawners.empty()) {
+        const std::less<const Particle*> before;
+        std::sort(m_retiredSpawners.begin(), m_retiredSpawners.end(), before);
+        std::erase_if(spawners, [this, before](const ParticleSpawner* s) {
+            return std::binary_search(m_retiredSpawners.begin(), m_retiredSpawners.end(), s, before);
+        });
+        m_retiredSpawners.clear();
+    }
+    m_retired.clear();
 }
 
 void ParticleSystem::updateParticle(size_t index, double seconds)
@@ -134,7 +165,7 @@ void ParticleSystem::updateParticle(size_t index, double seconds)
     Particle& p = *particles[index];
     p.age += seconds;
     if (p.lifetime >= 0.0 && p.age > p.lifetime) {
-        removeAt(index);
+        retire(index);
         return;
     }
     applyColour(p);
@@ -176,7 +207,7 @@ void ParticleSystem::applyBorder(size_t index)
     switch (p.borderMode) {
     case kBorderRemove:
         if (outside(p.position, boundsMin, boundsMax)) {
-            removeAt(index);
+            retire(index);
         }
         return;
     case kBorderBounce: {

@@ -117,6 +117,13 @@ public:
 
 private:
     void updateParticle(size_t index, double seconds);
+    // Takes a particle out during an update; the list is closed up once, after the pass.
+    void retire(size_t index);
+    void sweepRetired();
     void applyColour(Particle& p) const;
     void applyBorder(size_t index);
+
+    // Particles that died in the current update, kept until the lists are closed up.
+    std::vector<std::unique_ptr<Particle>> m_retired;
+    std::vector<const Particle*> m_retiredSpawners;
 };

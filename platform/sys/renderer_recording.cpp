@@ -1,6 +1,7 @@
 #include "platform/sys/renderer_recording.h"
 
 #include <algorithm>
+#include <utility>
 
 std::unique_ptr<RenderTexture> RecordingRenderer::createTexture(int width, int height, const uint32_t* argb)
 {
@@ -13,9 +14,11 @@ std::unique_ptr<RenderTexture> RecordingRenderer::createTexture(int width, int h
     return std::make_unique<RecordedTexture>(std::move(image));
 }
 
+// The call list keeps its capacity from frame to frame.
 void RecordingRenderer::beginFrame()
 {
-    m_current = RecordedFrame{};
+    m_current.clearColour = RecordedFrame{}.clearColour;
+    m_current.draws.clear();
 }
 
 void RecordingRenderer::clear(Color colour)
@@ -33,8 +36,8 @@ void RecordingRenderer::drawQuad(const RenderTexture& texture, const Rect& sourc
 
 void RecordingRenderer::present()
 {
-    m_presented = std::move(m_current);
-    m_current = RecordedFrame{};
+    std::swap(m_presented, m_current);
+    beginFrame();
     ++m_presentCount;
 }
 

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "world/stlastar/fsa.h"
+#include "tests/reference/fsa.h"
 
 template <class UserState>
 class AStarSearch {
