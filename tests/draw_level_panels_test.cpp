@@ -2,6 +2,7 @@
 #include "game/level_preparation.h"
 #include "game/placement.h"
 #include "platform/bitmap_font.h"
+#include "platform/gob.h"
 #include "platform/input.h"
 #include "platform/language_texts.h"
 #include "platform/run_flags.h"
@@ -46,10 +47,8 @@ const std::vector<TextRow> kTexts = {
 const std::vector<PackFile>& panelFiles()
 {
     static const std::vector<PackFile> files{
-        {"alleSprachenTexte.dif", bytesOfText(difOf(kTexts))},
-        {"letters.png", pngFilled(256, 8, 0xFFFFFFFF)},
-        {"plain.png", pngFilled(1024, 770, 0xFFFFFFFF)},
-        {"wide.png", pngFilled(1443, 770, 0xFFFFFFFF)},
+        {"alleSprachenTexte.dif", bytesOfText(difOf(kTexts))}, {"letters.png", pngFilled(256, 8, 0xFFFFFFFF)},
+        {"plain.png", pngFilled(1024, 770, 0xFFFFFFFF)},       {"wide.png", pngFilled(1443, 770, 0xFFFFFFFF)},
         {"cell.png", pngFilled(102, 102, 0xFFFFFFFF)},
     };
     return files;
@@ -64,8 +63,8 @@ protected:
         HeadlessProgramTest::SetUp();
         archive.reset();
         archive = std::make_unique<ArchiveFixture>(panelFiles());
-        for (Texture** slot : {&g_texMouse, &g_texIG, &g_texLB, &g_texMM, &g_texHud01, &g_texMapKLevel, &g_texMap,
-                               &g_texLightning})
+        for (Texture** slot :
+             {&g_texMouse, &g_texIG, &g_texLB, &g_texMM, &g_texHud01, &g_texMapKLevel, &g_texMap, &g_texLightning})
             load(slot, "plain.png");
         load(&g_texMG, "wide.png");
         for (Texture*& sheet : g_texEnemySheets) load(&sheet, "cell.png");
@@ -913,9 +912,9 @@ TEST_F(Cursors, SmiteReplacesTheCarriedPictureOpaqueBesideTheCursor)
     expectSprites(tail(1), 0, {{g_texLB, {921, 327, 985, 392}, {305, 205}, 0xFFFFFFFFu, {0.8f, 0.8f}}});
     g_buildButtonState[0] = 2;
     g_useSystemCursor = 0;
-    expectSprites(tail(2), 0,
-                  {marker(66 * 6 - 10, 66 * 2),
-                   {g_texLB, {921, 327, 985, 392}, {305, 215}, 0xFFFFFFFFu, {0.8f, 0.8f}}});
+    expectSprites(
+        tail(2), 0,
+        {marker(66 * 6 - 10, 66 * 2), {g_texLB, {921, 327, 985, 392}, {305, 215}, 0xFFFFFFFFu, {0.8f, 0.8f}}});
 }
 
 TEST_F(Cursors, TheRefusalMarkHangsBelowTheCursorWhileItCountsDown)
@@ -971,3 +970,198 @@ TEST_F(LevelPanels, EveryPanelInTheLevelFramesOrder)
 }
 
 } // namespace
+
+// ---- Screenshots of the content pack's pictures ----
+
+// The level's panels drawn from the content pack's own pictures, rasterised.
+class LevelPanelsScreenshot : public HeadlessProgramTest {
+protected:
+    void SetUp() override
+    {
+        HeadlessProgramTest::SetUp();
+        archive.reset();
+        g_gobArchive = gobOpen(KESTRANES_TEST_DATA "/Kestrane.gob");
+        ASSERT_NE(g_gobArchive, nullptr);
+        const std::pair<Texture**, const char*> pictures[] = {
+            {&g_texMouse, "mouse.png"},         {&g_texIG, "IG.png"},
+            {&g_texHud01, "hud-01.png"},        {&g_texMM, "mm.png"},
+            {&g_texMapKLevel, "MapK.png"},      {&g_texLB, "LB.png"},
+            {&g_texLightning, "blitz.png"},     {&g_texKestraneSheets[2][0], "W3_A.png"},
+            {&g_texEnemySheets[5], "E5_A1.png"}};
+        for (const auto& [slot, name] : pictures) ASSERT_TRUE(pngLoadFileTex(slot, name, true, false)) << name;
+        std::fill(std::begin(g_buildButtonState), std::end(g_buildButtonState), 0);
+        g_inGame = 1;
+        g_briefingOpen = 0;
+        g_nextRoundCountdown = 0;
+        g_useSystemCursor = 1;
+    }
+    void TearDown() override
+    {
+        texturesReleaseAllSlots();
+        gobClose(g_gobArchive);
+        g_gobArchive = nullptr;
+        HeadlessProgramTest::TearDown();
+    }
+    ArgbImage screenshot()
+    {
+        clock.advance(1);
+        gameRenderFrame();
+        ArgbImage shot;
+        EXPECT_TRUE(sysRasteriseFrame(recorder().presented(), 1024, 768, shot));
+        return shot;
+    }
+
+    // Every opaque texel of `source` of the pack picture `name`, drawn unscaled with its top-left
+    // corner at (x, y), shows on the screen inside `visible` (screen pixels, right and bottom exclusive).
+    static void expectShown(const ArgbImage& shot, const char* name, const Rect& source, int x, int y,
+                            const Rect& visible = {0, 0, 1024, 768})
+    {
+        const ArgbImage picture = archivePicture(name);
+        int opaque = 0, shown = 0;
+        for (int v = source.top; v < source.bottom; ++v)
+            for (int u = source.left; u < source.right; ++u) {
+                const int sx = x + u - source.left;
+                const int sy = y + v - source.top;
+                if (sx < visible.left || sx >= visible.right || sy < visible.top || sy >= visible.bottom) continue;
+                if (u >= picture.width || v >= picture.height || pixelAt(picture, u, v) >> 24 != 0xFFu) continue;
+                ++opaque;
+                shown += pixelAt(shot, sx, sy) == pixelAt(picture, u, v);
+            }
+        EXPECT_GT(opaque, 50) << name;
+        EXPECT_EQ(shown, opaque) << name;
+    }
+
+    // Every texel of `source` with some cover shows blended over the black screen (to within the
+    // rounding of the blend) inside `visible`, and the texels without cover leave it black.
+    static void expectBlendedOverBlack(const ArgbImage& shot, const char* name, const Rect& source, int x, int y,
+                                       const Rect& visible)
+    {
+        const ArgbImage picture = archivePicture(name);
+        int covered = 0, shown = 0;
+        for (int v = source.top; v < source.bottom; ++v)
+            for (int u = source.left; u < source.right; ++u) {
+                const int sx = x + u - source.left;
+                const int sy = y + v - source.top;
+                if (sx < visible.left || sx >= visible.right || sy < visible.top || sy >= visible.bottom) continue;
+                const uint32_t texel = pixelAt(picture, u, v);
+                const uint32_t alpha = texel >> 24;
+                covered += alpha != 0;
+                bool same = true;
+                for (int shift : {0, 8, 16}) {
+                    const int want = static_cast<int>(((texel >> shift) & 0xFFu) * alpha / 255u);
+                    const int got = static_cast<int>((pixelAt(shot, sx, sy) >> shift) & 0xFFu);
+                    same = same && std::abs(want - got) <= 2;
+                }
+                shown += alpha != 0 && same;
+                if (alpha == 0) {
+                    EXPECT_EQ(pixelAt(shot, sx, sy), 0xFF000000u) << sx << ", " << sy;
+                }
+            }
+        EXPECT_GT(covered, 50) << name;
+        EXPECT_EQ(shown, covered) << name;
+    }
+};
+
+TEST_F(LevelPanelsScreenshot, TheGameOverBoxWithItsLitButtonOverTheMenuButton)
+{
+    g_levelPhase = 1;
+    g_gameOverBox = 1;
+    g_quitConfirmHover = 1;
+    const ArgbImage shot = screenshot();
+    expectShown(shot, "IG.png", {90, 11, 161, 82}, 18, 688);
+    expectShown(shot, "hud-01.png", {543, 274, 589, 321}, 704, 429);
+    // The box, but where its lit button lies over it.
+    expectShown(shot, "hud-01.png", {596, 96, 1024, 330}, 340, 250, {340, 250, 704, 484});
+    EXPECT_EQ(pixelAt(shot, 30, 600), 0xFF000000u) << "no halted-level picture with the box";
+}
+
+TEST_F(LevelPanelsScreenshot, TheHaltedLevelPictureLiesOverTheMenuButtonsTop)
+{
+    g_levelPhase = 1;
+    const ArgbImage shot = screenshot();
+    expectShown(shot, "mouse.png", {0, 136, 394, 338}, 5, 500);
+    expectShown(shot, "IG.png", {90, 11, 161, 82}, 18, 688, {0, 702, 1024, 768});
+}
+
+TEST_F(LevelPanelsScreenshot, TheInfoPanelOfAnAffordableKestrane)
+{
+    g_kestraneState[0] = 1;
+    g_kestraneType[0] = 1;
+    g_kestraneLevel[0] = 0;
+    g_selectedKestrane = 0;
+    g_selectedKestraneType = 1;
+    g_infoPanelOpen = 1;
+    g_infoPanelX = 330;
+    g_infoPanelY = 264;
+    g_money = 15;
+    const ArgbImage shot = screenshot();
+    // Above the figures, which are drawn over the strip and the buttons.
+    expectShown(shot, "LB.png", {845, 0, 1023, 76}, 330, 204, {0, 204, 1024, 244});
+    expectShown(shot, "LB.png", {400, 150, 511, 272}, 480, 274, {0, 274, 1024, 364});
+    expectShown(shot, "LB.png", {264, 150, 378, 272}, 260, 274, {0, 274, 1024, 364});
+}
+
+TEST_F(LevelPanelsScreenshot, TheLevelMapShowsTheStarsWon)
+{
+    g_levelMapOpen = 1;
+    g_briefingOpen = 1;
+    g_currentProfile = 1;
+    g_profileLevelStatus[0].fill(-1);
+    g_profileLevelStatus[0][1] = 3;
+    const ArgbImage shot = screenshot();
+    const Rect star{102, 244, 138, 277};
+    expectShown(shot, "IG.png", star, 99, 258);
+    expectShown(shot, "IG.png", star, 134, 272);
+    expectShown(shot, "IG.png", star, 167, 258);
+    expectShown(shot, "IG.png", {0, 244, 103, 344}, 540, 510); // button 20, bare
+    expectShown(shot, "IG.png", {0, 345, 315, 374}, 210, 62);
+    expectShown(shot, "MapK.png", {0, 0, 1024, 768}, 0, 0, {700, 0, 1024, 600});
+}
+
+TEST_F(LevelPanelsScreenshot, TheBriefingsStartButtonAndTick)
+{
+    g_briefingOpen = 1;
+    g_levelChosen = 1;
+    g_difficulty = 0;
+    const ArgbImage shot = screenshot();
+    expectShown(shot, "IG.png", {177, 410, 267, 490}, 490, 626);
+    expectShown(shot, "IG.png", {0, 507, 89, 599}, 75, 610);
+    expectShown(shot, "IG.png", {0, 374, 300, 404}, 220, 62);
+    expectShown(shot, "MapK.png", {0, 0, 1024, 768}, 0, 0, {700, 0, 1024, 600});
+}
+
+TEST_F(LevelPanelsScreenshot, ThePauseMenusPanelBesideItsIcons)
+{
+    g_pauseMenuOpen = 1;
+    g_levelPhase = 1;
+    const ArgbImage shot = screenshot();
+    expectShown(shot, "mm.png", {594, 31, 1016, 390}, 301, 134, {400, 0, 1024, 768});
+}
+
+TEST_F(LevelPanelsScreenshot, TheWarningPanelWithTheEnemysPicture)
+{
+    g_nextRoundCountdown = 3;
+    g_waveIndex = 0;
+    for (auto& row : g_waveEnemyType) std::fill(std::begin(row), std::end(row), 0);
+    g_waveEnemyType[0][0] = 5;
+    g_spawnCells[0] = {6, 0};
+    const ArgbImage shot = screenshot();
+    expectShown(shot, "E5_A1.png", {0, 0, 102, 102}, 370, 90);
+    expectShown(shot, "LB.png", {0, 405, 380, 580}, 350, 50, {472, 0, 1024, 768});
+}
+
+TEST_F(LevelPanelsScreenshot, TheMarkerLiesLeftOfItsPlaceAroundTheCell)
+{
+    std::fill(std::begin(g_levelGrid), std::end(g_levelGrid), kCellPath); // no buildable cells lit
+    g_buildButtonState[2] = 2;
+    g_cellPlaceable = 0;
+    g_cursorCellX = 6;
+    g_cursorCellY = 4;
+    g_mouseX = 472;
+    g_mouseY = 340;
+    g_useSystemCursor = 0;
+    const ArgbImage shot = screenshot();
+    // P = (66 * 9 - 10, 264): the region x 843..1024 lies over (403, 264)-(584, 445); the carried
+    // Kestrane covers it from y 310 on.
+    expectBlendedOverBlack(shot, "blitz.png", {843, 0, 1024, 181}, 403, 264, {0, 264, 1024, 310});
+}
