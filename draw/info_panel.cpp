@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int32_t kTopLevel = 3;
+constexpr int32_t kStarUpgradeLevel = 2; // the upgrade from this level also costs stars
 constexpr Color kHalfTransparent = 0x80FFFFFFu;
 constexpr Rect kUpgradeButton{400, 150, 511, 272};
 constexpr Rect kLockedButton{529, 150, 639, 272};
@@ -77,17 +78,17 @@ bool upgradePermitted(int32_t type, int32_t level)
 bool upgradeAffordable(int32_t type, int32_t level)
 {
     const PanelFigures& figures = kFigures[type - 1][level];
-    return g_money >= figures.cost && (level != 2 || currentProfileStars() >= figures.stars);
+    return g_money >= figures.cost && (level != kStarUpgradeLevel || currentProfileStars() >= figures.stars);
 }
 
-struct Anchor {
-    float x, y;
-};
+Vec2 badgeAt(Vec2 at)
+{
+    return {at.x + 165, at.y + 134};
+}
 
-void drawButtons(const Anchor& at, int32_t type, int32_t level)
+void drawButtons(Vec2 at, int32_t type, int32_t level)
 {
     const Vec2 buttonAt{at.x + 150, at.y + 10};
-    const Vec2 badgeAt{at.x + 165, at.y + 134};
     if (level == kTopLevel) {
         drawPicture(g_texLB, kFullyUpgradedButton, buttonAt);
     } else {
@@ -95,7 +96,7 @@ void drawButtons(const Anchor& at, int32_t type, int32_t level)
         if (upgradePermitted(type, level)) {
             const Color colour = upgradeAffordable(type, level) ? kColourWhite : kHalfTransparent;
             drawPicture(g_texLB, kUpgradeButton, buttonAt, colour);
-            if (level == 2) drawPicture(g_texLB, kStarsBadge, badgeAt, colour);
+            if (level == kStarUpgradeLevel) drawPicture(g_texLB, kStarsBadge, badgeAt(at), colour);
         } else {
             drawPicture(g_texLB, kLockedButton, buttonAt);
         }
@@ -103,13 +104,13 @@ void drawButtons(const Anchor& at, int32_t type, int32_t level)
     drawPicture(g_texLB, kSellButton, {at.x - 70, at.y + 10});
 }
 
-void drawFigure(const Anchor& at, int32_t offsetX, int32_t y, int32_t value)
+void drawFigure(Vec2 at, int32_t offsetX, int32_t y, int32_t value)
 {
     drawDigitText(static_cast<int32_t>(at.x) + offsetX, y, std::to_string(value).c_str(), g_numberStyle, 0.0, 0.0, 0);
 }
 
 // The figures follow the cell's remembered type; the button's look follows the slot's own type.
-void drawFigures(const Anchor& at, int32_t figuresType, int32_t slotType, int32_t level)
+void drawFigures(Vec2 at, int32_t figuresType, int32_t slotType, int32_t level)
 {
     const PanelFigures& figures = kFigures[figuresType - 1][level];
     const auto y = static_cast<int32_t>(at.y);
@@ -117,8 +118,8 @@ void drawFigures(const Anchor& at, int32_t figuresType, int32_t slotType, int32_
     drawFigure(at, figures.refundX, y + 100, figures.refund);
     const bool permitted = upgradePermitted(slotType, level);
     if (level == 0 || (level < kTopLevel && permitted)) drawFigure(at, figures.costX, y + 100, figures.cost);
-    if (level != 2 || !permitted) return;
-    if (figuresType >= kKestraneLightning) drawPicture(g_texLB, kStarsBadge, {at.x + 165, at.y + 134});
+    if (level != kStarUpgradeLevel || !permitted) return;
+    if (figuresType >= kKestraneLightning) drawPicture(g_texLB, kStarsBadge, badgeAt(at));
     drawFigure(at, kStarsX, y + 142, figures.stars);
 }
 
@@ -126,10 +127,10 @@ void drawFigures(const Anchor& at, int32_t figuresType, int32_t slotType, int32_
 
 void drawInfoPanel()
 {
-    if (g_infoPanelOpen != 1 || !showsPlacedKestrane(g_selectedKestrane)) return;
+    if (!showsPlacedKestrane(g_selectedKestrane)) return;
     const int32_t slotType = g_kestraneType[g_selectedKestrane];
     const int32_t level = g_kestraneLevel[g_selectedKestrane];
-    const Anchor at{static_cast<float>(g_infoPanelX), static_cast<float>(g_infoPanelY)};
+    const Vec2 at{static_cast<float>(g_infoPanelX), static_cast<float>(g_infoPanelY)};
     drawButtons(at, slotType, level);
     if (knownType(g_selectedKestraneType)) drawFigures(at, g_selectedKestraneType, slotType, level);
 }

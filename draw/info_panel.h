@@ -2,5 +2,5 @@
 // it, and the figures of its type and upgrade level.
 #pragma once
 
-// Draws the panel while it is open on a placed Kestrane; nothing for any other selection.
+// Draws the panel of the selected Kestrane; nothing unless the selection holds a placed one.
 void drawInfoPanel();
