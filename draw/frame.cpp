@@ -1,15 +1,21 @@
 #include "draw/frame.h"
 
+#include "draw/cursors.h"
 #include "draw/enemy_draw_order.h"
 #include "draw/enemy_sprites.h"
 #include "draw/hud.h"
 #include "draw/idioms.h"
+#include "draw/info_panel.h"
 #include "draw/level_controls.h"
+#include "draw/level_panels.h"
 #include "draw/level_scenery.h"
+#include "draw/level_status.h"
 #include "draw/loading_screen.h"
 #include "draw/main_menu.h"
 #include "draw/playfield.h"
+#include "draw/round_countdown.h"
 #include "draw/story_screen.h"
+#include "game/placement.h"
 #include "platform/bitmap_font.h"
 #include "platform/graphics_device.h"
 #include "platform/sys/screen_size.h"
@@ -31,12 +37,19 @@ void drawLevel()
     drawForegroundScenery();
     drawExitLightning();
     drawFlights();
+    if (g_infoPanelOpen == 1) drawInfoPanel();
+    drawLevelMapOrBriefing();
     if (g_briefingOpen == 0) {
         drawHud();
+        drawRoundCountdown();
         drawLevelControls();
+        drawBuildBarTooltip();
         drawParticles();
     }
+    drawMenuButtonAndLevelStatus();
     if (g_storyMode == 2) drawStoryScreen();
+    if (g_pauseMenuOpen != 0) drawPauseMenu();
+    drawLevelCursor();
 }
 
 // With "ShowMouse" off the menus show only the backdrop and the main menu's scene.
@@ -47,6 +60,7 @@ void drawMenus()
     if (g_showMouse == 0) return;
     drawMenuHighlightsAndDialog();
     drawMainMenuHighlightsAndCaptions();
+    drawMenuCursor();
 }
 
 void drawInactiveOverlay()

@@ -3,12 +3,14 @@
 #include "draw/idioms.h"
 #include "game/build_bar.h"
 #include "game/placement.h"
+#include "platform/input.h"
 #include "platform/language_texts.h"
 #include "platform/text_format.h"
 #include "platform/texture_slots.h"
 #include "world/game_state.h"
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -79,6 +81,14 @@ std::string levelCaption()
     return textFormatNumber(CLanguageTexts::instance()->getText("TEXT_LEVEL_NR"), number, kTextBufferSize);
 }
 
+constexpr Color kTooltipTitle = 0xFFF8E405u;
+
+// The title and description keys of a type: "TEXT_WAFFE<n>_1_HINT" and "TEXT_WAFFE<n>_HINT".
+std::string tooltipKey(int type, std::string_view suffix)
+{
+    return "TEXT_WAFFE" + std::to_string(type) + std::string(suffix);
+}
+
 } // namespace
 
 void drawLevelControls()
@@ -90,4 +100,17 @@ void drawLevelControls()
     for (int ability = 1; ability <= 3; ++ability)
         if (g_abilityUnlocked[ability - 1] == 1) drawAbilityButton(ability);
     drawShadowedPlainText(g_pFontBold60, levelCaption(), {680, 660, 0, 0}, kColourWhite, kTextTopLeft, 29, false);
+}
+
+void drawBuildBarTooltip()
+{
+    if (g_hoveredWeapon == 0 || g_carryType != 0) return;
+    const int32_t mx = g_mouseX;
+    const int32_t my = g_mouseY;
+    drawFramedBox(static_cast<float>(mx + 15), static_cast<float>(my), 150, 65);
+    if (g_hoveredWeapon < 1 || g_hoveredWeapon > kBuildTypes) return;
+    drawKeyedText(g_pFontMonoBold, tooltipKey(g_hoveredWeapon, "_1_HINT").c_str(), {mx + 18, my + 3, mx + 160, my + 62},
+                  kTooltipTitle, kTextTopLeft, 16, true);
+    drawKeyedText(g_pFontMonoBold, tooltipKey(g_hoveredWeapon, "_HINT").c_str(), {mx + 18, my + 19, mx + 160, my + 62},
+                  kColourWhite, kTextTopLeft, 14, true);
 }

@@ -5,6 +5,10 @@
 #include "world/level_tables.h"
 #include "world/unit_types.h"
 
+int32_t g_levelMapButtonHover = 0;
+int32_t g_startButtonHover = 0;
+int32_t g_mouseIcon = 0;
+
 namespace {
 constexpr int kTutorialDoneStep = 120;
 } // namespace

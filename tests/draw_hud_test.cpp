@@ -169,7 +169,13 @@ TEST_F(Hud, NoValidProfileShowsNoStars)
 TEST_F(Hud, TheBriefingHidesTheHud)
 {
     g_briefingOpen = 1;
-    EXPECT_TRUE(frame().empty());
+    const std::vector<Placed> draws = frame();
+    EXPECT_FALSE(draws.empty()) << "the briefing and the menu button are drawn";
+    for (const Placed& p : draws) {
+        EXPECT_NE(p.texture, lb()) << "no HUD value, icon or build bar";
+        EXPECT_NE(p.texture, hud()) << "no price";
+    }
+    EXPECT_TRUE(at(draws, mg(), 50, 1).empty()) << "no star icon";
 }
 
 TEST_F(Hud, TheSpeedAndPauseButtonsShowSpeedAndHover)

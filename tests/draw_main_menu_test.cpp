@@ -5,6 +5,7 @@
 #include "platform/gob.h"
 #include "platform/language_texts.h"
 #include "platform/texture_slots.h"
+#include "tests/draw_fixture.h"
 #include "tests/graphics_fixture.h"
 #include "tests/program_fixture.h"
 #include "tests/startup_fixture.h"
@@ -18,59 +19,6 @@
 
 namespace {
 
-struct Sprite {
-    const Texture* texture;
-    Rect source;
-    Vec2 at;
-    Color colour = 0xFFFFFFFFu;
-    Vec2 scale{1.0f, 1.0f};
-};
-
-bool drawnAs(const DrawCall& call, const Sprite& sprite)
-{
-    const Affine2D& t = call.transform;
-    return sprite.texture && call.texture == sprite.texture->render.get() && call.source == sprite.source &&
-           call.colour == sprite.colour && t.dx == sprite.at.x && t.dy == sprite.at.y && t.m11 == sprite.scale.x &&
-           t.m22 == sprite.scale.y && t.m12 == 0.0f && t.m21 == 0.0f;
-}
-
-std::string described(const DrawCall& call)
-{
-    const Rect& s = call.source;
-    return "source (" + std::to_string(s.left) + ", " + std::to_string(s.top) + ")-(" + std::to_string(s.right) + ", " +
-           std::to_string(s.bottom) + ") at (" + std::to_string(call.transform.dx) + ", " +
-           std::to_string(call.transform.dy) + ") colour " + std::to_string(call.colour);
-}
-
-void expectSprites(const std::vector<DrawCall>& draws, size_t from, const std::vector<Sprite>& sprites)
-{
-    ASSERT_GE(draws.size(), from + sprites.size());
-    for (size_t i = 0; i < sprites.size(); ++i) {
-        EXPECT_TRUE(drawnAs(draws[from + i], sprites[i])) << "draw " << from + i << ": " << described(draws[from + i]);
-    }
-}
-
-std::string difString(const std::string& text)
-{
-    return "1,0\n\"" + text + "\"\n";
-}
-
-struct TextRow {
-    std::string key, german, english;
-};
-
-// The language table in the game's spreadsheet layout: a title row, then key, German, English.
-std::string difOf(const std::vector<TextRow>& rows)
-{
-    std::string text = "TABLE\n0,1\n\"EXCEL\"\nVECTORS\n0,3\n\"\"\nTUPLES\n0," + std::to_string(rows.size() + 1) +
-                       "\n\"\"\nDATA\n0,0\n\"\"\n-1,0\nBOT\n" + difString("TEXT_TITLE") + difString("Deutsch") +
-                       difString("English");
-    for (const TextRow& row : rows) {
-        text += "-1,0\nBOT\n" + difString(row.key) + difString(row.german) + difString(row.english);
-    }
-    return text + "-1,0\nEOD\n";
-}
-
 const std::vector<TextRow> kTexts = {
     {"TEXT_C_TROPHIES", "Pokale", "Trophies"},
     {"TEXT_C_PROFILE", "Profil", "Profile"},
@@ -83,23 +31,6 @@ const std::vector<TextRow> kTexts = {
     {"TEXT_LOADING", "Laden", "Loading"},
     {"TEXT_LEVEL_NR", "Stufe %d", "Level %d"},
 };
-
-// A font whose glyph for a letter is cut at x = its code, so the drawn sources spell the text.
-void fillLetterFont(CBitmapFont& font, Texture* page)
-{
-    font.size = 20;
-    font.lineHeight = 24;
-    font.loaded = true;
-    font.pages.push_back(page);
-    for (int c = ' '; c <= 'z'; ++c) font.glyphs[static_cast<uint32_t>(c)] = FontGlyph{c, c, 0, 8, 8, 0, 0, 10, 0};
-}
-
-std::string spelled(const std::vector<DrawCall>& draws)
-{
-    std::string text;
-    for (const DrawCall& call : draws) text += static_cast<char>(call.source.left);
-    return text;
-}
 
 class MainMenuDrawing : public HeadlessProgramTest {
 protected:
@@ -163,26 +94,11 @@ protected:
     std::vector<DrawCall> plainTextAlone(const CBitmapFont& font, const std::string& text, const Rect& box,
                                          Color colour, int32_t format, int32_t size, bool wrap)
     {
-        recorder().beginFrame();
-        font.drawText(text, box, colour, format, size, wrap, true, nullptr, true);
-        return recorder().current().draws;
+        return textDrawnAlone(recorder(), font, text, box, colour, format, size, wrap);
     }
-
-    // Whether `draws` holds `text` as one run of calls.
     static bool contains(const std::vector<DrawCall>& draws, const std::vector<DrawCall>& text)
     {
-        if (text.empty() || text.size() > draws.size()) return false;
-        for (size_t at = 0; at + text.size() <= draws.size(); ++at) {
-            bool same = true;
-            for (size_t i = 0; i < text.size() && same; ++i) {
-                const DrawCall& a = draws[at + i];
-                const DrawCall& b = text[i];
-                same = a.texture == b.texture && a.source == b.source && a.colour == b.colour &&
-                       a.transform == b.transform;
-            }
-            if (same) return true;
-        }
-        return false;
+        return containsRun(draws, text);
     }
 
     std::vector<Sprite> backdrop() const

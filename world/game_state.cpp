@@ -72,6 +72,7 @@ int32_t g_formChangeCountdown{};
 int32_t g_trophyPopup{};
 int32_t g_trophyPopupTimer{};
 int32_t g_speedButtonHover{};
+int32_t g_menuButtonHover{};
 int32_t g_hintButtonHover{};
 int32_t g_quitConfirmHover{};
 int32_t g_playDialogCloseHover{};
@@ -166,8 +167,8 @@ void resetLevelControls()
 {
     for (int32_t* v :
          {&g_cellPlaceable, &g_placeRequest, &g_altCursor, &g_hoveredWeapon, &g_mouseOnEnemy, &g_formChangeCountdown,
-          &g_trophyPopup, &g_trophyPopupTimer, &g_speedButtonHover, &g_hintButtonHover, &g_quitConfirmHover,
-          &g_playDialogCloseHover, &g_resumeDialogHoverYes, &g_resumeDialogHoverNo}) {
+          &g_trophyPopup, &g_trophyPopupTimer, &g_speedButtonHover, &g_menuButtonHover, &g_hintButtonHover,
+          &g_quitConfirmHover, &g_playDialogCloseHover, &g_resumeDialogHoverYes, &g_resumeDialogHoverNo}) {
         *v = 0;
     }
 }

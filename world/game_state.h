@@ -94,6 +94,7 @@ extern int32_t g_formChangeCountdown;
 extern int32_t g_trophyPopup;
 extern int32_t g_trophyPopupTimer;
 extern int32_t g_speedButtonHover;
+extern int32_t g_menuButtonHover; // the menu button at the bottom left is lit
 extern int32_t g_hintButtonHover; // the pause button at the bottom left is lit
 extern int32_t g_quitConfirmHover;
 extern int32_t g_playDialogCloseHover;
