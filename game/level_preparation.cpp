@@ -14,6 +14,7 @@ void levelPreparationStart()
     g_briefingOpen = 0;
     g_levelPhase = kLevelRunning;
     soundPlay(kSoundLevelStart);
+    // The tutorial's level part, where it waits for START, begins here.
     if (g_tutorialStep < kTutorialDoneStep) g_levelPhase = kLevelHalted;
     for (int slot = 0; slot < kLeaveSlots; ++slot) {
         g_enemyX[slot] = 1000;
