@@ -20,6 +20,8 @@
 #include "tests/world_level_fixture.h"
 #include "tools/pack/gob_writer.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -56,7 +58,12 @@ protected:
         g_storySeen[0] = 1;
         g_tutorialStep = 200;
         g_playMusic = 0;
+        // State that lives outside the game's reset, as an earlier test may have left it.
         g_mouseState = {};
+        g_mouseX = g_mouseY = 0;
+        std::fill(std::begin(g_buildButtonState), std::end(g_buildButtonState), 0);
+        g_infoPanelOpen = 0;
+        g_savedGameFlag = 0;
     }
 
     void TearDown() override

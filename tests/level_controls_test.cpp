@@ -274,7 +274,6 @@ TEST_F(LevelControls, SaveAndQuitWritesTheSnapshotAndLeavesForTheMainMenu)
 TEST_F(LevelControls, SaveAndQuitInTheTutorialWritesNoSnapshot)
 {
     g_currentLevel = -1;
-    g_savedGameFlag = 0;
     openPauseMenu();
     click(kRowX, kSaveY);
     EXPECT_FALSE(sysFileExists(snapshotPath(1)));
