@@ -16,6 +16,16 @@ bool validType(int type)
     return type >= kKestraneCrossbow && type <= kBuildTypes;
 }
 
+// Every selected build button but the one of `kept` goes back to normal and its price returns.
+void refundSelectedExcept(int kept)
+{
+    for (int type = 1; type <= kBuildTypes; ++type) {
+        if (type == kept || g_buildButtonState[type - 1] != 2) continue;
+        g_buildButtonState[type - 1] = 0;
+        g_money += buildBarPrice(type);
+    }
+}
+
 } // namespace
 
 int buildBarPrice(int type)
@@ -38,10 +48,12 @@ void buildBarPick(int type)
     g_money -= buildBarPrice(type);
     g_buildButtonState[type - 1] = 2;
     g_carryType = type;
-    for (int other = 1; other <= kBuildTypes; ++other) {
-        if (other == type || g_buildButtonState[other - 1] != 2) continue;
-        g_buildButtonState[other - 1] = 0;
-        g_money += buildBarPrice(other);
-    }
+    refundSelectedExcept(type);
     g_smiteSeconds = 0;
+}
+
+void buildBarReturnCarried()
+{
+    refundSelectedExcept(kKestraneNone);
+    g_carryType = 0;
 }

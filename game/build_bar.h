@@ -10,3 +10,5 @@ int buildBarPrice(int type);
 bool buildBarAvailable(int type);
 // Pays for `type` and puts it in hand, refunding a type carried before; ends a running smite.
 void buildBarPick(int type);
+// Gives the carried type back: its price returns and the hand is empty.
+void buildBarReturnCarried();

@@ -5,10 +5,6 @@
 #include "world/level_tables.h"
 #include "world/unit_types.h"
 
-int32_t g_levelMapButtonHover = 0;
-int32_t g_startButtonHover = 0;
-int32_t g_mouseIcon = 0;
-
 namespace {
 constexpr int kTutorialDoneStep = 120;
 } // namespace
@@ -18,6 +14,7 @@ void levelPreparationStart()
     g_briefingOpen = 0;
     g_levelPhase = kLevelRunning;
     soundPlay(kSoundLevelStart);
+    // The tutorial's level part, where it waits for START, begins here.
     if (g_tutorialStep < kTutorialDoneStep) g_levelPhase = kLevelHalted;
     for (int slot = 0; slot < kLeaveSlots; ++slot) {
         g_enemyX[slot] = 1000;

@@ -245,13 +245,17 @@ void loadTextureTable()
 
 void loadMenuBackground()
 {
-    if (g_showBackground == 0) return;
+    if (g_showBackground != 0) mainLoadMainMenuPicture();
+}
+
+} // namespace
+
+void mainLoadMainMenuPicture()
+{
     // Another language has no background, and the load of the empty name reports it.
     const char* file = languageFile("m1.png", "m1_eng.png");
     pngLoadFileTex(&g_texBackground, file ? file : "", true, false);
 }
-
-} // namespace
 
 void mainRestampTimers(uint32_t nowMs)
 {

@@ -17,3 +17,6 @@ void mainLoadCursorAndHud();
 
 // The frame gate's stamp and every timed step's stamp to `nowMs`.
 void mainRestampTimers(uint32_t nowMs);
+
+// The main menu's background picture of the language into the background slot.
+void mainLoadMainMenuPicture();

@@ -104,3 +104,14 @@ bool mainStartMusic()
     }
     return true;
 }
+
+void musicPlayTrack(const char* path)
+{
+    std::snprintf(g_musicPath, sizeof g_musicPath, "%s", path);
+    if (!g_musicPlayer) return;
+    g_musicPlayer->hrLoad(g_musicPath);
+    g_musicPlayer->hrSetVolume(g_musicVolumeDb);
+    g_musicPlayer->hrStop();
+    g_musicPlayer->hrRewind();
+    g_musicPlayer->hrPlay();
+}

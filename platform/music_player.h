@@ -73,3 +73,6 @@ void musicConvertVolume(int volume);
 // "MusicFile" (default "musik\Intro.mp3") when music is on. A track that cannot be loaded is
 // reported and the game goes on without music, so this always succeeds.
 bool mainStartMusic();
+
+// Makes `path` the music track and plays it from its start at g_musicVolumeDb.
+void musicPlayTrack(const char* path);

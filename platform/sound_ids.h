@@ -56,7 +56,9 @@ enum SoundId : int {
 
     // Interface.
     kSoundMenuPick = 201,
-    kSoundLevelStart = 217,
+    kSoundLevelMap = 215,    // the briefing's level map opens or closes
+    kSoundLevelChosen = 216, // a level is chosen on the map
+    kSoundLevelStart = 217,  // START, and a change of difficulty
 
     // Fireworks: a launch per rocket colour 0..2, then bursts at base + 1..3.
     kSoundRocketLaunch = 360,

@@ -3,6 +3,8 @@
 #pragma once
 #include "game/rewards.h"
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <string>
 
@@ -19,4 +21,11 @@ inline std::string casePlace(KillPlace place)
         "VolleyImpact", "Kind1Impact", "Kind2Impact", "Kind7Impact", "DamageTick", "CloseCombatHit", "SmiteClick"};
     static_assert(kNames.size() == static_cast<size_t>(KillPlace::SmiteClick) + 1);
     return kNames[static_cast<size_t>(place)];
+}
+
+// The case's own `name` field as its name, for tables of cases that carry one.
+template <typename Case>
+std::string caseName(const ::testing::TestParamInfo<Case>& info)
+{
+    return info.param.name;
 }

@@ -71,13 +71,17 @@ int32_t g_mouseOnEnemy{};
 int32_t g_formChangeCountdown{};
 int32_t g_trophyPopup{};
 int32_t g_trophyPopupTimer{};
-int32_t g_speedButtonHover{};
 int32_t g_menuButtonHover{};
+int32_t g_speedButtonHover{};
 int32_t g_hintButtonHover{};
 int32_t g_quitConfirmHover{};
 int32_t g_playDialogCloseHover{};
 int32_t g_resumeDialogHoverYes{};
 int32_t g_resumeDialogHoverNo{};
+int32_t g_phaseBeforePause{};
+int32_t g_levelMapButtonHover{};
+int32_t g_startButtonHover{};
+int32_t g_mouseIcon{};
 
 namespace {
 
@@ -167,8 +171,9 @@ void resetLevelControls()
 {
     for (int32_t* v :
          {&g_cellPlaceable, &g_placeRequest, &g_altCursor, &g_hoveredWeapon, &g_mouseOnEnemy, &g_formChangeCountdown,
-          &g_trophyPopup, &g_trophyPopupTimer, &g_speedButtonHover, &g_menuButtonHover, &g_hintButtonHover,
-          &g_quitConfirmHover, &g_playDialogCloseHover, &g_resumeDialogHoverYes, &g_resumeDialogHoverNo}) {
+          &g_trophyPopup, &g_trophyPopupTimer, &g_menuButtonHover, &g_speedButtonHover, &g_hintButtonHover,
+          &g_quitConfirmHover, &g_playDialogCloseHover, &g_resumeDialogHoverYes, &g_resumeDialogHoverNo,
+          &g_phaseBeforePause, &g_levelMapButtonHover, &g_startButtonHover, &g_mouseIcon}) {
         *v = 0;
     }
 }

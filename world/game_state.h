@@ -100,6 +100,12 @@ extern int32_t g_quitConfirmHover;
 extern int32_t g_playDialogCloseHover;
 extern int32_t g_resumeDialogHoverYes;
 extern int32_t g_resumeDialogHoverNo;
+extern int32_t g_phaseBeforePause; // the level phase when the pause menu opened
+
+// The briefing's controls, lit while the cursor is on them and they can act.
+extern int32_t g_levelMapButtonHover;
+extern int32_t g_startButtonHover;
+extern int32_t g_mouseIcon; // on a level of the map that can be chosen
 
 // Every game global to its start value; the first statement of the program.
 void mainResetGlobals();

@@ -1,0 +1,17 @@
+// The controls of a shown level: the menu button with its pause menu, the game-over box,
+// the speed and pause buttons, the three abilities and the smite click.
+#pragma once
+
+// The level input's controls step: menu button, pause menu, game-over box, speed button and
+// pause button, in that order.
+void gameLevelControlsInput();
+
+// The level input's ability step: the freeze, smite and damage-over-time buttons.
+void gameAbilityButtonsInput();
+
+// The smite click on enemy slot `enemySlot` (0..68), made in the cursor pass over the enemy
+// slots in slot order; the first walking enemy clicked takes the click.
+void gameSmiteClick(int enemySlot);
+
+// Back to the main menu: its background and music, and the level's units and enemies cleared.
+void gameLeaveLevel();
