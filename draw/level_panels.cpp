@@ -1,7 +1,6 @@
 #include "draw/level_panels.h"
 
 #include "draw/idioms.h"
-#include "game/level_preparation.h"
 #include "platform/input.h"
 #include "platform/language_texts.h"
 #include "platform/text_format.h"
