@@ -45,6 +45,37 @@ bool validType(int type)
     return type >= kKestraneCrossbow && type <= kBuildTypes;
 }
 
+bool disabledAtStep(const BuildButton& button, int step)
+{
+    return std::find(std::begin(button.disabledSteps), std::end(button.disabledSteps), step) !=
+           std::end(button.disabledSteps);
+}
+
+bool hovered(int type)
+{
+    const BuildButton& button = kButtons[type - 1];
+    return button.rect.contains(g_mouseX, g_mouseY) && g_money >= buildBarPrice(type) && g_pauseMenuOpen == 0 &&
+           !disabledAtStep(button, g_tutorialStep);
+}
+
+void buttonInput(int type)
+{
+    int32_t& state = g_buildButtonState[type - 1];
+    if (!hovered(type)) {
+        // A selected button keeps its state and its tooltip when the mouse leaves it.
+        if (state == kSelected) return;
+        state = 0;
+        if (g_hoveredWeapon == type) g_hoveredWeapon = 0;
+        return;
+    }
+    if (state == 0) state = 1;
+    if (sysClock().tickCount() % kTooltipCycleMs < kTooltipWindowMs) g_hoveredWeapon = type;
+    if (mouseButtonDown(kMouseLeft) && g_clickLatch == 0 && state != kSelected) {
+        buildBarPick(type);
+        // A tutorial step waiting for a pick of types 1..5 moves on here (tutorial steps).
+    }
+}
+
 } // namespace
 
 int buildBarPrice(int type)
@@ -84,41 +115,6 @@ void buildBarRefundSelected(int keptType)
         g_money += buildBarPrice(other);
     }
 }
-
-namespace {
-
-bool disabledAtStep(const BuildButton& button, int step)
-{
-    return std::find(std::begin(button.disabledSteps), std::end(button.disabledSteps), step) !=
-           std::end(button.disabledSteps);
-}
-
-bool hovered(int type)
-{
-    const BuildButton& button = kButtons[type - 1];
-    return button.rect.contains(g_mouseX, g_mouseY) && g_money >= buildBarPrice(type) && g_pauseMenuOpen == 0 &&
-           !disabledAtStep(button, g_tutorialStep);
-}
-
-void buttonInput(int type)
-{
-    int32_t& state = g_buildButtonState[type - 1];
-    if (!hovered(type)) {
-        // A selected button keeps its state and its tooltip when the mouse leaves it.
-        if (state == kSelected) return;
-        state = 0;
-        if (g_hoveredWeapon == type) g_hoveredWeapon = 0;
-        return;
-    }
-    if (state == 0) state = 1;
-    if (sysClock().tickCount() % kTooltipCycleMs < kTooltipWindowMs) g_hoveredWeapon = type;
-    if (mouseButtonDown(kMouseLeft) && g_clickLatch == 0 && state != kSelected) {
-        buildBarPick(type);
-        // A tutorial step waiting for a pick of types 1..5 moves on here (tutorial steps).
-    }
-}
-
-} // namespace
 
 void buildBarInput()
 {
