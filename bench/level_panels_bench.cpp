@@ -6,6 +6,7 @@
 #include "bench/headless_game.h"
 #include "draw/frame.h"
 #include "game/placement.h"
+#include "game/unit_panel.h"
 #include "game/startup.h"
 #include "platform/graphics_device.h"
 #include "platform/input.h"

@@ -2,6 +2,7 @@
 
 #include "draw/idioms.h"
 #include "game/placement.h"
+#include "game/unit_panel.h"
 #include "platform/strip_text.h"
 #include "platform/texture_slots.h"
 #include "world/game_state.h"

@@ -33,16 +33,16 @@ constexpr int kPauseLockedTutorialStep = 102;
 constexpr int kTutorialLevel = -1;
 constexpr char kMenuTrack[] = "musik\\intro.mp3";
 
-constexpr ScreenBox kMenuButton{25, 78, 695, 748};
-constexpr ScreenBox kGameOverButton{710, 746, 436, 470};
-constexpr ScreenBox kSpeedButton{943, 990, 698, 748};
-constexpr ScreenBox kPauseButton{96, 157, 692, 753};
+constexpr ScreenRect kMenuButton{25, 78, 695, 748};
+constexpr ScreenRect kGameOverButton{710, 746, 436, 470};
+constexpr ScreenRect kSpeedButton{943, 990, 698, 748};
+constexpr ScreenRect kPauseButton{96, 157, 692, 753};
 
 // Pause-menu rows from the top; neighbours share an edge row, and the upper row takes it.
 enum class PauseMenuRow { Continue, Options, Restart, SaveAndQuit };
 struct PauseMenuButton {
     PauseMenuRow row;
-    ScreenBox box;
+    ScreenRect box;
 };
 constexpr PauseMenuButton kPauseMenu[] = {
     {PauseMenuRow::Continue, {331, 692, 194, 264}},
@@ -53,7 +53,7 @@ constexpr PauseMenuButton kPauseMenu[] = {
 
 enum Ability { kFreeze, kSmite, kDamageOverTime, kAbilityCount };
 struct AbilityButton {
-    ScreenBox box;
+    ScreenRect box;
     int cost;
 };
 constexpr AbilityButton kAbilityButtons[kAbilityCount] = {

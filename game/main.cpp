@@ -6,6 +6,6 @@
 int main()
 {
     drawInstallFrameHooks();
-    if (!mainStartUp()) return 0;
+    if (!mainStartUp()) return kStartUpFailedExitCode;
     return mainRunLoop();
 }

@@ -3,6 +3,7 @@
 #include "game/combat.h"
 #include "game/enemy_death.h"
 #include "game/frame_steps.h"
+#include "game/level_input.h"
 #include "game/placement.h"
 #include "game/render_frame.h"
 #include "game/shot_flights.h"
@@ -24,11 +25,6 @@ namespace {
 
 constexpr uint32_t kFrameMs = 16;
 
-bool leftButtonDown()
-{
-    return (g_mouseState.buttons[0] & 0x80) != 0;
-}
-
 void readClampedMouse()
 {
     mainReadMouse();
@@ -47,8 +43,15 @@ void readInput()
     }
     mainReadKeyboard();
     // The level and the menus each read the clamped mouse before their input.
-    readClampedMouse();
-    if (!leftButtonDown()) g_clickLatch = 0;
+    if (g_inGame == 1) {
+        readClampedMouse();
+        // The options panel over the level takes its input here.
+        if (g_optionsOpen == 0) gameLevelInput();
+    }
+    // Tested again: a level left just now lets the menus read the mouse in this frame.
+    if (g_inGame != 1) readClampedMouse();
+    // The one latch release of the frame, after the level and the menu input.
+    if (!mouseButtonDown(kMouseLeft)) g_clickLatch = 0;
 }
 
 void advanceParticles()
@@ -141,6 +144,11 @@ bool mainLoopPass()
 int mainRunLoop()
 {
     while (mainLoopPass()) {}
+    return mainEndLoop();
+}
+
+int mainEndLoop()
+{
     mainShutdown();
     return 0;
 }

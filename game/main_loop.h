@@ -3,8 +3,15 @@
 #pragma once
 #include <cstdint>
 
+// What the program returns when start-up fails.
+constexpr int kStartUpFailedExitCode = 0;
+
 // Runs passes until the loop ends, then the shutdown. Returns the exit code.
 int mainRunLoop();
+
+// The end of the loop: the shutdown, then the exit code. No message the pump looks at
+// carries a code, so it is 0.
+int mainEndLoop();
 
 // One pass: pump the events, test the device and, when it is usable, run a frame.
 // False once the loop has ended; the caller then shuts down.

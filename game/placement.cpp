@@ -14,8 +14,6 @@ int32_t g_cursorCellX = 0;
 int32_t g_cursorCellY = 0;
 int32_t g_buildButtonState[10] = {};
 int32_t g_infoPanelOpen = 0;
-int32_t g_infoPanelX = 0;
-int32_t g_infoPanelY = 0;
 
 namespace {
 

@@ -11,9 +11,6 @@ extern int32_t g_cursorCellY;
 extern int32_t g_buildButtonState[10];
 // 1 while the unit panel is shown.
 extern int32_t g_infoPanelOpen;
-// The panel's anchor: 66 times the column and the row of the unit's cell (playfield pixels).
-extern int32_t g_infoPanelX;
-extern int32_t g_infoPanelY;
 
 // A new Kestrane of `type` in unit slot `slot` on cell (column, row), the cell built over
 // its ground; what the check does once the cell is allowed.

@@ -16,10 +16,10 @@ constexpr int kPreparationLatch = 1;
 // With the tutorial on, START acts from the step after this one.
 constexpr int kTutorialStepBeforeStart = 91;
 
-constexpr ScreenBox kLevelMapButton{85, 156, 620, 695};
-constexpr ScreenBox kCasualButton{202, 297, 516, 592};
-constexpr ScreenBox kNormalButton{426, 503, 516, 592};
-constexpr ScreenBox kStartButton{500, 575, 630, 700};
+constexpr ScreenRect kLevelMapButton{85, 156, 620, 695};
+constexpr ScreenRect kCasualButton{202, 297, 516, 592};
+constexpr ScreenRect kNormalButton{426, 503, 516, 592};
+constexpr ScreenRect kStartButton{500, 575, 630, 700};
 
 struct Span {
     int low;
@@ -83,7 +83,7 @@ void levelButtons()
     g_clickLatch = kPreparationLatch;
 }
 
-void difficultyButton(const ScreenBox& box, int from, int to)
+void difficultyButton(const ScreenRect& box, int from, int to)
 {
     if (!leftButtonHeld() || g_clickLatch != 0 || g_difficulty != from || !cursorIn(box)) return;
     soundPlay(kSoundLevelStart);
@@ -113,4 +113,9 @@ void gamePreparationInput()
     if (!leftButtonHeld()) g_clickLatch = 0;
     g_levelChosen = 1;
     if (g_levelMapOpen == 0) briefing();
+}
+
+ScreenRect preparationStartButton()
+{
+    return kStartButton;
 }

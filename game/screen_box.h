@@ -3,19 +3,17 @@
 #pragma once
 #include "platform/input.h"
 
-struct ScreenBox {
-    int left;
-    int right;
-    int top;
-    int bottom;
+struct ScreenRect {
+    int left, right, top, bottom;
+    constexpr bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
 };
 
-inline bool cursorIn(const ScreenBox& box)
+inline bool cursorIn(const ScreenRect& box)
 {
-    return g_mouseX >= box.left && g_mouseX <= box.right && g_mouseY >= box.top && g_mouseY <= box.bottom;
+    return box.contains(g_mouseX, g_mouseY);
 }
 
 inline bool leftButtonHeld()
 {
-    return (g_mouseState.buttons[0] & 0x80) != 0;
+    return mouseButtonDown(kMouseLeft);
 }

@@ -24,6 +24,12 @@ extern MouseState g_mouseState;
 // The cursor in pixels of the 1024 × 768 screen; the main loop clamps it where it must.
 extern int32_t g_mouseX;
 extern int32_t g_mouseY;
+enum MouseButton : int { kMouseLeft = 0, kMouseRight = 1 };
+// True while `button` is down in the mouse state last read.
+inline bool mouseButtonDown(MouseButton button)
+{
+    return (g_mouseState.buttons[button] & kKeyDown) != 0;
+}
 // The keys of the letters A to Z for the name entry; Y and Z as on a German keyboard.
 extern const uint8_t g_letterKeys[kLetterCount];
 

@@ -18,6 +18,8 @@ enum SoundId : int {
     kSoundVolley = 20,
     kSoundMortarShot = 25,
     kSoundKestranePlaced = 30,
+    kSoundKestraneUpgraded = 31,
+    kSoundKestraneSold = 32,
 
     // Enemies: spawn, walk, kill and comeback sounds.
     kSoundBeetleDeath = 51, // 2 variants
@@ -56,6 +58,7 @@ enum SoundId : int {
 
     // Interface.
     kSoundMenuPick = 201,
+    kSoundMenuCancel = 202,
     kSoundLevelMap = 215,    // the briefing's level map opens or closes
     kSoundLevelChosen = 216, // a level is chosen on the map
     kSoundLevelStart = 217,  // START, and a change of difficulty

@@ -1,6 +1,6 @@
 #include "draw/frame.h"
-#include "game/level_preparation.h"
 #include "game/placement.h"
+#include "game/unit_panel.h"
 #include "platform/bitmap_font.h"
 #include "platform/gob.h"
 #include "platform/input.h"

@@ -1,6 +1,7 @@
 #include "game/main_loop.h"
 
 #include "game/frame_steps.h"
+#include "game/placement.h"
 #include "platform/input.h"
 #include "platform/music_player.h"
 #include "platform/sys/audio_recording.h"
@@ -186,6 +187,32 @@ TEST_F(MainLoop, TheCursorIsClampedToTheScreenAndTheLatchFreedWhenTheButtonIsUp)
     g_clickLatch = 55;
     mainLoopPass();
     EXPECT_EQ(g_clickLatch, 55);
+}
+
+TEST_F(MainLoop, TheLevelInputRunsInALevelWithItsOptionsPanelClosedOnTheFramesMouse)
+{
+    g_money = 100;
+    g_tutorialStep = 120;
+    // The build button of type 1 pressed: in the menus nothing happens.
+    input.feed({clock.timerMs(), 260, 720, true, false, {}});
+    g_cursorCellX = 77;
+    mainLoopPass();
+    EXPECT_EQ(g_carryType, 0);
+    EXPECT_EQ(g_cursorCellX, 77);
+    g_inGame = 1;
+    g_briefingOpen = 1;
+    g_optionsOpen = 1;
+    mainLoopPass();
+    EXPECT_EQ(g_carryType, 0);
+    g_optionsOpen = 0;
+    mainLoopPass();
+    EXPECT_EQ(g_carryType, 1);
+    EXPECT_EQ(g_money, 90);
+    EXPECT_EQ(g_cursorCellX, 260 / 66 - 1);
+    EXPECT_EQ(g_clickLatch, 55) << "held, the pick's latch stays";
+    input.feed({clock.timerMs(), 260, 720, false, false, {}});
+    mainLoopPass();
+    EXPECT_EQ(g_clickLatch, 0);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // Runs the whole game headless from a script: SDL's dummy drivers, a virtual clock,
 // scripted input, a fresh settings folder. One command a line:
-//   wait <ms> | move <x> <y> | press <left|right> | release <left|right> | click <x> <y>
+//   wait <ms> | move <x> <y> | press <left|right> | release <left|right>
+//   click [<x> <y>] | rightclick [<x> <y>]   (pressed for a frame, then released for a frame)
 //   key <code> <down|up> | screenshot <file.png> | state | settings <key>
-//   level <index> | place <type> <column> <row> | quit
+//   level <index> | place <type> <column> <row> (the build button, then the cell, clicked) | quit
 // Usage: kestranes-script [--seed N] [--appdata DIR] [script-file]   (standard input without a file)
 #include "tests/e2e/script_session.h"
 

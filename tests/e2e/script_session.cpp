@@ -2,8 +2,8 @@
 
 #include "draw/frame.h"
 #include "game/build_bar.h"
-#include "game/level_preparation.h"
 #include "game/placement.h"
+#include "game/preparation_input.h"
 #include "platform/graphics_device.h"
 #include "platform/ini.h"
 #include "platform/sys/input.h"
@@ -16,6 +16,8 @@
 #include <sstream>
 
 namespace {
+
+constexpr uint32_t kFrameMs = 16;
 
 // Settings whose values are texts; every other key holds an integer.
 bool isTextSetting(const std::string& key)
@@ -97,7 +99,13 @@ void ScriptSession::printState(std::ostream& out) const
     out << "{\"inGame\":" << g_inGame << ",\"menuScreen\":" << g_menuScreen << ",\"phase\":" << g_levelPhase
         << ",\"level\":" << g_currentLevel << ",\"gold\":" << g_money << ",\"lives\":" << g_lives
         << ",\"points\":" << g_points << ",\"round\":" << g_round << ",\"roundCount\":" << g_roundCount
-        << ",\"starsCollected\":" << g_starsCollected << ",";
+        << ",\"starsCollected\":" << g_starsCollected << ",\"carryType\":" << g_carryType
+        << ",\"briefingOpen\":" << g_briefingOpen << ",\"levelMapOpen\":" << g_levelMapOpen
+        << ",\"pauseMenuOpen\":" << int{g_pauseMenuOpen} << ",\"optionsOpen\":" << int{g_optionsOpen}
+        << ",\"gameOverBox\":" << g_gameOverBox << ",\"gameSpeed\":" << g_gameSpeed << ",\"storyMode\":" << g_storyMode
+        << ",\"tutorialStep\":" << g_tutorialStep << ",\"hintOpen\":" << g_hintOpen
+        << ",\"nameDialogOpen\":" << (g_nameDialogState == 2 ? 1 : 0) << ",\"infoPanelOpen\":" << g_infoPanelOpen
+        << ",\"selectedUnit\":" << g_selectedKestrane << ",";
     printUnits(out);
     out << ",";
     printEnemies(out);
@@ -109,21 +117,41 @@ void ScriptSession::startLevel(int index)
     g_inGame = 1;
     g_currentLevel = index;
     gameStartLevel(index, kStartChosen);
-    levelPreparationStart();
+    // The briefing is open: START, as a player presses it.
+    const ScreenRect start = preparationStartButton();
+    moveTo((start.left + start.right) / 2, (start.top + start.bottom) / 2);
+    m_run.passFor(kFrameMs);
+    clickWith(&InputStep::left);
 }
 
+void ScriptSession::moveTo(int x, int y)
+{
+    m_held.x = x;
+    m_held.y = y;
+    holdInput();
+}
+
+// Pressed in one frame, released in a later one, and a frame with the button up after it.
+void ScriptSession::clickWith(bool InputStep::*button)
+{
+    m_held.*button = true;
+    holdInput();
+    m_run.passFor(kFrameMs);
+    m_held.*button = false;
+    holdInput();
+    m_run.passFor(kFrameMs);
+}
+
+// What a player does: the type's build button, then the cell's centre; the game decides.
 void ScriptSession::place(int type, int column, int row)
 {
-    buildBarPick(type);
-    g_clickLatch = 0;
-    g_cursorCellX = column;
-    g_cursorCellY = row;
-    if (g_levelPhase == 0) {
-        g_placeRequest = 1;
-        m_run.passFor(1);
-    } else {
-        gamePlacementCheckNow();
-    }
+    const ScreenRect button = buildBarButton(type);
+    moveTo((button.left + button.right) / 2, (button.top + button.bottom) / 2);
+    m_run.passFor(kFrameMs);
+    clickWith(&InputStep::left);
+    moveTo((column + 1) * kCellPixels + kCellPixels / 2, (row + 1) * kCellPixels + kCellPixels / 2);
+    m_run.passFor(kFrameMs);
+    clickWith(&InputStep::left);
 }
 
 bool ScriptSession::run(const std::string& line, std::ostream& out)
@@ -135,17 +163,18 @@ bool ScriptSession::run(const std::string& line, std::ostream& out)
         uint32_t ms = 0;
         if (!(words >> ms)) return false;
         m_run.passFor(ms);
-    } else if (command == "move" || command == "click") {
-        if (!(words >> m_held.x >> m_held.y)) return false;
-        holdInput();
-        if (command == "click") {
-            m_held.left = true;
-            holdInput();
-            m_run.passFor(16);
-            m_held.left = false;
-            holdInput();
-            m_run.passFor(16);
+    } else if (command == "move") {
+        int x = 0, y = 0;
+        if (!(words >> x >> y)) return false;
+        moveTo(x, y);
+    } else if (command == "click" || command == "rightclick") {
+        // At the cursor, or moved to x y first.
+        int x = 0, y = 0;
+        if (words >> x) {
+            if (!(words >> y)) return false;
+            moveTo(x, y);
         }
+        clickWith(command == "click" ? &InputStep::left : &InputStep::right);
     } else if (command == "press" || command == "release") {
         std::string name;
         bool InputStep::*button = nullptr;

@@ -22,12 +22,15 @@ public:
     bool running() const { return m_run.running(); }
     // Ends the loop if it still runs, and shuts down.
     void finish();
-    int exitCode() const { return m_exitCode; }
+    // The game's exit code: after a failed start-up, or once the run has finished.
+    int exitCode() const { return m_run.exitCode(); }
 
 private:
     void holdInput();
     void printState(std::ostream& out) const;
     void startLevel(int index);
+    void moveTo(int x, int y);
+    void clickWith(bool InputStep::*button);
     void place(int type, int column, int row);
 
     // A given settings folder, or a fresh one removed at the end.
@@ -37,5 +40,4 @@ private:
     HeadlessBackend m_backend;
     HeadlessGameRun m_run{m_backend};
     InputStep m_held;
-    int m_exitCode = 0;
 };

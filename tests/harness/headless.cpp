@@ -128,5 +128,5 @@ void HeadlessGameRun::stop()
     if (m_stopped) return;
     m_stopped = true;
     m_running = false;
-    mainShutdown();
+    m_exitCode = mainEndLoop();
 }

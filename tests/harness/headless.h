@@ -2,6 +2,7 @@
 // stand-ins for SDL's clock, input, window and audio, the folders a run of the whole game
 // reads and writes, and the run itself (start-up, main-loop passes, shutdown).
 #pragma once
+#include "game/main_loop.h"
 #include "platform/sys/audio_recording.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/input_scripted.h"
@@ -123,9 +124,12 @@ public:
     bool running() const { return m_running; }
     // The shutdown, once.
     void stop();
+    // What the game's program returns: after a failed start-up, or once the run has stopped.
+    int exitCode() const { return m_exitCode; }
 
 private:
     HeadlessBackend& m_backend;
     bool m_running = false;
     bool m_stopped = false;
+    int m_exitCode = kStartUpFailedExitCode;
 };
