@@ -33,15 +33,20 @@ public:
         return m_initialised;
     }
 
+    // A full-screen window is made as a window first and then takes the display, so that it
+    // covers the display by the same steps as a later switch does.
     bool create(const std::string& title, int width, int height, bool fullscreen) override
     {
         if (!initialise()) return false;
         if (m_window) SDL_DestroyWindow(m_window);
-        const Uint32 flags = SDL_WINDOW_HIDDEN | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        m_window =
-            SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+        m_width = width;
+        m_height = height;
+        m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                    SDL_WINDOW_HIDDEN);
         sdlSetContext(m_window, nullptr);
-        return m_window != nullptr;
+        if (!m_window) return false;
+        if (fullscreen) enterFullscreen(); // a refusal leaves a window; taking the mode later reports it
+        return true;
     }
 
     bool exists() const override { return m_window != nullptr; }
@@ -54,8 +59,7 @@ public:
     bool applyMode(bool fullscreen, int x, int y) override
     {
         if (!m_window) return false;
-        if (SDL_SetWindowFullscreen(m_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
-        if (!fullscreen) SDL_SetWindowPosition(m_window, x, y);
+        if (!(fullscreen ? enterFullscreen() : leaveFullscreen(x, y))) return false;
         SDL_ShowWindow(m_window);
         return true;
     }
@@ -100,7 +104,7 @@ public:
         return true;
     }
 
-    std::unique_ptr<Renderer> createRenderer(int logicalWidth, int logicalHeight) override
+    std::unique_ptr<Renderer> createRenderer() override
     {
         if (!m_window) return nullptr;
         if (headlessDriver()) return std::make_unique<RecordingRenderer>();
@@ -108,12 +112,44 @@ public:
         SDL_Renderer* renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED);
         if (!renderer) renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer) return nullptr;
-        SDL_RenderSetLogicalSize(renderer, logicalWidth, logicalHeight);
         sdlSetContext(m_window, renderer);
-        return sysMakeSdlRenderer(renderer, true);
+        return sysMakeSdlRenderer(renderer, true, OutputFit::Letterboxed);
     }
 
 private:
+    // SDL asks the window manager for full screen and takes the display's size as the window's
+    // at once. Without a window manager nobody grants the request and the window would keep its
+    // size and place, so it is first moved and sized to cover the display by itself.
+    bool enterFullscreen()
+    {
+        if ((SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0) return true;
+        int x = 0;
+        int y = 0;
+        SDL_GetWindowPosition(m_window, &x, &y);
+        SDL_Rect display;
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(m_window), &display) == 0) {
+            SDL_SetWindowPosition(m_window, display.x, display.y);
+            SDL_SetWindowSize(m_window, display.w, display.h);
+        }
+        if (SDL_SetWindowFullscreen(m_window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) return true;
+        restoreWindowed(x, y);
+        return false;
+    }
+
+    bool leaveFullscreen(int x, int y)
+    {
+        if (SDL_SetWindowFullscreen(m_window, 0) != 0) return false;
+        restoreWindowed(x, y);
+        return true;
+    }
+
+    // SDL leaves restoring the window's own size to the window manager; it is set here.
+    void restoreWindowed(int x, int y)
+    {
+        SDL_SetWindowSize(m_window, m_width, m_height);
+        SDL_SetWindowPosition(m_window, x, y);
+    }
+
     void push(WindowEventKind kind) { m_pending.push_back(WindowEvent{kind}); }
 
     void translate(const SDL_Event& e)
@@ -150,6 +186,8 @@ private:
     }
 
     SDL_Window* m_window = nullptr;
+    int m_width = kScreenWidth;
+    int m_height = kScreenHeight;
     bool m_initialised = false;
     std::deque<WindowEvent> m_pending;
 };
