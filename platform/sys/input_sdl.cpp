@@ -133,6 +133,11 @@ void sysSetInput(InputDevices* input)
     g_installedInput = input;
 }
 
+void sysWarpCursor(int x, int y)
+{
+    if (SDL_Window* window = sdlWindow()) SDL_WarpMouseInWindow(window, x, y);
+}
+
 uint8_t sysKeyCodeOfKeyName(const std::string& keyName)
 {
     const SDL_Scancode scancode = SDL_GetScancodeFromName(keyName.c_str());
