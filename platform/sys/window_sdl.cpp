@@ -4,6 +4,7 @@
 #include "platform/sys/renderer_sdl.h"
 #include "platform/sys/screen_size.h"
 #include "platform/sys/sdl_context.h"
+#include "platform/sys/sdl_fullscreen.h"
 
 #include <SDL.h>
 
@@ -45,7 +46,7 @@ public:
                                     SDL_WINDOW_HIDDEN);
         sdlSetContext(m_window, nullptr);
         if (!m_window) return false;
-        if (fullscreen) enterFullscreen(); // a refusal leaves a window; taking the mode later reports it
+        if (fullscreen) sdlEnterFullscreen(m_window); // a refusal leaves a window; taking the mode later reports it
         return true;
     }
 
@@ -59,7 +60,7 @@ public:
     bool applyMode(bool fullscreen, int x, int y) override
     {
         if (!m_window) return false;
-        if (!(fullscreen ? enterFullscreen() : leaveFullscreen(x, y))) return false;
+        if (!(fullscreen ? sdlEnterFullscreen(m_window) : leaveFullscreen(x, y))) return false;
         SDL_ShowWindow(m_window);
         return true;
     }
@@ -117,37 +118,13 @@ public:
     }
 
 private:
-    // SDL asks the window manager for full screen and takes the display's size as the window's
-    // at once. Without a window manager nobody grants the request and the window would keep its
-    // size and place, so it is first moved and sized to cover the display by itself.
-    bool enterFullscreen()
-    {
-        if ((SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0) return true;
-        int x = 0;
-        int y = 0;
-        SDL_GetWindowPosition(m_window, &x, &y);
-        SDL_Rect display;
-        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(m_window), &display) == 0) {
-            SDL_SetWindowPosition(m_window, display.x, display.y);
-            SDL_SetWindowSize(m_window, display.w, display.h);
-        }
-        if (SDL_SetWindowFullscreen(m_window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) return true;
-        restoreWindowed(x, y);
-        return false;
-    }
-
+    // SDL leaves restoring the window's own size to the window manager; it is set here.
     bool leaveFullscreen(int x, int y)
     {
         if (SDL_SetWindowFullscreen(m_window, 0) != 0) return false;
-        restoreWindowed(x, y);
-        return true;
-    }
-
-    // SDL leaves restoring the window's own size to the window manager; it is set here.
-    void restoreWindowed(int x, int y)
-    {
         SDL_SetWindowSize(m_window, m_width, m_height);
         SDL_SetWindowPosition(m_window, x, y);
+        return true;
     }
 
     void push(WindowEventKind kind) { m_pending.push_back(WindowEvent{kind}); }
