@@ -24,7 +24,7 @@ Renderer* mainDevice()
 
 bool mainInitDirect3D()
 {
-    g_device = sysWindow().createRenderer(kScreenWidth, kScreenHeight);
+    g_device = sysWindow().createRenderer();
     sysSetRenderer(g_device.get());
     if (g_device) {
         texturesRecreate(); // pictures kept from an earlier device

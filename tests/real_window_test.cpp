@@ -9,6 +9,8 @@
 #include "platform/music_player.h"
 #include "platform/sound.h"
 #include "platform/strip_text.h"
+#include "platform/sys/input.h"
+#include "platform/sys/letterbox.h"
 #include "platform/sys/message_box.h"
 #include "platform/sys/renderer_sdl.h"
 #include "platform/texture_slots.h"
@@ -29,6 +31,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -121,6 +124,7 @@ protected:
 
     void TearDown() override
     {
+        sysInput().close();
         m_fonts.clear();
         for (Texture** slot : {&m_picture, &g_texFont, &g_texHud01, &g_texLB, &g_texMG}) textureRelease(slot);
         g_musicPlayer.reset();
@@ -226,6 +230,189 @@ TEST_F(RealWindow, ShowsThePictureTextInEveryFontAndDigitsWhereTheyWereDrawn)
             if (!covered && !nearlyEqual(pixelAt(window, x, y), kBackground)) ++stray;
         }
     EXPECT_EQ(stray, 0) << "pixels drawn outside every element";
+    EXPECT_TRUE(sysRecordedMessages().empty());
+}
+
+// A screen-sized picture in which every pixel has its own colour, none of them black: the
+// logical pixel shown at any output pixel can be read off its colour.
+constexpr uint32_t kPictureMark = 0xFF800000u;
+
+uint32_t pictureColour(int x, int y)
+{
+    return kPictureMark | static_cast<uint32_t>(x) << 10 | static_cast<uint32_t>(y);
+}
+
+LogicalPixel pixelOfColour(uint32_t colour)
+{
+    return {static_cast<int>((colour >> 10) & 0x3FFu), static_cast<int>(colour & 0x3FFu)};
+}
+
+bool isPicture(uint32_t colour)
+{
+    return (colour & kPictureMark) == kPictureMark;
+}
+
+// Lets the window system carry out a mode switch or a cursor move and SDL take in its events,
+// with frames presented meanwhile as the main loop does (a GL driver may take the new size of
+// its buffers only with the next frame).
+void settle()
+{
+    for (int i = 0; i < 10; ++i) {
+        mainPumpMessages();
+        mainBeginFrame(kBackground);
+        mainPresentFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+// One frame of the picture over the whole logical screen, read back from the window.
+ArgbImage drawnPicture(const RenderTexture& picture)
+{
+    mainBeginFrame(kBackground);
+    mainDevice()->drawQuad(picture, {0, 0, kScreenWidth, kScreenHeight}, Affine2D{}, 0xFFFFFFFFu);
+    ArgbImage window;
+    EXPECT_TRUE(sysReadWindowPixels(window));
+    mainPresentFrame();
+    return window;
+}
+
+// The output pixels showing the picture; empty when none does.
+Rect pictureBox(const ArgbImage& window)
+{
+    Rect box{window.width, window.height, 0, 0};
+    for (int y = 0; y < window.height; ++y)
+        for (int x = 0; x < window.width; ++x)
+            if (isPicture(pixelAt(window, x, y)))
+                box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                       std::max(box.bottom, y + 1)};
+    return box;
+}
+
+// A pixel whose centre lies exactly on the edge between two logical pixels may show either:
+// the GL driver breaks the tie its own way.
+bool showsAtTie(int shown, int mapped, int output, int origin, float scale)
+{
+    const float at = (static_cast<float>(output - origin) + 0.5f) / scale;
+    return shown == mapped - 1 && at == std::floor(at);
+}
+
+// Output pixels where the window shows another logical pixel than the letterbox maps there,
+// or anything but black on a bar.
+int misplacedPixels(const ArgbImage& window)
+{
+    const Letterbox box = sysLetterboxFor(window.width, window.height);
+    int misplaced = 0;
+    for (int y = 0; y < window.height; ++y)
+        for (int x = 0; x < window.width; ++x) {
+            const uint32_t pixel = pixelAt(window, x, y);
+            if (!inside(box.area, x, y)) {
+                misplaced += (pixel & 0xFFFFFFu) != 0;
+                continue;
+            }
+            const LogicalPixel shown = pixelOfColour(pixel);
+            const LogicalPixel mapped = sysLogicalPixelAt(box, x, y);
+            const bool xRight = shown.x == mapped.x || showsAtTie(shown.x, mapped.x, x, box.area.left, box.scale);
+            const bool yRight = shown.y == mapped.y || showsAtTie(shown.y, mapped.y, y, box.area.top, box.scale);
+            misplaced += !isPicture(pixel) || !xRight || !yRight;
+        }
+    return misplaced;
+}
+
+// The logical pixel the mouse reads with the system cursor at output pixel (x, y).
+LogicalPixel cursorReadAt(int x, int y)
+{
+    sysWarpCursor(x, y);
+    settle();
+    LogicalPixel read{-1, -1};
+    sysInput().readCursor(read.x, read.y);
+    return read;
+}
+
+std::unique_ptr<RenderTexture> makePicture()
+{
+    std::vector<uint32_t> argb(static_cast<size_t>(kScreenWidth) * kScreenHeight);
+    for (int y = 0; y < kScreenHeight; ++y)
+        for (int x = 0; x < kScreenWidth; ++x) argb[static_cast<size_t>(y) * kScreenWidth + x] = pictureColour(x, y);
+    return mainDevice()->createTexture(kScreenWidth, kScreenHeight, argb.data());
+}
+
+// A full-screen frame of the picture: the display's size, the picture whole (its corners the
+// screen's corners), centred and as large as the display allows between bars on one axis,
+// each pixel where the letterbox puts it.
+void expectWholeAndCentred(const ArgbImage& full)
+{
+    int desktopWidth = 0;
+    int desktopHeight = 0;
+    sysWindow().desktopSize(desktopWidth, desktopHeight);
+    ASSERT_EQ(full.width, desktopWidth) << "the window covers the display";
+    ASSERT_EQ(full.height, desktopHeight);
+    const Rect box = pictureBox(full);
+    ASSERT_LT(box.left, box.right) << "the picture shows";
+    EXPECT_EQ(pixelOfColour(pixelAt(full, box.left, box.top)), (LogicalPixel{0, 0}));
+    EXPECT_EQ(pixelOfColour(pixelAt(full, box.right - 1, box.top)), (LogicalPixel{kScreenWidth - 1, 0}));
+    EXPECT_EQ(pixelOfColour(pixelAt(full, box.left, box.bottom - 1)), (LogicalPixel{0, kScreenHeight - 1}));
+    EXPECT_EQ(pixelOfColour(pixelAt(full, box.right - 1, box.bottom - 1)),
+              (LogicalPixel{kScreenWidth - 1, kScreenHeight - 1}));
+    const int bars[] = {box.left, full.width - box.right, box.top, full.height - box.bottom};
+    EXPECT_LE(std::abs(bars[0] - bars[1]), 1) << "left and right bars";
+    EXPECT_LE(std::abs(bars[2] - bars[3]), 1) << "top and bottom bars";
+    EXPECT_TRUE(bars[0] + bars[1] == 0 || bars[2] + bars[3] == 0) << "the picture fills the display one way";
+    EXPECT_LE(std::abs((box.right - box.left) * kScreenHeight - (box.bottom - box.top) * kScreenWidth), kScreenWidth)
+        << "the picture keeps its aspect";
+    EXPECT_EQ(misplacedPixels(full), 0);
+}
+
+TEST_F(RealWindow, FullScreenShowsTheWholeScreenCentredAndTheMouseReadsThePixelUnderIt)
+{
+    const std::unique_ptr<RenderTexture> picture = makePicture();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(sysInput().open());
+
+    mainSetFullscreen(true);
+    ASSERT_EQ(g_fullscreen, 1) << "the platform took full screen";
+    settle();
+    const ArgbImage full = drawnPicture(*picture);
+    EXPECT_TRUE(sysWritePngFile(KESTRANES_TEST_DATA "/../real-window-fullscreen.png", full));
+    ASSERT_NO_FATAL_FAILURE(expectWholeAndCentred(full));
+
+    // The mouse reads the logical pixel shown under the cursor, on a bar the nearest edge's.
+    const Rect box = pictureBox(full);
+    const int midX = (box.left + box.right) / 2;
+    const int midY = (box.top + box.bottom) / 2;
+    for (const auto& [x, y] : {std::pair{box.left, box.top}, std::pair{box.right - 1, box.bottom - 1},
+                               std::pair{midX, midY}, std::pair{box.left + 5, box.bottom - 7}})
+        EXPECT_EQ(cursorReadAt(x, y), pixelOfColour(pixelAt(full, x, y))) << "cursor at " << x << ", " << y;
+    if (box.top > 0) {
+        EXPECT_EQ(cursorReadAt(midX, 0), (LogicalPixel{pixelOfColour(pixelAt(full, midX, midY)).x, 0}))
+            << "on the top bar";
+    }
+
+    // Back in a window: the screen pixel for pixel again.
+    mainSetFullscreen(false);
+    ASSERT_EQ(g_fullscreen, 0);
+    settle();
+    const ArgbImage windowed = drawnPicture(*picture);
+    EXPECT_EQ(windowed.width, kScreenWidth);
+    EXPECT_EQ(windowed.height, kScreenHeight);
+    EXPECT_EQ(pictureBox(windowed), (Rect{0, 0, kScreenWidth, kScreenHeight}));
+    EXPECT_EQ(misplacedPixels(windowed), 0);
+    EXPECT_EQ(cursorReadAt(300, 200), (LogicalPixel{300, 200}));
+    EXPECT_TRUE(sysRecordedMessages().empty());
+}
+
+// A game started in full screen: its window is made for full screen, as start-up makes it.
+TEST_F(RealWindow, AWindowMadeForFullScreenCoversTheDisplay)
+{
+    mainReleaseDirect3D();
+    g_fullscreen = 1;
+    ASSERT_TRUE(mainCreateWindow());
+    mainShowWindow();
+    ASSERT_TRUE(mainApplyWindowStyle());
+    ASSERT_TRUE(mainInitDirect3D());
+    const std::unique_ptr<RenderTexture> picture = makePicture();
+    ASSERT_NE(picture, nullptr);
+    settle();
+    expectWholeAndCentred(drawnPicture(*picture));
     EXPECT_TRUE(sysRecordedMessages().empty());
 }
 

@@ -25,6 +25,10 @@ InputDevices& sysInput();
 // Installs devices (nullptr restores SDL's). The caller keeps ownership.
 void sysSetInput(InputDevices* input);
 
+// Moves the system cursor to (x, y) in the game window's coordinates, as a player's mouse
+// would (for checks of the real window); nothing without a window.
+void sysWarpCursor(int x, int y);
+
 // The key code of the physical key SDL names `keyName` ("Z", "Escape", "Return", ...);
 // 0 for a key the state does not hold.
 uint8_t sysKeyCodeOfKeyName(const std::string& keyName);

@@ -1,5 +1,6 @@
 #include "platform/sys/input.h"
 
+#include "platform/sys/letterbox.h"
 #include "platform/sys/sdl_context.h"
 
 #include <SDL.h>
@@ -84,22 +85,33 @@ public:
         right = (buttons & SDL_BUTTON_RMASK) != 0;
     }
 
+    // SDL reports the cursor in window coordinates; they are taken to output pixels (they differ
+    // on a high-density display) and through the letterbox the window's renderer draws with.
     void readCursor(int& x, int& y) override
     {
         if (!m_open) return;
         int wx = 0;
         int wy = 0;
         SDL_GetMouseState(&wx, &wy);
-        if (SDL_Renderer* renderer = sdlRenderer()) {
-            float lx = 0.0f;
-            float ly = 0.0f;
-            SDL_RenderWindowToLogical(renderer, wx, wy, &lx, &ly);
-            x = static_cast<int>(lx);
-            y = static_cast<int>(ly);
-        } else {
+        int outputWidth = 0;
+        int outputHeight = 0;
+        SDL_Renderer* renderer = sdlRenderer();
+        if (!renderer || SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight) != 0) {
             x = wx;
             y = wy;
+            return;
         }
+        int windowWidth = 0;
+        int windowHeight = 0;
+        SDL_GetWindowSize(sdlWindow(), &windowWidth, &windowHeight);
+        if (windowWidth > 0 && windowHeight > 0) {
+            wx = static_cast<int>(static_cast<long long>(wx) * outputWidth / windowWidth);
+            wy = static_cast<int>(static_cast<long long>(wy) * outputHeight / windowHeight);
+        }
+        const Letterbox box = sysLetterboxFor(outputWidth, outputHeight);
+        const LogicalPixel at = sysLogicalPixelAt(box, wx, wy);
+        x = at.x;
+        y = at.y;
     }
 
 private:
@@ -119,6 +131,11 @@ InputDevices& sysInput()
 void sysSetInput(InputDevices* input)
 {
     g_installedInput = input;
+}
+
+void sysWarpCursor(int x, int y)
+{
+    if (SDL_Window* window = sdlWindow()) SDL_WarpMouseInWindow(window, x, y);
 }
 
 uint8_t sysKeyCodeOfKeyName(const std::string& keyName)

@@ -1,6 +1,8 @@
 #include "platform/sys/renderer_sdl.h"
 
+#include "platform/sys/letterbox.h"
 #include "platform/sys/png_codec.h"
+#include "platform/sys/screen_size.h"
 #include "platform/sys/sdl_context.h"
 
 #include <SDL.h>
@@ -13,6 +15,19 @@ namespace {
 
 bool g_resetPending = false;
 bool g_texturesLostPending = false;
+
+constexpr Color kBarColour = 0xFF000000u;
+
+// The size the renderer really draws to, which follows the window through every mode switch.
+bool outputSize(SDL_Renderer* renderer, int& width, int& height)
+{
+    return SDL_GetRendererOutputSize(renderer, &width, &height) == 0 && width > 0 && height > 0;
+}
+
+void setDrawColour(SDL_Renderer* renderer, Color colour)
+{
+    SDL_SetRenderDrawColor(renderer, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF, colour >> 24);
+}
 
 class SdlTexture : public RenderTexture {
 public:
@@ -82,7 +97,7 @@ bool allOpaque(const uint32_t* argb, size_t count)
 
 class SdlRenderer : public Renderer {
 public:
-    SdlRenderer(SDL_Renderer* renderer, bool owns) : m_renderer(renderer), m_owns(owns) {}
+    SdlRenderer(SDL_Renderer* renderer, bool owns, OutputFit fit) : m_renderer(renderer), m_owns(owns), m_fit(fit) {}
     ~SdlRenderer() override
     {
         if (!m_owns) return;
@@ -105,16 +120,42 @@ public:
         return std::make_unique<SdlTexture>(handle, width, height, opaque);
     }
 
-    void beginFrame() override {}
-
-    void clear(Color colour) override
+    // The letterbox is taken afresh each frame from the output's present size, so a mode
+    // switch, a resize or a move to another display shows from the next frame on.
+    void beginFrame() override
     {
-        SDL_SetRenderDrawColor(m_renderer, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF, colour >> 24);
-        SDL_RenderClear(m_renderer);
+        if (m_fit != OutputFit::Letterboxed) return;
+        int width = 0;
+        int height = 0;
+        if (!outputSize(m_renderer, width, height)) return;
+        m_box = sysLetterboxFor(width, height);
+        m_bars = m_box.area != Rect{0, 0, width, height};
+        SDL_RenderSetViewport(m_renderer, nullptr);
+        const SDL_Rect clip{m_box.area.left, m_box.area.top, m_box.area.right - m_box.area.left,
+                            m_box.area.bottom - m_box.area.top};
+        SDL_RenderSetClipRect(m_renderer, &clip);
     }
 
-    void drawQuad(const RenderTexture& texture, const Rect& source, const Affine2D& m, Color colour) override
+    // SDL clears the whole output, bars included; the bars stay black and the colour fills the screen.
+    void clear(Color colour) override
     {
+        if (!m_bars) {
+            setDrawColour(m_renderer, colour);
+            SDL_RenderClear(m_renderer);
+            return;
+        }
+        setDrawColour(m_renderer, kBarColour);
+        SDL_RenderClear(m_renderer);
+        setDrawColour(m_renderer, colour);
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+        const SDL_Rect screen{m_box.area.left, m_box.area.top, m_box.area.right - m_box.area.left,
+                              m_box.area.bottom - m_box.area.top};
+        SDL_RenderFillRect(m_renderer, &screen);
+    }
+
+    void drawQuad(const RenderTexture& texture, const Rect& source, const Affine2D& logical, Color colour) override
+    {
+        const Affine2D m = sysLetterboxed(m_box, logical);
         SDL_Texture* handle = static_cast<const SdlTexture&>(texture).handle();
         const Uint8 a = colour >> 24;
         SDL_SetTextureBlendMode(handle, texture.opaque() && a == 0xFF ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -208,14 +249,17 @@ private:
 
     SDL_Renderer* m_renderer;
     bool m_owns;
+    OutputFit m_fit;
+    Letterbox m_box{1.0f, {0, 0, kScreenWidth, kScreenHeight}};
+    bool m_bars = false;
 };
 
 } // namespace
 
-std::unique_ptr<Renderer> sysMakeSdlRenderer(SDL_Renderer* renderer, bool owns)
+std::unique_ptr<Renderer> sysMakeSdlRenderer(SDL_Renderer* renderer, bool owns, OutputFit fit)
 {
     if (!renderer) return nullptr;
-    return std::make_unique<SdlRenderer>(renderer, owns);
+    return std::make_unique<SdlRenderer>(renderer, owns, fit);
 }
 
 void sdlNoteRenderReset(bool texturesLost)
@@ -227,17 +271,11 @@ void sdlNoteRenderReset(bool texturesLost)
 bool sysReadWindowPixels(ArgbImage& out)
 {
     SDL_Renderer* renderer = sdlRenderer();
-    if (!renderer) return false;
-    // The read covers the viewport (the logical screen) in output pixels.
-    SDL_Rect viewport;
-    float scaleX = 1.0f;
-    float scaleY = 1.0f;
-    SDL_RenderGetViewport(renderer, &viewport);
-    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
-    const int width = static_cast<int>(static_cast<float>(viewport.w) * scaleX);
-    const int height = static_cast<int>(static_cast<float>(viewport.h) * scaleY);
-    if (width <= 0 || height <= 0) return false;
+    int width = 0;
+    int height = 0;
+    if (!renderer || !outputSize(renderer, width, height)) return false;
     ArgbImage image{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * static_cast<size_t>(height))};
+    // The viewport is the whole output, so the read takes it all.
     if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), width * 4) != 0)
         return false;
     out = std::move(image);

@@ -7,13 +7,18 @@
 struct SDL_Renderer;
 struct ArgbImage;
 
+// How the logical screen meets the SDL renderer's output: pixel for pixel (a canvas of its
+// own size), or letterboxed into whatever size the output really has (the window).
+enum class OutputFit { OneToOne, Letterboxed };
+
 // owns: the SDL renderer is destroyed with the returned one.
-std::unique_ptr<Renderer> sysMakeSdlRenderer(SDL_Renderer* renderer, bool owns);
+std::unique_ptr<Renderer> sysMakeSdlRenderer(SDL_Renderer* renderer, bool owns, OutputFit fit = OutputFit::OneToOne);
 
 // Called by the event pump for SDL's render-reset events: the render targets were reset,
 // or the whole device was (its textures are gone).
 void sdlNoteRenderReset(bool texturesLost);
 
-// The window's pixels as drawn so far in this frame, read before the frame is presented;
-// false while the game draws through the recording renderer or when the read fails.
+// The window's pixels as drawn so far in this frame, the whole output with any letterbox
+// bars, read before the frame is presented; false while the game draws through the
+// recording renderer or when the read fails.
 bool sysReadWindowPixels(ArgbImage& out);

@@ -2,6 +2,7 @@
 #include "platform/sys/video.h"
 
 #include "platform/sys/screen_size.h"
+#include "platform/sys/sdl_fullscreen.h"
 
 #include <SDL.h>
 
@@ -31,10 +32,11 @@ public:
     {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
         m_videoStarted = true;
-        const Uint32 flags = SDL_WINDOW_SHOWN | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth,
-                                    kScreenHeight, flags);
+                                    kScreenHeight, SDL_WINDOW_HIDDEN);
         if (!m_window) return false;
+        if (fullscreen && !sdlEnterFullscreen(m_window)) return false;
+        SDL_ShowWindow(m_window);
         m_renderer = SDL_CreateRenderer(m_window, -1, 0);
         if (!m_renderer) return false;
         m_cursorWasShown = SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE;

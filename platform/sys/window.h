@@ -48,8 +48,9 @@ public:
     virtual void showCursor(bool shown) = 0;
     // Takes the next waiting event; false when none waits.
     virtual bool pollEvent(WindowEvent& event) = 0;
-    // The renderer drawing into the window (or recording, in a headless run); null on failure.
-    virtual std::unique_ptr<Renderer> createRenderer(int logicalWidth, int logicalHeight) = 0;
+    // The renderer drawing the logical screen into the window, letterboxed into whatever size
+    // the window really has (or recording, in a headless run); null on failure.
+    virtual std::unique_ptr<Renderer> createRenderer() = 0;
 };
 
 // The window in use: SDL's unless a test installed another.

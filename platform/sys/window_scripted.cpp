@@ -52,7 +52,7 @@ bool ScriptedWindow::pollEvent(WindowEvent& event)
     return true;
 }
 
-std::unique_ptr<Renderer> ScriptedWindow::createRenderer(int, int)
+std::unique_ptr<Renderer> ScriptedWindow::createRenderer()
 {
     if (!m_exists || !m_rendererWorks) return nullptr;
     return std::make_unique<RecordingRenderer>();

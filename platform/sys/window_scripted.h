@@ -21,7 +21,7 @@ public:
     void activate() override { ++m_activations; }
     void showCursor(bool shown) override;
     bool pollEvent(WindowEvent& event) override;
-    std::unique_ptr<Renderer> createRenderer(int logicalWidth, int logicalHeight) override;
+    std::unique_ptr<Renderer> createRenderer() override;
 
     // Test controls.
     void failInitialise() { m_initialises = false; }

@@ -4,6 +4,7 @@
 #include "platform/sys/renderer_sdl.h"
 #include "platform/sys/screen_size.h"
 #include "platform/sys/sdl_context.h"
+#include "platform/sys/sdl_fullscreen.h"
 
 #include <SDL.h>
 
@@ -33,15 +34,20 @@ public:
         return m_initialised;
     }
 
+    // A full-screen window is made as a window first and then takes the display, so that it
+    // covers the display by the same steps as a later switch does.
     bool create(const std::string& title, int width, int height, bool fullscreen) override
     {
         if (!initialise()) return false;
         if (m_window) SDL_DestroyWindow(m_window);
-        const Uint32 flags = SDL_WINDOW_HIDDEN | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        m_window =
-            SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+        m_width = width;
+        m_height = height;
+        m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                    SDL_WINDOW_HIDDEN);
         sdlSetContext(m_window, nullptr);
-        return m_window != nullptr;
+        if (!m_window) return false;
+        if (fullscreen) sdlEnterFullscreen(m_window); // a refusal leaves a window; taking the mode later reports it
+        return true;
     }
 
     bool exists() const override { return m_window != nullptr; }
@@ -54,8 +60,7 @@ public:
     bool applyMode(bool fullscreen, int x, int y) override
     {
         if (!m_window) return false;
-        if (SDL_SetWindowFullscreen(m_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
-        if (!fullscreen) SDL_SetWindowPosition(m_window, x, y);
+        if (!(fullscreen ? sdlEnterFullscreen(m_window) : leaveFullscreen(x, y))) return false;
         SDL_ShowWindow(m_window);
         return true;
     }
@@ -100,7 +105,7 @@ public:
         return true;
     }
 
-    std::unique_ptr<Renderer> createRenderer(int logicalWidth, int logicalHeight) override
+    std::unique_ptr<Renderer> createRenderer() override
     {
         if (!m_window) return nullptr;
         if (headlessDriver()) return std::make_unique<RecordingRenderer>();
@@ -108,12 +113,20 @@ public:
         SDL_Renderer* renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED);
         if (!renderer) renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer) return nullptr;
-        SDL_RenderSetLogicalSize(renderer, logicalWidth, logicalHeight);
         sdlSetContext(m_window, renderer);
-        return sysMakeSdlRenderer(renderer, true);
+        return sysMakeSdlRenderer(renderer, true, OutputFit::Letterboxed);
     }
 
 private:
+    // SDL leaves restoring the window's own size to the window manager; it is set here.
+    bool leaveFullscreen(int x, int y)
+    {
+        if (SDL_SetWindowFullscreen(m_window, 0) != 0) return false;
+        SDL_SetWindowSize(m_window, m_width, m_height);
+        SDL_SetWindowPosition(m_window, x, y);
+        return true;
+    }
+
     void push(WindowEventKind kind) { m_pending.push_back(WindowEvent{kind}); }
 
     void translate(const SDL_Event& e)
@@ -150,6 +163,8 @@ private:
     }
 
     SDL_Window* m_window = nullptr;
+    int m_width = kScreenWidth;
+    int m_height = kScreenHeight;
     bool m_initialised = false;
     std::deque<WindowEvent> m_pending;
 };

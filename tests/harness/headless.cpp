@@ -17,9 +17,9 @@ void FrameLogRenderer::present()
     if (m_keepFrames) frames.push_back(presented());
 }
 
-std::unique_ptr<Renderer> FrameLogWindow::createRenderer(int logicalWidth, int logicalHeight)
+std::unique_ptr<Renderer> FrameLogWindow::createRenderer()
 {
-    if (!ScriptedWindow::createRenderer(logicalWidth, logicalHeight)) return nullptr;
+    if (!ScriptedWindow::createRenderer()) return nullptr;
     auto made = std::make_unique<FrameLogRenderer>(keepFrames);
     device = made.get();
     return made;

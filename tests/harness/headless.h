@@ -32,7 +32,7 @@ private:
 // A scripted window whose device is a FrameLogRenderer the caller can read.
 class FrameLogWindow : public ScriptedWindow {
 public:
-    std::unique_ptr<Renderer> createRenderer(int logicalWidth, int logicalHeight) override;
+    std::unique_ptr<Renderer> createRenderer() override;
 
     // Whether the device keeps every presented frame (a long run would fill the memory).
     bool keepFrames = false;
