@@ -8,6 +8,7 @@
 
 #include <array>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -74,6 +75,12 @@ void expectReadableSettings(const std::string& appData)
     }
 }
 
+// The screen a state line was printed on: its "inGame", "menuScreen" and "phase".
+std::string screenOf(const std::string& state)
+{
+    return state.substr(0, state.find(",\"level\""));
+}
+
 bool sanitizerReport(const std::string& err)
 {
     for (const char* mark : {"runtime error", "AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer"}) {
@@ -89,6 +96,7 @@ TEST_P(RandomInput, NoScreenCrashesAndTheSettingsStayReadable)
     PlayerFolder player;
     std::mt19937 random(GetParam());
     int inputsRun = 0;
+    std::set<std::string> screens;
     for (int run = 0; run < kRunsPerSeed && !HasFailure(); ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
         const RunResult result = runScript(randomScript(random, run), player.path(), KESTRANES_TEST_DATA,
@@ -96,10 +104,13 @@ TEST_P(RandomInput, NoScreenCrashesAndTheSettingsStayReadable)
         EXPECT_EQ(result.exitCode, 0) << result.err;
         EXPECT_FALSE(sanitizerReport(result.err)) << result.err;
         // A run the inputs ended early (the quit button) stops at its last state line.
-        inputsRun += static_cast<int>(stateLines(result.out).size()) * kInputsPerState;
+        const std::vector<std::string> states = stateLines(result.out);
+        inputsRun += static_cast<int>(states.size()) * kInputsPerState;
+        for (const std::string& state : states) screens.insert(screenOf(state));
         expectReadableSettings(player.path());
     }
-    std::printf("seed %u: %d random inputs run\n", GetParam(), inputsRun);
+    std::printf("seed %u: %d random inputs run, on %zu screens and phases\n", GetParam(), inputsRun, screens.size());
+    for (const std::string& screen : screens) std::printf("  %s}\n", screen.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, ::testing::Values(11u, 22u, 33u),
