@@ -56,7 +56,7 @@ void writePackSeeds(const fs::path& corpus, const std::vector<PackFile>& entries
     if (!smallArchive.empty()) writeSeed(corpus / "archive", "small.gob", gobBuild(smallArchive));
 }
 
-// The settings and the snapshot of a level played for a while with units on the field.
+// The settings and the snapshot of a level played for a while.
 bool writeGameSeeds(const fs::path& corpus)
 {
     FuzzGame game;

@@ -25,7 +25,7 @@
 namespace {
 
 constexpr int kKills = 300;
-constexpr int kLongestLifeUs = 25000;
+constexpr int kLongestLifeUs = 50000; // start-up included, longer under the sanitizers
 constexpr int32_t kMissing = -1;
 
 // What the files on disk say after a kill.
