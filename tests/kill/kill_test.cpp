@@ -24,8 +24,11 @@
 
 namespace {
 
-constexpr int kKills = 300;
-constexpr int kLongestLifeUs = 50000; // start-up included, longer under the sanitizers
+constexpr int kKills = 250;
+// After the child began saving; a whole round of its writes takes about 60 ms.
+constexpr int kLongestLifeUs = 80000;
+// Enough kills must find the files changed to show that they fell into saving.
+constexpr int kFewestChanges = kKills / 3;
 constexpr int32_t kMissing = -1;
 
 // What the files on disk say after a kill.
@@ -38,6 +41,7 @@ struct DiskState {
     int32_t snapshotRound = kMissing;
     int32_t savedFlag = kMissing;
     int32_t savedLevel = kMissing;
+    bool operator==(const DiskState&) const = default;
 };
 
 int32_t nameRound(const char* name)
@@ -80,18 +84,31 @@ protected:
     }
     void TearDown() override { g_userFolder.clear(); }
 
-    // Starts the saving child and kills it after `lifeUs`.
+    // Starts the saving child and kills it `lifeUs` after it began saving.
     void runAndKill(int lifeUs) const
     {
         const std::string program = KESTRANES_SAVE_LOOP;
         std::string folderArgument = folder.path();
         char* const argv[] = {const_cast<char*>(program.c_str()), folderArgument.data(), nullptr};
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
         pid_t child = 0;
-        ASSERT_EQ(posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, environ), 0);
-        std::this_thread::sleep_for(std::chrono::microseconds(lifeUs));
+        const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(pipeEnds[1]);
+        ASSERT_EQ(spawned, 0);
+        char first = 0;
+        const bool began = read(pipeEnds[0], &first, 1) == 1;
+        close(pipeEnds[0]);
+        if (began) std::this_thread::sleep_for(std::chrono::microseconds(lifeUs));
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(began) << "the saving child did not begin, status " << status;
         // An exit of its own means the child could not save at all.
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child ended by itself, status " << status;
     }
@@ -105,6 +122,7 @@ TEST_F(SaveKills, EveryKillLeavesTheOldOrTheNewSettingsAndSnapshot)
     std::uniform_int_distribution<int> life(0, kLongestLifeUs);
     DiskState before;
     int survived = 0;
+    int changed = 0;
     for (int kill = 0; kill < kKills && !HasFatalFailure(); ++kill) {
         runAndKill(life(random));
         const DiskState now = readDisk();
@@ -139,10 +157,13 @@ TEST_F(SaveKills, EveryKillLeavesTheOldOrTheNewSettingsAndSnapshot)
             ASSERT_TRUE(now.snapshotReads);
             ASSERT_EQ(now.savedLevel, now.snapshotRound % 20) << "snapshot of round " << now.snapshotRound;
         }
+        changed += now == before ? 0 : 1;
         before = now;
         ++survived;
     }
-    std::printf("kills survived: %d of %d, last round on disk %d\n", survived, kKills, before.progress[0]);
+    std::printf("kills survived: %d of %d, %d of them after files changed, last round on disk %d\n", survived, kKills,
+                changed, before.progress[0]);
+    EXPECT_GE(changed, kFewestChanges);
 }
 
 } // namespace
