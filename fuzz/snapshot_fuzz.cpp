@@ -33,6 +33,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     iniWriteInt(profileSavedLevelKey(1).c_str(), 1);
     g_game->startLevel(level, kStartResume);
     if (!g_game->play(100)) std::abort();
-    g_inGame = 0;
     return 0;
 }
