@@ -3,18 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
-
 
 // The number of a top-level key of a state line; -9999 when it is missing.
 int field(const std::string& state, const std::string& key)
@@ -34,7 +28,6 @@ int countOf(const std::string& state, const std::string& list)
     for (size_t at = items.find("{\"slot\""); at != std::string::npos; at = items.find("{\"slot\"", at + 1)) ++count;
     return count;
 }
-
 
 TEST(EndToEnd, AFirstRunStartsInTheMainMenuCreatesProfileOneAndQuits)
 {
