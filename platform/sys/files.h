@@ -28,7 +28,9 @@ bool sysFileExists(const std::string& gamePath);
 bool sysReadFile(const std::string& gamePath, std::vector<uint8_t>& bytes);
 
 // Writes `bytes` to a temporary file beside the target and renames it into place, so the
-// target holds either its old or its new content. The folder must exist.
+// target holds either its old or its new content. Every write has a temporary name of its
+// own, so writers in several threads or processes never rename each other's half-written
+// file into place. The folder must exist.
 bool sysWriteFileReplacing(const std::string& gamePath, const void* bytes, size_t size);
 
 // Creates the folder and any missing parents; true when it exists afterwards.
