@@ -199,6 +199,18 @@ void refuseSnapshot(int p)
     iniWriteInt(profileSavedLevelKey(p).c_str(), 0);
 }
 
+bool writeImage(int p)
+{
+    std::vector<uint8_t> bytes(kSnapshotBytes, 0);
+    for (int i = 0; i < kSnapshotEntries; ++i) {
+        const auto v = static_cast<uint32_t>(g_snapshotImage[i]);
+        for (int b = 0; b < 4; ++b) {
+            bytes[4 * i + b] = static_cast<uint8_t>(v >> (8 * b));
+        }
+    }
+    return sysWriteFileReplacing(snapshotPath(p), bytes.data(), bytes.size());
+}
+
 } // namespace
 
 std::string snapshotPath(int p)
@@ -214,22 +226,24 @@ void gameSaveSnapshot()
         return;
     }
     buildImage();
+    // The saved-level flag is cleared first and set again only once the file and the level
+    // number agree: a kill at any point loses the save rather than pairing it with another level.
+    const std::string savedKey = profileSavedLevelKey(p);
+    const int32_t wasSaved = iniReadInt(savedKey.c_str(), 0);
+    if (!iniWriteInt(savedKey.c_str(), 0)) {
+        return;
+    }
     for (int e = 0; e < kSnapshotProgressEntries; ++e) {
         iniWriteInt(profileProgressKey(p, e).c_str(), g_profileProgress[p - 1][e]);
     }
-    std::vector<uint8_t> bytes(kSnapshotBytes, 0);
-    for (int i = 0; i < kSnapshotEntries; ++i) {
-        const auto v = static_cast<uint32_t>(g_snapshotImage[i]);
-        for (int b = 0; b < 4; ++b) {
-            bytes[4 * i + b] = static_cast<uint8_t>(v >> (8 * b));
-        }
-    }
-    if (!sysWriteFileReplacing(snapshotPath(p), bytes.data(), bytes.size())) {
+    if (!writeImage(p)) {
+        // The old file and its level number are untouched, so the old save stands.
+        iniWriteInt(savedKey.c_str(), wasSaved);
         return;
     }
-    iniWriteInt(profileKey("SLVPR%d", p).c_str(), g_currentLevel);
-    iniWriteInt(profileSavedLevelKey(p).c_str(), 1);
-    g_savedGameFlag = 1;
+    const bool marked =
+        iniWriteInt(profileKey("SLVPR%d", p).c_str(), g_currentLevel) && iniWriteInt(savedKey.c_str(), 1);
+    g_savedGameFlag = marked ? 1 : 0;
 }
 
 bool snapshotReadChecked()

@@ -13,6 +13,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::atomic<int> g_writesLeft{-1}; // negative: no limit
+
 // The entry of `folder` whose name matches `component` exactly, else one that matches
 // without regard to case, else `component` itself.
 std::string matchComponent(const fs::path& folder, const std::string& component)
@@ -134,8 +136,15 @@ bool sysReadFile(const std::string& gamePath, std::vector<uint8_t>& bytes)
     return ok;
 }
 
+void sysStopWritesAfter(int count)
+{
+    g_writesLeft = count;
+}
+
 bool sysWriteFileReplacing(const std::string& gamePath, const void* bytes, size_t size)
 {
+    if (g_writesLeft == 0) return false;
+    if (g_writesLeft > 0) --g_writesLeft;
     const std::string target = sysResolvePath(gamePath);
     std::string temporary;
     FILE* file = createTemporary(target, temporary);

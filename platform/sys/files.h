@@ -33,5 +33,10 @@ bool sysReadFile(const std::string& gamePath, std::vector<uint8_t>& bytes);
 // file into place. The folder must exist.
 bool sysWriteFileReplacing(const std::string& gamePath, const void* bytes, size_t size);
 
+// For tests that stand in for a kill: after `count` more replacing writes every further one
+// fails without touching the disk, as if the process had ended there. A negative count lifts
+// the limit.
+void sysStopWritesAfter(int count);
+
 // Creates the folder and any missing parents; true when it exists afterwards.
 bool sysCreateFolder(const std::string& gamePath);
