@@ -424,6 +424,33 @@ TEST_F(Snapshot, DamagedSnapshotsAreRefused)
     EXPECT_NE(g_money, -77);
 }
 
+// The level file checks only the waves its level plays, so a resumed wave and round may not
+// run the waves past them. The level here starts at round 2 and plays 14 waves (rounds 2..15).
+TEST_F(Snapshot, AResumeThatWouldRunPastTheLevelsWavesIsRefused)
+{
+    struct Case {
+        int32_t wave;
+        int32_t round;
+        bool resumes;
+    };
+    const Case cases[] = {
+        {1, 2, true}, {14, 15, true}, {14, 16, true}, {15, 15, false}, {10, 2, false}, {3, 1, false},
+    };
+    for (const Case& c : cases) {
+        g_waveIndex = c.wave;
+        g_round = c.round;
+        g_money = 500;
+        gameSaveSnapshot();
+        // The level start of the resume: its level file's round values, the start gold.
+        g_round = 2;
+        g_roundCount = 15;
+        g_money = 80;
+        gameLoadSnapshot();
+        EXPECT_EQ(g_money, c.resumes ? 500 : 80) << "wave " << c.wave << ", round " << c.round;
+        EXPECT_EQ(iniReadInt("OLD", 0), c.resumes ? 1 : 0) << "wave " << c.wave << ", round " << c.round;
+    }
+}
+
 TEST_F(Snapshot, MissingOrShortFilesAreRefused)
 {
     g_savedGameFlag = 1;

@@ -11,6 +11,7 @@
 #include "platform/sys/files.h"
 #include "platform/sys/screen_size.h"
 #include "world/game_state.h"
+#include "world/level_layout.h"
 #include "world/level_tables.h"
 #include "world/profiles.h"
 #include "world/sprite_sheets.h"
@@ -193,6 +194,16 @@ void applyImage()
     }
 }
 
+// The level file checks only the waves its level plays (the level start has just loaded it,
+// so g_round still holds its start round): the resumed wave and round must not run the waves
+// on past them. In real play the two rise together.
+bool wavesWithinLevel()
+{
+    const int64_t wave = g_snapshotImage[kValuesStart];
+    const int64_t round = g_snapshotImage[kValuesStart + 1];
+    return wave + g_roundCount - round <= levelWavesToPlay(g_round, g_roundCount);
+}
+
 void refuseSnapshot(int p)
 {
     g_savedGameFlag = 0;
@@ -273,7 +284,7 @@ int32_t snapshotDifficulty()
 void gameLoadSnapshot()
 {
     const int p = g_saveSlot;
-    if (!snapshotReadChecked()) {
+    if (!snapshotReadChecked() || !wavesWithinLevel()) {
         if (profileSlotValid(p)) {
             refuseSnapshot(p);
         }
