@@ -55,6 +55,7 @@ bool shotKindValue(int32_t v)
 }
 
 constexpr auto kFlag = inRange<0, 1>;
+constexpr auto kCounter = inRange<0, kLevelCounterLimit>;
 constexpr auto kEnemySlotOrNone = inRange<-1, kWorkingSlots - 1>;
 
 struct Block {
@@ -99,13 +100,13 @@ struct Value {
 
 // clang-format off
 const Value kValues[18] = {
-    {&g_waveIndex, inRange<1, kSecondGroupOffset>}, {&g_round, inRange<0, INT32_MAX>},
-    {&g_nextRoundCountdown, anyValue},             {&g_enemiesSpawned, inRange<0, INT32_MAX>},
+    {&g_waveIndex, inRange<1, kSecondGroupOffset>}, {&g_round, kCounter},
+    {&g_nextRoundCountdown, anyValue},             {&g_enemiesSpawned, kCounter},
     {&g_spawnArrowFade, inRange<0, 254>},          {&g_waveHalf, kFlag},
     {nullptr, anyValue},                           {&g_spawnCountdown, anyValue},
-    {&g_money, anyValue},                          {&g_points, anyValue},
+    {&g_money, inRange<-kLevelCounterLimit, kLevelCounterLimit>}, {&g_points, kCounter},
     {&g_lives, anyValue},                          {&g_startLives, anyValue},
-    {&g_starsCollected, inRange<0, INT32_MAX>},    {&g_enemiesKilled, inRange<0, INT32_MAX>},
+    {&g_starsCollected, kCounter},    {&g_enemiesKilled, kCounter},
     {nullptr, anyValue},                           {&g_difficulty, kFlag},
     {&g_tutorialStep, inRange<0, 200>},            {&g_hintId, inRange<0, 20>},
 };
