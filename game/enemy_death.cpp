@@ -49,7 +49,10 @@ bool animating(int n)
 void countKill(int type)
 {
     const int entry = enemyTraits(type).killStatistic;
-    if (entry >= 0 && profileSlotValid(g_saveSlot)) ++g_profileProgress[g_saveSlot - 1][entry];
+    if (entry >= 0 && profileSlotValid(g_saveSlot)) {
+        int32_t& kills = g_profileProgress[g_saveSlot - 1][entry];
+        kills = addUpTo(kills, 1);
+    }
 }
 
 void finishDeath(int n)
@@ -59,7 +62,7 @@ void finishDeath(int n)
     g_enemyState[n] = kEnemyFree;
     g_enemyX[n] = 0;
     g_enemyY[n] = 0;
-    ++g_enemiesKilled;
+    g_enemiesKilled = addUpTo(g_enemiesKilled, 1, kLevelCounterLimit);
     g_kestraneMeleeTarget[n] = -1;
 }
 

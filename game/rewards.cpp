@@ -118,10 +118,10 @@ void collectStar(int e)
     // later game over or unimproved replay can lose it.
     if (profileSlotValid(g_currentProfile)) {
         const int p = g_currentProfile;
-        ++g_starComplete[p - 1];
+        g_starComplete[p - 1] = addUpTo(g_starComplete[p - 1], 1);
         iniWriteInt(("StarKomplett" + std::to_string(p)).c_str(), g_starComplete[p - 1]);
     }
-    ++g_starsCollected;
+    g_starsCollected = addUpTo(g_starsCollected, 1, kLevelCounterLimit);
     launchStarFlyer(e);
 }
 
@@ -144,8 +144,8 @@ void gameKillEnemy(int e, KillPlace place)
         r3 = randomInt(0, 3);
     }
     const Reward reward = killReward(g_enemyType[e], place);
-    g_money += reward.gold;
-    g_points += reward.points;
+    g_money = addUpTo(g_money, reward.gold, kLevelCounterLimit);
+    g_points = addUpTo(g_points, reward.points, kLevelCounterLimit);
     if (!smite && reward.paid) playDeathSound(g_enemyType[e], r2, r3);
     g_enemyState[e] = kEnemyDying;
     g_enemyFrame[e] = 0;

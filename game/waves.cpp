@@ -67,7 +67,7 @@ void spawnEnemy(int i, int p, int c)
     const int threeWay = randomInt(0, 3);
     playSpawnSound(type, twoWay, threeWay);
     g_enemyState[i] = kEnemyWalking;
-    ++g_enemiesSpawned;
+    g_enemiesSpawned = addUpTo(g_enemiesSpawned, 1, kLevelCounterLimit);
     g_enemyHpScale[i] = g_waveHpScale[p][c];
     g_enemyHp[i] = spawnHitPoints(g_waveHpScale[p][c]);
     noteSplitterSpawn(type, p + 1);
@@ -106,7 +106,7 @@ void endOfWaveTest()
 {
     if (g_waveHalf != 1 || anySlotOccupied()) return;
     ++g_waveIndex;
-    ++g_round;
+    g_round = addUpTo(g_round, 1, kLevelCounterLimit);
     g_nextRoundCountdown = 6;
     g_enemiesSpawned = 0;
     g_spawnArrowFade = 0;

@@ -83,6 +83,19 @@ void musicConvertVolume(int volume)
     g_musicVolumeDb = volume <= 0 ? kMusicSilence : static_cast<int32_t>(g_musicVolumeLog * 1000.0f);
 }
 
+namespace {
+
+// Music and effects share one device. Without one, the effects' start reports it, so the
+// music stays silent without a message of its own.
+bool audioDeviceMissing()
+{
+    if (!sysAudio().openDevice()) return true;
+    sysAudio().closeDevice();
+    return false;
+}
+
+} // namespace
+
 bool mainStartMusic()
 {
     constexpr char kMenuTrack[] = "musik\\Intro.mp3";
@@ -94,7 +107,7 @@ bool mainStartMusic()
     musicConvertVolume(g_musicVolume);
     g_musicPlayer = std::make_unique<CPlayerMP3>();
     if (g_musicPlayer->hrLoad(firstTrack) != kMusicOk) {
-        mainErrorBox("CPlayerMP3::hrLoad fehlgeschlagen! :(");
+        if (!audioDeviceMissing()) mainErrorBox("CPlayerMP3::hrLoad fehlgeschlagen! :(");
         return true;
     }
     g_musicVolumeSlider = g_musicVolume;

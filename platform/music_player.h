@@ -71,7 +71,8 @@ void musicConvertVolume(int volume);
 
 // Start-up: reads the music settings, creates g_musicPlayer and starts the track of the setting
 // "MusicFile" (default "musik\Intro.mp3") when music is on. A track that cannot be loaded is
-// reported and the game goes on without music, so this always succeeds.
+// reported (unless there is no audio device at all, which the sound effects report) and the
+// game goes on without music, so this always succeeds.
 bool mainStartMusic();
 
 // Makes `path` the music track and plays it from its start at g_musicVolumeDb.

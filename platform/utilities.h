@@ -3,8 +3,16 @@
 #pragma once
 #include "platform/sys/ascii_case.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
+
+// value + amount, held at `limit` rather than running past it (and past 32 bits).
+constexpr int32_t addUpTo(int32_t value, int32_t amount, int32_t limit = std::numeric_limits<int32_t>::max())
+{
+    return static_cast<int32_t>(std::min<int64_t>(int64_t{value} + amount, limit));
+}
 
 // Seeds the one generator of the game.
 void randomSeed(uint32_t seed);

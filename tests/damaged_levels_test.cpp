@@ -53,8 +53,11 @@ void expectPlayableLevel(const std::string& what)
 {
     ASSERT_GE(g_round, 0) << what;
     ASSERT_LE(g_roundCount - g_round + 1, kMaxWavesPerLevel) << what;
+    // Only the waves the level plays are ever read.
+    const int waves = std::max(1, g_roundCount - g_round + 1);
     for (int p = 0; p < kEntryPoints; ++p) {
         for (int c = kFirstWaveColumn; c <= kLastWaveColumn; ++c) {
+            if (c > waves && (c <= kSecondGroupOffset || c - kSecondGroupOffset > waves)) continue;
             const int32_t type = g_waveEnemyType[p][c];
             ASSERT_TRUE(isWaveType(type)) << what << ": type " << type << " at " << p << "," << c;
             if (type == 0) continue;

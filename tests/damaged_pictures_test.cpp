@@ -1,11 +1,15 @@
 // Pictures of the content pack, damaged: the PNG decoder and the texture loader refuse them or
 // give a picture of a sane size whose pixels fill it.
+#include "platform/sys/allocation_probe.h"
 #include "platform/sys/png_codec.h"
 #include "platform/textures.h"
 #include "tests/damaged_files.h"
 #include "tests/graphics_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -128,6 +132,38 @@ TEST(DamagedPictureLayout, AFileEndingInsideAChunkIsRefused)
             ArgbImage image;
             EXPECT_FALSE(sysDecodePng(png.data(), start + into, image)) << start << " + " << into;
         }
+    }
+}
+
+// A header that claims a side the decoder accepts, over data far too short to hold such rows:
+// refused before anything of the claimed size is allocated.
+TEST(DamagedPictureLayout, AHeaderClaimingMoreThanTheDataCanHoldIsRefusedBeforeAllocating)
+{
+    const std::vector<uint8_t> png = packEntry("font2.png");
+    ASSERT_GT(png.size(), kIhdrData + 17);
+    for (const auto& [width, height] :
+         {std::pair{kLargestSide, kLargestSide}, std::pair{kLargestSide, 4096}, std::pair{2048, kLargestSide}}) {
+        const std::vector<uint8_t> damaged =
+            withHeaderSize(png, static_cast<uint32_t>(width), static_cast<uint32_t>(height));
+        ArgbImage image;
+        const SdlAllocationProbe allocations;
+        EXPECT_FALSE(sysDecodePng(damaged.data(), damaged.size(), image)) << width << " x " << height;
+        EXPECT_LT(allocations.largest(), size_t{16} << 20) << width << " x " << height;
+    }
+}
+
+// The bound leaves real pictures alone, the most compressible included: one colour all over a
+// picture of the largest side, transparent or opaque.
+TEST(DamagedPictureLayout, PicturesOfOneColourAtTheLargestSideStillDecode)
+{
+    for (const uint32_t colour : {0x00000000u, 0xFF336699u}) {
+        ArgbImage plain{kLargestSide, 256, std::vector<uint32_t>(size_t{kLargestSide} * 256, colour)};
+        std::vector<uint8_t> png;
+        ASSERT_TRUE(sysEncodePng(plain, png));
+        ArgbImage decoded;
+        ASSERT_TRUE(sysDecodePng(png.data(), png.size(), decoded)) << std::hex << colour << ", " << png.size();
+        EXPECT_EQ(decoded.width, kLargestSide);
+        EXPECT_EQ(decoded.pixels[12345], colour);
     }
 }
 

@@ -112,4 +112,33 @@ TEST_F(DamagedSnapshot, IsRefusedUntouchedOrPlaysOn)
     EXPECT_GT(accepted, 0) << "no damaged snapshot was taken, so none was played";
 }
 
+// The save taken in play loads. Counters no game reaches are refused; at their limit they load,
+// stop there while the level plays on, and the next save loads again.
+TEST_F(DamagedSnapshot, ARealSaveLoadsAndCountersNoGameReachesAreRefused)
+{
+    expectTheContract(saved, "the save taken in play");
+    ASSERT_EQ(g_savedGameFlag, 1) << "a save taken in play was refused";
+    EXPECT_GT(g_enemiesSpawned + g_enemiesKilled, 0) << "the save holds no play";
+    struct Counter {
+        const char* name;
+        int entry;
+    };
+    const Counter counters[] = {{"round", 3251},  {"enemies spawned", 3253}, {"gold", 3258},
+                                {"points", 3259}, {"stars collected", 3262}, {"enemies killed", 3263}};
+    for (const Counter& c : counters) {
+        for (const int64_t value : {int64_t{INT32_MAX}, int64_t{kLevelCounterLimit} + 1}) {
+            std::vector<uint8_t> damaged = saved;
+            putLe(damaged, 4 * static_cast<size_t>(c.entry), static_cast<uint64_t>(value), 4);
+            expectTheContract(damaged, c.name);
+            EXPECT_EQ(g_savedGameFlag, 0) << c.name << " " << value;
+        }
+        std::vector<uint8_t> atLimit = saved;
+        putLe(atLimit, 4 * static_cast<size_t>(c.entry), static_cast<uint64_t>(kLevelCounterLimit), 4);
+        expectTheContract(atLimit, c.name);
+        ASSERT_EQ(g_savedGameFlag, 1) << c.name << " at its limit";
+        gameSaveSnapshot();
+        EXPECT_TRUE(snapshotReadChecked()) << "the game's own save with " << c.name << " at its limit";
+    }
+}
+
 } // namespace

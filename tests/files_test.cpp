@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <optional>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -105,6 +108,36 @@ TEST(Files, ReplacingWriteLeavesOnlyTheNewContent)
     const std::string text = "new";
     ASSERT_TRUE(sysWriteFileReplacing(dir / "pack_v2.ini", text.data(), text.size()));
     EXPECT_EQ(dir.read("pack_v2.ini"), "new");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
+}
+
+// Two threads replace the same file in a tight loop, each with content of its own: every write
+// succeeds, every read finds one writer's content whole, and no temporary file stays behind.
+TEST(Files, ConcurrentReplacingWritesNeverMixTheirFiles)
+{
+    TempFolder dir;
+    const std::string target = dir / "pack_v2.ini";
+    constexpr int kWrites = 200;
+    constexpr size_t kSize = 4096;
+    std::atomic<int> failedWrites{0};
+    std::atomic<int> brokenReads{0};
+    const auto writer = [&](char fill) {
+        const std::string content(kSize, fill);
+        for (int i = 0; i < kWrites; ++i) {
+            if (!sysWriteFileReplacing(target, content.data(), content.size())) ++failedWrites;
+            std::vector<uint8_t> bytes;
+            if (!sysReadFile(target, bytes)) continue;
+            const bool whole = bytes.size() == kSize &&
+                               std::all_of(bytes.begin(), bytes.end(), [&](uint8_t b) { return b == bytes.front(); });
+            if (!whole) ++brokenReads;
+        }
+    };
+    std::thread first(writer, 'a');
+    std::thread second(writer, 'b');
+    first.join();
+    second.join();
+    EXPECT_EQ(failedWrites, 0);
+    EXPECT_EQ(brokenReads, 0);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
 }
 

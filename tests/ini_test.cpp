@@ -7,6 +7,9 @@
 
 #include <climits>
 #include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -183,4 +186,31 @@ TEST_F(IniTest, AFileThatCannotBeReadIsNotReplacedByAWrite)
     EXPECT_FALSE(iniWriteInt("L", 0));
     EXPECT_TRUE(std::filesystem::is_symlink(path));
     EXPECT_FALSE(std::filesystem::exists(path.string() + ".tmp"));
+}
+
+// Two game processes save at once, each its own keys in a loop: the profiles of the file stay
+// whole, whatever one writer's rename does to the other's.
+TEST_F(IniTest, TwoProcessesWritingAtOnceKeepEveryKey)
+{
+    constexpr int kProfileKeys = 40;
+    constexpr int kWrites = 150;
+    for (int k = 0; k < kProfileKeys; ++k) ASSERT_TRUE(iniWriteInt(("LVPR" + std::to_string(k)).c_str(), k));
+    const auto writeLoop = [&](const char* key) {
+        int broken = 0;
+        for (int i = 0; i < kWrites; ++i) {
+            iniWriteInt(key, i);
+            if (iniReadInt("LVPR7", -1) != 7) ++broken;
+        }
+        return broken;
+    };
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(writeLoop("MusicVolume") == 0 ? 0 : 1);
+    EXPECT_EQ(writeLoop("PlaySound"), 0) << "the file lost its profiles while the other process wrote";
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other process saw the file lose its profiles";
+    for (int k = 0; k < kProfileKeys; ++k) EXPECT_EQ(iniReadInt(("LVPR" + std::to_string(k)).c_str(), -1), k) << k;
+    EXPECT_GE(iniReadInt("MusicVolume", -1), 0);
+    EXPECT_GE(iniReadInt("PlaySound", -1), 0);
 }

@@ -321,6 +321,16 @@ TEST_F(MusicStartTest, AMissingTrackIsReportedAndTheGameGoesOnWithoutMusic)
     EXPECT_EQ(g_musicPlayer->hrPlay(), kMusicCannotPlay);
 }
 
+TEST_F(MusicStartTest, WithoutAnAudioDeviceTheMusicStaysSilentWithoutAMessage)
+{
+    m_audio.deviceAvailable = false;
+    EXPECT_TRUE(mainStartMusic());
+    ASSERT_TRUE(g_musicPlayer);
+    EXPECT_FALSE(g_musicPlayer->isLoaded());
+    EXPECT_TRUE(sysRecordedMessages().empty()) << "the sound device's message alone tells of the missing device";
+    EXPECT_EQ(m_audio.devicesOpen, 0);
+}
+
 TEST(MusicVolume, SettingsConvertToHundredthsOfADecibel)
 {
     struct Case {

@@ -67,6 +67,20 @@ TEST_P(KillStatistics, DeathAnimationEndsAfterTenStepsAndCountsTheKill)
     EXPECT_EQ(g_profileProgress[0][12] + g_profileProgress[0][16] + g_profileProgress[0][19], 0);
 }
 
+TEST_F(DeathTest, KillCountsStopAtTheirLimits)
+{
+    g_saveSlot = 1;
+    g_profileProgress[0][12] = INT32_MAX; // an edited settings file
+    g_enemiesKilled = kLevelCounterLimit;
+    putEnemy(6, 1, 3, 3);
+    g_enemyState[6] = 2;
+    g_enemyFrame[6] = 0;
+    for (int s = 0; s < 10; ++s) gameDeathStep();
+    ASSERT_EQ(g_enemyState[6], 0);
+    EXPECT_EQ(g_enemiesKilled, kLevelCounterLimit);
+    EXPECT_EQ(g_profileProgress[0][12], INT32_MAX);
+}
+
 INSTANTIATE_TEST_SUITE_P(Types, KillStatistics,
                          ::testing::Values(StatisticCase{1, 12}, StatisticCase{2, 12}, StatisticCase{3, 12},
                                            StatisticCase{6, 12}, StatisticCase{8, 12}, StatisticCase{10, 12},

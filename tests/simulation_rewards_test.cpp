@@ -130,6 +130,23 @@ TEST_F(RewardsTest, CarriedStarIsCreditedOnceAndFliesToTheDisplay)
     EXPECT_EQ(g_shotPaths[58].source.bottom, 255);
 }
 
+// Counters a resumed snapshot or an edited settings file brought close to their limits stop there.
+TEST_F(RewardsTest, KillsPayAndCountUpToTheCountersLimitsOnly)
+{
+    g_currentProfile = 2;
+    g_starComplete[1] = INT32_MAX;
+    g_money = kLevelCounterLimit - 1;
+    g_points = kLevelCounterLimit - 2;
+    g_starsCollected = kLevelCounterLimit;
+    putEnemy(7, 15, 3, 2);
+    g_enemyCarriesStar[7] = 1;
+    gameKillEnemy(7, P::Kind1Impact);
+    EXPECT_EQ(g_money, kLevelCounterLimit);
+    EXPECT_EQ(g_points, kLevelCounterLimit);
+    EXPECT_EQ(g_starsCollected, kLevelCounterLimit);
+    EXPECT_EQ(g_starComplete[1], INT32_MAX);
+}
+
 TEST_F(RewardsTest, StarFlyersTakeEntries58Then59Then60)
 {
     for (int k = 0; k < 4; ++k) {

@@ -298,4 +298,22 @@ TEST(MixerEffects, AcceptThePcmFormatsOfWaveFiles)
     }
 }
 
+// A process that ends without the game's shutdown destroys the loaded effects at its exit,
+// whatever else of the audio back end is destroyed before them (the sanitizers end the child
+// with an error when an effect touches a destroyed table).
+TEST(SoundEffectsAtExit, AProcessEndingWithoutTheShutdownDestroysItsEffectsSafely)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    useDummySdlDrivers();
+    const auto loadEffectsAndExit = [] {
+        sysSetAudio(nullptr);
+        const PcmFormat mono16{1, 1, 22050, 44100, 2, 16};
+        const std::vector<uint8_t> samples(4410, 0);
+        for (int slot = 0; slot < 3; ++slot) g_soundBuffers[slot] = sysAudio().createEffect(mono16, samples);
+        g_soundBuffers[1].reset(); // a free channel between two taken ones
+        std::exit(g_soundBuffers[0] && g_soundBuffers[2] ? 0 : 2);
+    };
+    EXPECT_EXIT(loadEffectsAndExit(), ::testing::ExitedWithCode(0), "");
+}
+
 } // namespace

@@ -134,6 +134,19 @@ TEST_F(StartUpTest, MissingMusicIsReportedAndStartUpGoesOnWithoutIt)
     EXPECT_NE(g_texBackground, nullptr);
 }
 
+TEST_F(StartUpTest, WithoutAnAudioDeviceOnlyTheSoundDevicesMessageAppears)
+{
+    linkPack();
+    audio.deviceAvailable = false;
+    ASSERT_TRUE(mainStartUp());
+    ASSERT_EQ(sysRecordedMessages().size(), 1u);
+    EXPECT_EQ(sysRecordedMessages()[0].text,
+              "DirectSoundCreate8 fehlgeschlagen!\n\nEs wird Ihnen kein Sound zur Verf\xFC"
+              "gung stehen.");
+    EXPECT_EQ(g_playSound, 0);
+    EXPECT_NE(g_texBackground, nullptr);
+}
+
 TEST_F(StartUpTest, DamagedSettingsFileStartsWithTheDefaults)
 {
     linkPack();

@@ -245,8 +245,8 @@ TEST_F(LevelFile, UnplayableFilesAreRefusedWithTablesUnchanged)
 {
     const DamageCase cases[] = {
         {"type 19", 16, 1, 19},
-        {"negative type", 17, 30, -1},
-        {"type 24", 18, 78, 24},
+        {"negative type in the last wave", 17, 16, -1},
+        {"type 24 in the last wave's second group", 18, 55, 24},
         {"negative count", 20, 1, -1},
         {"negative gap", 11, 1, -3},
         {"speed 0", 32, 1, 0},
@@ -282,6 +282,46 @@ TEST_F(LevelFile, ValuesOutsideTheWavesAreNotChecked)
     level.wave(1, 6, 3, 0, 0); // an empty group needs no speed either
     level.set(15, 1, 7);       // 35 rounds plus the start round: 36 waves
     EXPECT_TRUE(level.load());
+}
+
+// The fixture plays 16 waves (rounds 0..15): columns 1..16 and 40..55. Damage beyond them, as an
+// original level's leftovers, loads; the same damage in the waves played is refused.
+TEST_F(LevelFile, OnlyTheWavesTheLevelPlaysAreChecked)
+{
+    struct Case {
+        const char* name;
+        int row;
+        int column;
+        int32_t v;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"type 40 in wave 16", levelRow::enemyType, 16, 40, false},
+        {"type 40 in wave 17", levelRow::enemyType, 17, 40, true},
+        {"type 40 in wave 16's second group", levelRow::enemyType + 1, 55, 40, false},
+        {"type 40 in wave 17's second group", levelRow::enemyType + 1, 56, 40, true},
+        {"type 19 in wave 39", levelRow::enemyType + 2, 39, 19, true},
+        {"negative count in wave 30", levelRow::enemyCount, 30, -5, true},
+        {"HP scale 27 in wave 39's second group", levelRow::hpScale, 78, 27, true},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        LevelFixture level;
+        level.wave(1, c.column, 1, 2, 6);
+        level.set(c.row, c.column, c.v);
+        EXPECT_EQ(level.load(), c.loads) << c.name;
+    }
+    // Casual play of level 0 takes 15 rounds whatever the file says; the file's 40 rounds of
+    // leftovers do not count.
+    SetUp();
+    g_difficulty = 1;
+    g_currentLevel = 0;
+    LevelFixture casual;
+    casual.set(levelRow::startValues, startColumn::roundsByFive, 8);
+    casual.set(levelRow::enemyType, 30, 40);
+    EXPECT_TRUE(casual.load());
+    casual.set(levelRow::enemyType, 16, 40);
+    EXPECT_FALSE(casual.load());
 }
 
 TEST_F(LevelFile, ShortOrMissingDataIsRefused)

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -337,6 +338,51 @@ TEST_F(Snapshot, AFailedWriteMarksNoSavedLevel)
     EXPECT_EQ(iniReadInt("SLVPR1", 0), 2);
 }
 
+TEST_F(Snapshot, ASnapshotThatCannotBeReplacedLeavesTheOldSaveOffered)
+{
+    g_currentLevel = 3;
+    gameSaveSnapshot();
+    ASSERT_EQ(iniReadInt("OLD", 0), 1);
+    // A folder in the file's place cannot be renamed over.
+    std::filesystem::remove(dir / "Tesk Kestranes ENG/tab_gsfrw_v2.dat");
+    dir.write("Tesk Kestranes ENG/tab_gsfrw_v2.dat/keep", "x");
+    g_currentLevel = 6;
+    gameSaveSnapshot();
+    EXPECT_EQ(iniReadInt("OLD", 0), 1);
+    EXPECT_EQ(iniReadInt("SLVPR1", 0), 3);
+    EXPECT_EQ(g_savedGameFlag, 1);
+}
+
+// A kill during a save, at every point of its writes: what the next run finds either offers no
+// saved level or resumes the level the file was saved from. Each level's gold marks its file.
+TEST_F(Snapshot, AKillDuringASaveLosesItButNeverMixesTwoLevels)
+{
+    const auto saveLevel = [](int level) {
+        g_currentLevel = level;
+        g_money = 100 * level;
+        gameSaveSnapshot();
+    };
+    bool finished = false;
+    for (int writes = 0; !finished; ++writes) {
+        SCOPED_TRACE(writes);
+        saveLevel(3);
+        ASSERT_EQ(iniReadInt("OLD", 0), 1);
+        sysStopWritesAfter(writes);
+        saveLevel(6);
+        sysStopWritesAfter(-1);
+        // The next run: resume offered by the flag, the level by its number, then the file.
+        g_money = -1;
+        const bool offered = iniReadInt("OLD", 0) == 1;
+        const int32_t level = iniReadInt("SLVPR1", -1);
+        if (offered) {
+            gameLoadSnapshot();
+            EXPECT_EQ(g_money, 100 * level) << "the save of one level resumed under another's number";
+        }
+        finished = offered && level == 6;
+        ASSERT_LT(writes, 100) << "the save never completed";
+    }
+}
+
 struct Damage {
     const char* name;
     int entry;
@@ -376,6 +422,33 @@ TEST_F(Snapshot, DamagedSnapshotsAreRefused)
     writeFile(1, good);
     gameLoadSnapshot();
     EXPECT_NE(g_money, -77);
+}
+
+// The level file checks only the waves its level plays, so a resumed wave and round may not
+// run the waves past them. The level here starts at round 2 and plays 14 waves (rounds 2..15).
+TEST_F(Snapshot, AResumeThatWouldRunPastTheLevelsWavesIsRefused)
+{
+    struct Case {
+        int32_t wave;
+        int32_t round;
+        bool resumes;
+    };
+    const Case cases[] = {
+        {1, 2, true}, {14, 15, true}, {14, 16, true}, {15, 15, false}, {10, 2, false}, {3, 1, false},
+    };
+    for (const Case& c : cases) {
+        g_waveIndex = c.wave;
+        g_round = c.round;
+        g_money = 500;
+        gameSaveSnapshot();
+        // The level start of the resume: its level file's round values, the start gold.
+        g_round = 2;
+        g_roundCount = 15;
+        g_money = 80;
+        gameLoadSnapshot();
+        EXPECT_EQ(g_money, c.resumes ? 500 : 80) << "wave " << c.wave << ", round " << c.round;
+        EXPECT_EQ(iniReadInt("OLD", 0), c.resumes ? 1 : 0) << "wave " << c.wave << ", round " << c.round;
+    }
 }
 
 TEST_F(Snapshot, MissingOrShortFilesAreRefused)

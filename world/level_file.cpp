@@ -1,6 +1,7 @@
 // Level-file reader: validates everything before it stores anything.
 #include "world/level_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
 #include <vector>
@@ -47,10 +48,21 @@ int32_t effectiveRoundCount(const LevelBytes& bytes)
     return bytes.value(levelRow::startValues, startColumn::roundsByFive) * 5;
 }
 
+int32_t startRound(const LevelBytes& bytes)
+{
+    return bytes.value(levelRow::startValues, startColumn::round);
+}
+
+// Only the columns of the waves the level plays are checked (the first wave at least): what
+// other columns hold is never read, so leftovers there must not refuse the file.
 bool wavesPlayable(const LevelBytes& bytes)
 {
+    const int waves = std::max(1, levelWavesToPlay(startRound(bytes), effectiveRoundCount(bytes)));
     for (int p = 0; p < kEntryPoints; ++p) {
         for (int c = kFirstWaveColumn; c <= kLastWaveColumn; ++c) {
+            if (!levelColumnPlayed(c, waves)) {
+                continue;
+            }
             const int32_t type = bytes.value(levelRow::enemyType + p, c);
             if (!isWaveType(type)) {
                 return false;
@@ -88,8 +100,8 @@ bool hasMarker(const LevelBytes& bytes, std::initializer_list<int> markers)
 
 bool levelPlayable(const LevelBytes& bytes)
 {
-    const int32_t startRound = bytes.value(levelRow::startValues, startColumn::round);
-    return startRound >= 0 && effectiveRoundCount(bytes) - startRound + 1 <= kMaxWavesPerLevel &&
+    return startRound(bytes) >= 0 &&
+           levelWavesToPlay(startRound(bytes), effectiveRoundCount(bytes)) <= kMaxWavesPerLevel &&
            wavesPlayable(bytes) && hasMarker(bytes, {kMarkerA, kMarkerAB}) && hasMarker(bytes, {kMarkerD});
 }
 

@@ -67,6 +67,19 @@ constexpr int levelWaveColumn(int wave, bool secondGroup)
     return secondGroup ? wave + kSecondGroupOffset : wave;
 }
 
+// The waves a level plays: one for each round from its start round up to its round count.
+constexpr int levelWavesToPlay(int32_t startRound, int32_t roundCount)
+{
+    return roundCount - startRound + 1;
+}
+
+// Whether a column of the wave rows holds a group of one of the first `waves` waves.
+constexpr bool levelColumnPlayed(int column, int waves)
+{
+    const int wave = column > kSecondGroupOffset ? column - kSecondGroupOffset : column;
+    return column >= kFirstWaveColumn && column <= kLastWaveColumn && wave <= waves;
+}
+
 // Index of the byte of (row, column) in the file.
 constexpr size_t levelFileByte(int row, int column)
 {

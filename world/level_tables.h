@@ -136,6 +136,11 @@ extern int32_t g_waveSpawnGap[kEntryPoints][kWaveColumns];
 extern int32_t g_waveHpScale[kEntryPoints][kWaveColumns];
 extern int32_t g_waveSpeed[kEntryPoints][kWaveColumns];
 
+// The level's counters (gold, points, round, enemies spawned and killed, stars collected) stop
+// here: far beyond what any level pays or counts, far from the 32-bit limit. A snapshot that
+// holds more is refused.
+constexpr int32_t kLevelCounterLimit = 1'000'000'000;
+
 // Wave state and per-level values.
 extern int32_t g_waveIndex;
 extern int32_t g_waveHalf;

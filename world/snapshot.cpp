@@ -11,6 +11,7 @@
 #include "platform/sys/files.h"
 #include "platform/sys/screen_size.h"
 #include "world/game_state.h"
+#include "world/level_layout.h"
 #include "world/level_tables.h"
 #include "world/profiles.h"
 #include "world/sprite_sheets.h"
@@ -54,6 +55,7 @@ bool shotKindValue(int32_t v)
 }
 
 constexpr auto kFlag = inRange<0, 1>;
+constexpr auto kCounter = inRange<0, kLevelCounterLimit>;
 constexpr auto kEnemySlotOrNone = inRange<-1, kWorkingSlots - 1>;
 
 struct Block {
@@ -98,13 +100,13 @@ struct Value {
 
 // clang-format off
 const Value kValues[18] = {
-    {&g_waveIndex, inRange<1, kSecondGroupOffset>}, {&g_round, inRange<0, INT32_MAX>},
-    {&g_nextRoundCountdown, anyValue},             {&g_enemiesSpawned, inRange<0, INT32_MAX>},
+    {&g_waveIndex, inRange<1, kSecondGroupOffset>}, {&g_round, kCounter},
+    {&g_nextRoundCountdown, anyValue},             {&g_enemiesSpawned, kCounter},
     {&g_spawnArrowFade, inRange<0, 254>},          {&g_waveHalf, kFlag},
     {nullptr, anyValue},                           {&g_spawnCountdown, anyValue},
-    {&g_money, anyValue},                          {&g_points, anyValue},
+    {&g_money, inRange<-kLevelCounterLimit, kLevelCounterLimit>}, {&g_points, kCounter},
     {&g_lives, anyValue},                          {&g_startLives, anyValue},
-    {&g_starsCollected, inRange<0, INT32_MAX>},    {&g_enemiesKilled, inRange<0, INT32_MAX>},
+    {&g_starsCollected, kCounter},    {&g_enemiesKilled, kCounter},
     {nullptr, anyValue},                           {&g_difficulty, kFlag},
     {&g_tutorialStep, inRange<0, 200>},            {&g_hintId, inRange<0, 20>},
 };
@@ -193,10 +195,32 @@ void applyImage()
     }
 }
 
+// The level file checks only the waves its level plays (the level start has just loaded it,
+// so g_round still holds its start round): the resumed wave and round must not run the waves
+// on past them. In real play the two rise together.
+bool wavesWithinLevel()
+{
+    const int64_t wave = g_snapshotImage[kValuesStart];
+    const int64_t round = g_snapshotImage[kValuesStart + 1];
+    return wave + g_roundCount - round <= levelWavesToPlay(g_round, g_roundCount);
+}
+
 void refuseSnapshot(int p)
 {
     g_savedGameFlag = 0;
     iniWriteInt(profileSavedLevelKey(p).c_str(), 0);
+}
+
+bool writeImage(int p)
+{
+    std::vector<uint8_t> bytes(kSnapshotBytes, 0);
+    for (int i = 0; i < kSnapshotEntries; ++i) {
+        const auto v = static_cast<uint32_t>(g_snapshotImage[i]);
+        for (int b = 0; b < 4; ++b) {
+            bytes[4 * i + b] = static_cast<uint8_t>(v >> (8 * b));
+        }
+    }
+    return sysWriteFileReplacing(snapshotPath(p), bytes.data(), bytes.size());
 }
 
 } // namespace
@@ -214,22 +238,24 @@ void gameSaveSnapshot()
         return;
     }
     buildImage();
+    // The saved-level flag is cleared first and set again only once the file and the level
+    // number agree: a kill at any point loses the save rather than pairing it with another level.
+    const std::string savedKey = profileSavedLevelKey(p);
+    const int32_t wasSaved = iniReadInt(savedKey.c_str(), 0);
+    if (!iniWriteInt(savedKey.c_str(), 0)) {
+        return;
+    }
     for (int e = 0; e < kSnapshotProgressEntries; ++e) {
         iniWriteInt(profileProgressKey(p, e).c_str(), g_profileProgress[p - 1][e]);
     }
-    std::vector<uint8_t> bytes(kSnapshotBytes, 0);
-    for (int i = 0; i < kSnapshotEntries; ++i) {
-        const auto v = static_cast<uint32_t>(g_snapshotImage[i]);
-        for (int b = 0; b < 4; ++b) {
-            bytes[4 * i + b] = static_cast<uint8_t>(v >> (8 * b));
-        }
-    }
-    if (!sysWriteFileReplacing(snapshotPath(p), bytes.data(), bytes.size())) {
+    if (!writeImage(p)) {
+        // The old file and its level number are untouched, so the old save stands.
+        iniWriteInt(savedKey.c_str(), wasSaved);
         return;
     }
-    iniWriteInt(profileKey("SLVPR%d", p).c_str(), g_currentLevel);
-    iniWriteInt(profileSavedLevelKey(p).c_str(), 1);
-    g_savedGameFlag = 1;
+    const bool marked =
+        iniWriteInt(profileKey("SLVPR%d", p).c_str(), g_currentLevel) && iniWriteInt(savedKey.c_str(), 1);
+    g_savedGameFlag = marked ? 1 : 0;
 }
 
 bool snapshotReadChecked()
@@ -259,7 +285,7 @@ int32_t snapshotDifficulty()
 void gameLoadSnapshot()
 {
     const int p = g_saveSlot;
-    if (!snapshotReadChecked()) {
+    if (!snapshotReadChecked() || !wavesWithinLevel()) {
         if (profileSlotValid(p)) {
             refuseSnapshot(p);
         }

@@ -133,7 +133,7 @@ std::unique_ptr<EffectBuffer> RecordingAudio::createEffect(const PcmFormat& form
 std::unique_ptr<MusicTrack> RecordingAudio::openMusic(const std::string& path)
 {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return nullptr;
+    if (!deviceAvailable || !std::filesystem::is_regular_file(path, error)) return nullptr;
     tracks.push_back({path});
     return std::make_unique<RecordedTrack>(*this, static_cast<int>(tracks.size()) - 1);
 }

@@ -64,7 +64,8 @@ public:
     bool openDevice() override;
     void closeDevice() override;
     std::unique_ptr<EffectBuffer> createEffect(const PcmFormat& format, std::span<const uint8_t> samples) override;
-    // Opens any path that names an existing regular file.
+    // Opens any path that names an existing regular file while the device is available: music
+    // and effects share one mixer.
     std::unique_ptr<MusicTrack> openMusic(const std::string& path) override;
     std::unique_ptr<PcmStream> openStream(int rate, int channels) override;
 

@@ -81,22 +81,29 @@ SDL_AudioFormat sdlFormatOf(const PcmFormat& format)
     }
 }
 
-// Effects take the lowest free mixer channel and keep it for their lifetime.
-std::vector<bool> g_channelTaken;
+// Effects take the lowest free mixer channel and keep it for their lifetime. The table is
+// never destroyed: effects held in static storage (the game's effect table) are destroyed at
+// the process's exit in an order no one controls, and each still gives its channel back.
+std::vector<bool>& channelTable()
+{
+    static auto* const table = new std::vector<bool>();
+    return *table;
+}
 
 int takeChannel()
 {
+    std::vector<bool>& taken = channelTable();
     size_t channel = 0;
-    while (channel < g_channelTaken.size() && g_channelTaken[channel]) ++channel;
-    if (channel == g_channelTaken.size()) g_channelTaken.push_back(true);
-    g_channelTaken[channel] = true;
+    while (channel < taken.size() && taken[channel]) ++channel;
+    if (channel == taken.size()) taken.push_back(true);
+    taken[channel] = true;
     if (Mix_AllocateChannels(-1) <= static_cast<int>(channel)) Mix_AllocateChannels(static_cast<int>(channel) + 1);
     return static_cast<int>(channel);
 }
 
 void freeChannel(int channel)
 {
-    g_channelTaken[static_cast<size_t>(channel)] = false;
+    channelTable()[static_cast<size_t>(channel)] = false;
 }
 
 class SdlEffect : public EffectBuffer {

@@ -2,13 +2,18 @@
 
 #include "platform/sys/ascii_case.h"
 
+#include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+std::atomic<int> g_writesLeft{-1}; // negative: no limit
 
 // The entry of `folder` whose name matches `component` exactly, else one that matches
 // without regard to case, else `component` itself.
@@ -22,6 +27,21 @@ std::string matchComponent(const fs::path& folder, const std::string& component)
         if (equalIgnoringAsciiCase(name, component)) return name;
     }
     return component;
+}
+
+// Creates a temporary file beside `target` under a name no other writer holds: the process id
+// tells processes apart, a counter the writes of one process. An existing file of that name
+// (left by a killed writer of the same id) is never opened; the next number is tried instead.
+FILE* createTemporary(const std::string& target, std::string& temporary)
+{
+    static std::atomic<unsigned> s_writes{0};
+    constexpr int kAttempts = 100;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        temporary = target + "." + std::to_string(getpid()) + "-" + std::to_string(s_writes++) + ".tmp";
+        FILE* file = std::fopen(temporary.c_str(), "wbx");
+        if (file || errno != EEXIST) return file;
+    }
+    return nullptr;
 }
 
 std::string environment(const char* name)
@@ -116,11 +136,18 @@ bool sysReadFile(const std::string& gamePath, std::vector<uint8_t>& bytes)
     return ok;
 }
 
+void sysStopWritesAfter(int count)
+{
+    g_writesLeft = count;
+}
+
 bool sysWriteFileReplacing(const std::string& gamePath, const void* bytes, size_t size)
 {
+    if (g_writesLeft == 0) return false;
+    if (g_writesLeft > 0) --g_writesLeft;
     const std::string target = sysResolvePath(gamePath);
-    const std::string temporary = target + ".tmp";
-    FILE* file = std::fopen(temporary.c_str(), "wb");
+    std::string temporary;
+    FILE* file = createTemporary(target, temporary);
     if (!file) return false;
     // An empty buffer may come without bytes at all, which fwrite must not be given.
     const bool written = size == 0 || std::fwrite(bytes, 1, size, file) == size;

@@ -28,8 +28,15 @@ bool sysFileExists(const std::string& gamePath);
 bool sysReadFile(const std::string& gamePath, std::vector<uint8_t>& bytes);
 
 // Writes `bytes` to a temporary file beside the target and renames it into place, so the
-// target holds either its old or its new content. The folder must exist.
+// target holds either its old or its new content. Every write has a temporary name of its
+// own, so writers in several threads or processes never rename each other's half-written
+// file into place. The folder must exist.
 bool sysWriteFileReplacing(const std::string& gamePath, const void* bytes, size_t size);
+
+// For tests that stand in for a kill: after `count` more replacing writes every further one
+// fails without touching the disk, as if the process had ended there. A negative count lifts
+// the limit.
+void sysStopWritesAfter(int count);
 
 // Creates the folder and any missing parents; true when it exists afterwards.
 bool sysCreateFolder(const std::string& gamePath);

@@ -31,16 +31,44 @@ uint32_t bigEndian32(const uint8_t* p)
     return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
 }
 
-// The signature and a header of a size we accept, read before the decoder allocates anything.
+// Deflate turns one byte into at most about 1032, so a file can never decode to more raw
+// bytes than this many times its own size.
+constexpr uint64_t kDeflateMaxRatio = 1032;
+
+// Samples per pixel of a PNG colour type; 0 for a type that does not exist.
+uint64_t samplesPerPixel(uint8_t colourType)
+{
+    switch (colourType) {
+    case 0: return 1; // grey
+    case 2: return 3; // red, green, blue
+    case 3: return 1; // palette index
+    case 4: return 2; // grey, alpha
+    case 6: return 4; // red, green, blue, alpha
+    default: return 0;
+    }
+}
+
+// The raw bytes of the rows a header claims (a filter byte and the packed samples per row),
+// the least a decoder has to inflate for a picture of that size.
+uint64_t rawBytesClaimed(uint32_t width, uint32_t height, uint8_t bitDepth, uint8_t colourType)
+{
+    const uint64_t bitsPerRow = uint64_t{width} * samplesPerPixel(colourType) * bitDepth;
+    return uint64_t{height} * ((bitsPerRow + 7) / 8 + 1);
+}
+
+// The signature and a header of a size we accept, read before the decoder allocates anything:
+// a picture no larger than kMaxSide a side whose rows the data can hold at all, so a damaged
+// header cannot make the decoder allocate a huge picture it will never fill.
 bool hasAcceptableHeader(const uint8_t* data, size_t size)
 {
     static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    constexpr size_t kHeaderEnd = 24; // signature, chunk length and type, width, height
+    constexpr size_t kHeaderEnd = 26; // signature, chunk length and type, width, height, depth, colour type
     if (size < kHeaderEnd || std::memcmp(data, kSignature, sizeof kSignature) != 0) return false;
     if (std::memcmp(data + 12, "IHDR", 4) != 0) return false;
     const uint32_t width = bigEndian32(data + 16);
     const uint32_t height = bigEndian32(data + 20);
-    return width >= 1 && height >= 1 && width <= kMaxSide && height <= kMaxSide;
+    if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) return false;
+    return rawBytesClaimed(width, height, data[24], data[25]) / kDeflateMaxRatio <= size;
 }
 
 // Whether every chunk from the header on lies inside the data, up to an IEND chunk. The

@@ -250,7 +250,7 @@ int wavesToPlay(const LevelFile& level, int levelIndex, bool casual)
     int rounds = level.at(levelRow::startValues, startColumn::roundsByFive) * 5;
     if (casual && levelIndex == 0) rounds = 15;
     if (casual && levelIndex == 1) rounds = 20;
-    return rounds - level.at(levelRow::startValues, startColumn::round) + 1;
+    return levelWavesToPlay(level.at(levelRow::startValues, startColumn::round), rounds);
 }
 
 std::vector<std::string> validateLevel(const LevelFile& level, int levelIndex)
