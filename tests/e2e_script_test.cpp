@@ -429,15 +429,16 @@ TEST(EndToEndLevelControls, RestartStartsTheLevelAfreshWithoutItsBriefing)
     // Fast enemies and no defence: lives are lost before the restart.
     PlayerFolder player;
     SmallLevelFolder game(105, 3, 20);
-    const RunResult run =
-        runOn(game, player,
-              "level 0\nstate\nplace 1 3 2\nwait 20000\nstate\n" + kMenuButton + kRestartButton + "state\nquit\n");
+    const RunResult run = runOn(game, player,
+                                "level 0\nstate\nplace 1 3 2\n" + kSpeedButton + "wait 20000\nstate\n" + kMenuButton +
+                                    kRestartButton + "state\nquit\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto states = stateLines(run.out);
     ASSERT_EQ(states.size(), 3u) << run.out << run.err;
     const std::string &start = states[0], &played = states[1], &restarted = states[2];
     ASSERT_LT(field(played, "lives"), field(start, "lives")) << played;
     ASSERT_NE(field(played, "gold"), field(start, "gold"));
+    ASSERT_EQ(field(played, "gameSpeed"), 3);
     EXPECT_EQ(field(restarted, "inGame"), 1);
     EXPECT_EQ(field(restarted, "level"), 0);
     EXPECT_EQ(field(restarted, "pauseMenuOpen"), 0);
@@ -447,6 +448,7 @@ TEST(EndToEndLevelControls, RestartStartsTheLevelAfreshWithoutItsBriefing)
     EXPECT_EQ(field(restarted, "lives"), field(start, "lives"));
     EXPECT_EQ(field(restarted, "round"), field(start, "round"));
     EXPECT_EQ(field(restarted, "points"), 0);
+    EXPECT_EQ(field(restarted, "gameSpeed"), 1);
     EXPECT_EQ(countOf(restarted, "units"), 0);
 }
 
@@ -469,6 +471,22 @@ TEST(EndToEndLevelControls, SaveAndQuitWritesTheSnapshotAndMarksItInTheSettings)
     EXPECT_NE(run.out.find("}\n1\n0\n"), std::string::npos) << "OLD 1, SLVPR1 level 0: " << run.out;
     ASSERT_TRUE(std::filesystem::exists(snapshot));
     EXPECT_EQ(std::filesystem::file_size(snapshot), 14281u);
+}
+
+TEST(EndToEndLevelControls, SaveAndQuitInTheTutorialWritesNoSnapshot)
+{
+    PlayerFolder player;
+    const RunResult run =
+        runScript("level -1\nwait 500\n" + kMenuButton + "state\n" + kSaveAndQuitButton + "state\nsettings OLD\nquit\n",
+                  player.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto states = stateLines(run.out);
+    ASSERT_EQ(states.size(), 2u) << run.out << run.err;
+    ASSERT_EQ(field(states[0], "level"), -1);
+    ASSERT_EQ(field(states[0], "pauseMenuOpen"), 1) << states[0];
+    EXPECT_EQ(field(states[1], "inGame"), 0);
+    EXPECT_EQ(run.out.substr(run.out.rfind("}\n")), "}\n0\n") << "no saved level: " << run.out;
+    EXPECT_FALSE(std::filesystem::exists(player.userFolder() + "/tab_gsfrw_v2.dat"));
 }
 
 TEST(EndToEndLevelControls, TheLastLifeLostShowsTheGameOverBoxWhoseButtonLeavesForTheMainMenu)
