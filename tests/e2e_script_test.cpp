@@ -536,7 +536,10 @@ TEST(EndToEndAbilities, EachAbilityActsOnceAndThenWaitsForItsCooldown)
     ASSERT_EQ(probed.size(), 2u) << probe.out << probe.err;
     const int x = enemyField(probed[1], 0, "x"), y = enemyField(probed[1], 0, "y");
     ASSERT_GE(x, 0) << probed[1];
-    script += "click " + std::to_string(x + 120) + " " + std::to_string(y + 120) + "\nstate\n";
+    const auto clickAt = [](int atX, int atY) {
+        return "click " + std::to_string(atX) + " " + std::to_string(atY) + "\nstate\n";
+    };
+    script += clickAt(x + 40, y + 40) + clickAt(x + 120, y + 120);
     // The smite's cooldown; then, on the next enemy, damage over time with a type in hand, which is given back.
     script += kAbilityButton[1] + "state\nwait 6000\n" + kBuildButton1 + kAbilityButton[2] +
               "state\nwait 2000\nstate\n" + kAbilityButton[2] + "state\n";
@@ -545,12 +548,13 @@ TEST(EndToEndAbilities, EachAbilityActsOnceAndThenWaitsForItsCooldown)
     const RunResult run = runOn(game, player, script);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto states = stateLines(run.out);
-    ASSERT_EQ(states.size(), 11u) << run.out << run.err;
-    const std::string &start = states[0], &smiteOn = states[1], &smitten = states[2], &smiteAgain = states[3],
-                      &dotOn = states[4], &dotLater = states[5], &dotAgain = states[6], &frozen = states[7],
-                      &frozenLater = states[8], &freezeAgain = states[9], &thawed = states[10];
+    ASSERT_EQ(states.size(), 12u) << run.out << run.err;
+    const std::string &start = states[0], &smiteOn = states[1], &missed = states[2], &smitten = states[3],
+                      &smiteAgain = states[4], &dotOn = states[5], &dotLater = states[6], &dotAgain = states[7],
+                      &frozen = states[8], &frozenLater = states[9], &freezeAgain = states[10], &thawed = states[11];
     const int gold = field(start, "gold");
     EXPECT_EQ(field(smiteOn, "gold"), gold - 222);
+    EXPECT_EQ(enemyField(missed, 0, "state"), 1) << "a click short of the smite box misses: " << missed;
     EXPECT_NE(enemyField(smitten, 0, "state"), 1) << "the smite kills the clicked enemy: " << smitten;
     const int afterSmite = field(smitten, "gold");
     EXPECT_GE(afterSmite, gold - 222);
