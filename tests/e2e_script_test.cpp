@@ -623,6 +623,37 @@ TEST(EndToEndPreparation, TheBriefingSwitchesTheDifficultyPicksALevelOnTheMapAnd
     EXPECT_EQ(field(started, "level"), 1);
 }
 
+TEST(EndToEndPreparation, ALevelButtonActsWhenItsLevelOrTheOneBeforeHasAResult)
+{
+    struct Case {
+        const char* result; // the one level result of the profile
+        int row, column;    // the button clicked
+        int level;          // the level of the briefing afterwards
+    };
+    // The briefing opens on level 5; a button that cannot be chosen leaves it there with the map open.
+    const Case cases[] = {
+        {"", 1, 1, 5},        // no tutorial result: not even the first level
+        {"Star0_1", 1, 1, 0}, // the tutorial's result opens the first level
+        {"Star3_1", 1, 3, 2}, // a level's own result, none before it
+        {"Star3_1", 1, 4, 3}, // the level before has one
+        {"Star3_1", 1, 5, 5}, // two levels on: not choosable
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.result) + " button " + std::to_string(c.column));
+        PlayerFolder player;
+        if (*c.result) player.set(c.result, 1);
+        SmallLevelFolder game(105);
+        const RunResult run =
+            runOn(game, player, "briefing 5\n" + kLevelMapButton + levelMapButton(c.row, c.column) + "state\nquit\n");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const auto states = stateLines(run.out);
+        ASSERT_EQ(states.size(), 1u) << run.out << run.err;
+        EXPECT_EQ(field(states[0], "level"), c.level);
+        EXPECT_EQ(field(states[0], "levelMapOpen"), c.level == 5 ? 1 : 0);
+        EXPECT_EQ(field(states[0], "briefingOpen"), 1);
+    }
+}
+
 TEST(EndToEndPreparation, TheMenuButtonInTheBriefingLeavesTheLevel)
 {
     const RunResult run = runOnSmallLevel("briefing 0\n" + kMenuButton + "state\nquit\n");
