@@ -654,6 +654,24 @@ TEST(EndToEndPreparation, ALevelButtonActsWhenItsLevelOrTheOneBeforeHasAResult)
     }
 }
 
+TEST(EndToEndPreparation, ALevelButtonOverTheCasualButtonDoesNotSwitchTheDifficulty)
+{
+    // Level 16's button (row 4, column 2) lies over the casual button; the chosen level starts in normal mode.
+    PlayerFolder player;
+    player.set("Star17_1", 1);
+    SmallLevelFolder game(105);
+    const RunResult run = runOn(game, player,
+                                "briefing 0\n" + kNormalButton + kLevelMapButton + "click 260 554\nstate\n" +
+                                    kNormalButton + "state\n" + kCasualButton + "state\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto states = stateLines(run.out);
+    ASSERT_EQ(states.size(), 3u) << run.out << run.err;
+    ASSERT_EQ(field(states[0], "level"), 16) << states[0];
+    EXPECT_EQ(field(states[0], "levelMapOpen"), 0);
+    EXPECT_EQ(field(states[1], "gold"), field(states[0], "gold")) << "still normal";
+    EXPECT_EQ(field(states[2], "gold"), field(states[0], "gold") + 60) << "casual from level 5 on";
+}
+
 TEST(EndToEndPreparation, TheMenuButtonInTheBriefingLeavesTheLevel)
 {
     const RunResult run = runOnSmallLevel("briefing 0\n" + kMenuButton + "state\nquit\n");
