@@ -123,11 +123,28 @@ std::vector<PackFile> packEntries()
 
 // A game folder holding the content pack with its first level replaced by a small one:
 // entry A at (0, 4), exit D at (13, 4); the way runs over -6 ground along row 4 with a path
-// beside it along row 5, so a unit on row 4 leaves the way open. One wave of five slow type-1
-// enemies.
+// beside it along row 5, so a unit on row 4 leaves the way open. One wave of five type-1
+// enemies, slow unless told. The second level is the same with kSecondLevelExtraGold more gold.
+constexpr int kSecondLevelExtraGold = 50;
+
 class SmallLevelFolder {
 public:
-    explicit SmallLevelFolder(int gold)
+    explicit SmallLevelFolder(int gold, int livesByFive = 3, int enemySpeed = 2)
+    {
+        std::vector<PackFile> files = packEntries();
+        for (PackFile& file : files) {
+            if (file.name == "level\\lv1u.dat") file.data = smallLevel(gold, livesByFive, enemySpeed);
+            if (file.name == "level\\lv2u.dat")
+                file.data = smallLevel(gold + kSecondLevelExtraGold, livesByFive, enemySpeed);
+        }
+        EXPECT_TRUE(gobWriteFile(folder / "Kestrane.gob", files));
+        for (const char* name : {"Intro.wmv", "branding", "musik"})
+            std::filesystem::create_symlink(std::filesystem::path(KESTRANES_TEST_DATA) / name, folder / name);
+    }
+    const std::string& path() const { return folder.path(); }
+
+private:
+    static std::vector<uint8_t> smallLevel(int gold, int livesByFive, int enemySpeed)
     {
         LevelFixture level;
         for (int c = 1; c < 13; ++c) {
@@ -136,17 +153,11 @@ public:
         }
         level.set(levelRow::startValues, startColumn::goldTens, gold / 10);
         level.set(levelRow::startValues, startColumn::goldUnits, gold % 10);
-        level.wave(1, 1, 1, 5, 2);
-        std::vector<PackFile> files = packEntries();
-        for (PackFile& file : files)
-            if (file.name == "level\\lv1u.dat") file.data = level.bytes();
-        EXPECT_TRUE(gobWriteFile(folder / "Kestrane.gob", files));
-        for (const char* name : {"Intro.wmv", "branding", "musik"})
-            std::filesystem::create_symlink(std::filesystem::path(KESTRANES_TEST_DATA) / name, folder / name);
+        level.set(levelRow::startValues, startColumn::livesByFive, livesByFive);
+        level.wave(1, 1, 1, 5, enemySpeed);
+        return level.bytes();
     }
-    const std::string& path() const { return folder.path(); }
 
-private:
     TempFolder folder;
 };
 
@@ -296,6 +307,380 @@ TEST(EndToEndLevelInput, TheUnitPanelOpensOnAUnitUpgradesItAndSellsIt)
     EXPECT_EQ(countOf(sold, "units"), 0);
     EXPECT_EQ(field(sold, "gold"), gold - 15 + 12);
     EXPECT_EQ(unitField(again, 0, "x"), 3 * 66) << "the sold unit's cell takes a new one";
+}
+
+
+// ---- The level controls, the abilities and the preparation, by clicks ----
+
+// A click at the centre of an inclusive screen rectangle.
+std::string clickOn(int left, int right, int top, int bottom)
+{
+    return "click " + std::to_string((left + right) / 2) + " " + std::to_string((top + bottom) / 2) + "\n";
+}
+
+const std::string kMenuButton = clickOn(25, 78, 695, 748);
+const std::string kContinueButton = clickOn(331, 692, 194, 264);
+const std::string kOptionsButton = clickOn(331, 692, 264, 334);
+const std::string kRestartButton = clickOn(331, 692, 334, 404);
+const std::string kSaveAndQuitButton = clickOn(331, 692, 404, 474);
+const std::string kSpeedButton = clickOn(943, 990, 698, 748);
+const std::string kPauseButton = clickOn(96, 157, 692, 753);
+const std::string kBuildButton1 = clickOn(228, 291, 691, 753);
+const std::array<std::string, 3> kAbilityButton = {clickOn(5, 55, 67, 117), clickOn(5, 55, 131, 181),
+                                                   clickOn(5, 55, 195, 245)};
+const std::string kLevelMapButton = clickOn(85, 156, 620, 695);
+const std::string kCasualButton = clickOn(202, 297, 516, 592);
+const std::string kNormalButton = clickOn(426, 503, 516, 592);
+const std::string kStartButton = clickOn(500, 575, 630, 700);
+
+// The level button of row r and column k (both from 1) on the level map.
+std::string levelMapButton(int row, int column)
+{
+    constexpr std::array<std::array<int, 2>, 5> columns = {
+        {{112, 192}, {222, 301}, {332, 411}, {442, 521}, {552, 631}}};
+    constexpr std::array<std::array<int, 2>, 4> rows = {{{215, 300}, {315, 400}, {415, 500}, {515, 600}}};
+    const auto& x = columns[column - 1];
+    const auto& y = rows[row - 1];
+    return clickOn(x[0], x[1], y[0], y[1]);
+}
+
+// A field of the enemy in slot `slot` in a state line; -9999 when the slot is free.
+int enemyField(const std::string& state, int slot, const std::string& key)
+{
+    const size_t list = state.find("\"enemies\":[");
+    const size_t at = state.find("{\"slot\":" + std::to_string(slot) + ",", list);
+    if (list == std::string::npos || at == std::string::npos) return -9999;
+    return field(state.substr(at, state.find('}', at) - at), key);
+}
+
+// The first wave's first enemy walks from about 5.5 s after START.
+constexpr const char* kWaitForTheFirstEnemy = "wait 7000\n";
+
+RunResult runOn(const SmallLevelFolder& game, const PlayerFolder& player, const std::string& script)
+{
+    return runScript(script, player.path(), game.path());
+}
+
+TEST(EndToEndLevelControls, ThePauseButtonHaltsTheEnemiesAndResumesThem)
+{
+    const RunResult run = runOnSmallLevel(std::string("level 0\n") + kWaitForTheFirstEnemy + kPauseButton +
+                                          "state\nwait 2000\nstate\n" + kPauseButton + "wait 1000\nstate\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto states = stateLines(run.out);
+    ASSERT_EQ(states.size(), 3u) << run.out << run.err;
+    const std::string &paused = states[0], &later = states[1], &resumed = states[2];
+    ASSERT_GT(countOf(paused, "enemies"), 0) << paused;
+    EXPECT_EQ(field(paused, "phase"), 1);
+    EXPECT_EQ(enemyCells(later), enemyCells(paused));
+    EXPECT_EQ(enemyField(later, 0, "x"), enemyField(paused, 0, "x"));
+    EXPECT_EQ(field(resumed, "phase"), 0);
+    EXPECT_GT(enemyField(resumed, 0, "x"), enemyField(later, 0, "x"));
+}
+
+TEST(EndToEndLevelControls, TheSpeedButtonMovesTheEnemiesThreeTimesAsFarAndBack)
+{
+    const RunResult run =
+        runOnSmallLevel(std::string("level 0\n") + kWaitForTheFirstEnemy + "state\nwait 3000\nstate\n" + kSpeedButton +
+                        "state\nwait 3000\nstate\n" + kSpeedButton + "state\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto states = stateLines(run.out);
+    ASSERT_EQ(states.size(), 5u) << run.out << run.err;
+    EXPECT_EQ(field(states[0], "gameSpeed"), 1);
+    EXPECT_EQ(field(states[2], "gameSpeed"), 3);
+    EXPECT_EQ(field(states[4], "gameSpeed"), 1);
+    const int normal = enemyField(states[1], 0, "x") - enemyField(states[0], 0, "x");
+    const int fast = enemyField(states[3], 0, "x") - enemyField(states[2], 0, "x");
+    ASSERT_GT(normal, 0) << states[0] << "\n" << states[1];
+    EXPECT_GE(fast * 10, normal * 27) << normal << " then " << fast;
+    EXPECT_LE(fast * 10, normal * 33) << normal << " then " << fast;
+}
+
+TEST(EndToEndLevelControls, ThePauseMenuHaltsTheLevelDropsTheCarriedTypeAndContinues)
+{
+    const RunResult run = runOnSmallLevel(std::string("level 0\n") + kWaitForTheFirstEnemy + "state\n" + kBuildButton1 +
+                                          kMenuButton + "state\nwait 1000\nstate\n" + kContinueButton +
+                                          "state\nwait 1000\nstate\n"
+                                          // Opened while halted by the pause button: continue keeps it halted.
+                                          + kPauseButton + kMenuButton + kContinueButton + "state\n" +
+                                          // Options close the menu and keep the level halted.
+                                          kMenuButton + kOptionsButton + "state\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto states = stateLines(run.out);
+    ASSERT_EQ(states.size(), 7u) << run.out << run.err;
+    const std::string &before = states[0], &opened = states[1], &held = states[2], &continued = states[3],
+                      &running = states[4], &pausedFirst = states[5], &options = states[6];
+    EXPECT_EQ(field(opened, "pauseMenuOpen"), 1);
+    EXPECT_EQ(field(opened, "phase"), 1);
+    EXPECT_EQ(field(opened, "carryType"), 0);
+    EXPECT_EQ(field(opened, "gold"), field(before, "gold") - 10) << "the carried type's price is lost";
+    EXPECT_EQ(enemyField(held, 0, "x"), enemyField(opened, 0, "x"));
+    EXPECT_EQ(field(continued, "pauseMenuOpen"), 0);
+    EXPECT_EQ(field(continued, "phase"), 0);
+    EXPECT_GT(enemyField(running, 0, "x"), enemyField(continued, 0, "x"));
+    EXPECT_EQ(field(pausedFirst, "pauseMenuOpen"), 0);
+    EXPECT_EQ(field(pausedFirst, "phase"), 1);
+    EXPECT_EQ(field(options, "pauseMenuOpen"), 0);
+    EXPECT_EQ(field(options, "optionsOpen"), 1);
+    EXPECT_EQ(field(options, "phase"), 1);
+}
+
+TEST(EndToEndLevelControls, RestartStartsTheLevelAfreshWithoutItsBriefing)
+{
+    // Fast enemies and no defence: lives are lost before the restart.
+    PlayerFolder player;
+    SmallLevelFolder game(105, 3, 20);
+    const RunResult run = runOn(game, player,
+                                "level 0\nstate\nplace 1 3 2\n" + kSpeedButton + "wait 20000\nstate\n" + kMenuButton +
+                                    kRestartButton + "state\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto states = stateLines(run.out);
+    ASSERT_EQ(states.size(), 3u) << run.out << run.err;
+    const std::string &start = states[0], &played = states[1], &restarted = states[2];
+    ASSERT_LT(field(played, "lives"), field(start, "lives")) << played;
+    ASSERT_NE(field(played, "gold"), field(start, "gold"));
+    ASSERT_EQ(field(played, "gameSpeed"), 3);
+    EXPECT_EQ(field(restarted, "inGame"), 1);
+    EXPECT_EQ(field(restarted, "level"), 0);
+    EXPECT_EQ(field(restarted, "pauseMenuOpen"), 0);
+    EXPECT_EQ(field(restarted, "briefingOpen"), 0);
+    EXPECT_EQ(field(restarted, "phase"), 0);
+    EXPECT_EQ(field(restarted, "gold"), field(start, "gold"));
+    EXPECT_EQ(field(restarted, "lives"), field(start, "lives"));
+    EXPECT_EQ(field(restarted, "round"), field(start, "round"));
+    EXPECT_EQ(field(restarted, "points"), 0);
+    EXPECT_EQ(field(restarted, "gameSpeed"), 1);
+    EXPECT_EQ(countOf(restarted, "units"), 0);
+}
+
+TEST(EndToEndLevelControls, SaveAndQuitWritesTheSnapshotAndMarksItInTheSettings)
+{
+    PlayerFolder player;
+    SmallLevelFolder game(105);
+    const std::string snapshot = player.userFolder() + "/tab_gsfrw_v2.dat";
+    ASSERT_FALSE(std::filesystem::exists(snapshot));
+    const RunResult run = runOn(game, player,
+                                std::string("level 0\nplace 1 3 2\n") + kWaitForTheFirstEnemy + "settings OLD\n" +
+                                    kMenuButton + kSaveAndQuitButton + "state\nsettings OLD\nsettings SLVPR1\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto states = stateLines(run.out);
+    ASSERT_EQ(states.size(), 1u) << run.out << run.err;
+    EXPECT_EQ(field(states[0], "inGame"), 0);
+    EXPECT_EQ(field(states[0], "menuScreen"), 0);
+    EXPECT_EQ(field(states[0], "pauseMenuOpen"), 0);
+    EXPECT_NE(run.out.find("0\n{"), std::string::npos) << "no saved level before: " << run.out;
+    EXPECT_NE(run.out.find("}\n1\n0\n"), std::string::npos) << "OLD 1, SLVPR1 level 0: " << run.out;
+    ASSERT_TRUE(std::filesystem::exists(snapshot));
+    EXPECT_EQ(std::filesystem::file_size(snapshot), 14281u);
+}
+
+TEST(EndToEndLevelControls, SaveAndQuitInTheTutorialWritesNoSnapshot)
+{
+    PlayerFolder player;
+    const RunResult run =
+        runScript("level -1\nwait 500\n" + kMenuButton + "state\n" + kSaveAndQuitButton + "state\nsettings OLD\nquit\n",
+                  player.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto states = stateLines(run.out);
+    ASSERT_EQ(states.size(), 2u) << run.out << run.err;
+    ASSERT_EQ(field(states[0], "level"), -1);
+    ASSERT_EQ(field(states[0], "pauseMenuOpen"), 1) << states[0];
+    EXPECT_EQ(field(states[1], "inGame"), 0);
+    EXPECT_EQ(run.out.substr(run.out.rfind("}\n")), "}\n0\n") << "no saved level: " << run.out;
+    EXPECT_FALSE(std::filesystem::exists(player.userFolder() + "/tab_gsfrw_v2.dat"));
+}
+
+TEST(EndToEndLevelControls, TheLastLifeLostShowsTheGameOverBoxWhoseButtonLeavesForTheMainMenu)
+{
+    // Five lives, fast enemies, no defence. The click lands on the box button's bottom row, which the main
+    // menu's HELP button shares: the click must not go on to open it.
+    PlayerFolder player;
+    SmallLevelFolder game(105, 1, 20);
+    const RunResult run = runOn(game, player,
+                                "level 0\nwait 40000\nstate\n" + kPauseButton + kSpeedButton +
+                                    "wait 1000\nstate\nclick 728 470\nwait 500\nstate\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto states = stateLines(run.out);
+    ASSERT_EQ(states.size(), 3u) << run.out << run.err;
+    const std::string &over = states[0], &clicked = states[1], &left = states[2];
+    ASSERT_EQ(field(over, "lives"), 0) << over;
+    EXPECT_EQ(field(over, "gameOverBox"), 1);
+    EXPECT_EQ(field(over, "phase"), 1);
+    // The pause and speed buttons do not act under the box.
+    EXPECT_EQ(field(clicked, "phase"), 1);
+    EXPECT_EQ(field(clicked, "gameSpeed"), 1);
+    EXPECT_EQ(field(clicked, "inGame"), 1);
+    EXPECT_EQ(field(left, "inGame"), 0);
+    EXPECT_EQ(field(left, "menuScreen"), 0);
+}
+
+// A player who bought the three abilities, on a level with gold for all of them.
+class AbilityPlayer : public PlayerFolder {
+public:
+    AbilityPlayer()
+    {
+        set("shop1_10", 1);
+        set("shop1_11", 1);
+        set("shop1_15", 901);
+    }
+};
+
+TEST(EndToEndAbilities, EachAbilityActsOnceAndThenWaitsForItsCooldown)
+{
+    AbilityPlayer player;
+    SmallLevelFolder game(400);
+    // Smite: the ability, then a click on the first enemy's smite box (+60..+180 from its position).
+    std::string script = std::string("level 0\n") + kWaitForTheFirstEnemy + "state\n" + kAbilityButton[1] + "state\n";
+    const RunResult probe = runOn(game, player, script + "quit\n");
+    ASSERT_EQ(probe.exitCode, 0) << probe.err;
+    const auto probed = stateLines(probe.out);
+    ASSERT_EQ(probed.size(), 2u) << probe.out << probe.err;
+    const int x = enemyField(probed[1], 0, "x"), y = enemyField(probed[1], 0, "y");
+    ASSERT_GE(x, 0) << probed[1];
+    const auto clickAt = [](int atX, int atY) {
+        return "click " + std::to_string(atX) + " " + std::to_string(atY) + "\nstate\n";
+    };
+    script += clickAt(x + 40, y + 40) + clickAt(x + 120, y + 120);
+    // The smite's cooldown; then, on the next enemy, damage over time with a type in hand, which is given back.
+    script += kAbilityButton[1] + "state\nwait 6000\n" + kBuildButton1 + kAbilityButton[2] +
+              "state\nwait 2000\nstate\n" + kAbilityButton[2] + "state\n";
+    // Freeze, and its cooldown.
+    script += kAbilityButton[0] + "state\nwait 2000\nstate\n" + kAbilityButton[0] + "state\nwait 3000\nstate\nquit\n";
+    const RunResult run = runOn(game, player, script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto states = stateLines(run.out);
+    ASSERT_EQ(states.size(), 12u) << run.out << run.err;
+    const std::string &start = states[0], &smiteOn = states[1], &missed = states[2], &smitten = states[3],
+                      &smiteAgain = states[4], &dotOn = states[5], &dotLater = states[6], &dotAgain = states[7],
+                      &frozen = states[8], &frozenLater = states[9], &freezeAgain = states[10], &thawed = states[11];
+    const int gold = field(start, "gold");
+    EXPECT_EQ(field(smiteOn, "gold"), gold - 222);
+    EXPECT_EQ(enemyField(missed, 0, "state"), 1) << "a click short of the smite box misses: " << missed;
+    EXPECT_NE(enemyField(smitten, 0, "state"), 1) << "the smite kills the clicked enemy: " << smitten;
+    const int afterSmite = field(smitten, "gold");
+    EXPECT_GE(afterSmite, gold - 222);
+    EXPECT_EQ(field(smiteAgain, "gold"), afterSmite) << "the smite waits for its cooldown";
+
+    // Damage over time: the type in hand (10 gold) comes back, the enemies lose hit points.
+    EXPECT_EQ(field(dotOn, "carryType"), 0);
+    EXPECT_EQ(field(dotOn, "gold"), afterSmite - 88);
+    const int walker = 0; // the next enemy takes the smitten one's slot
+    ASSERT_EQ(enemyField(dotOn, walker, "state"), 1) << dotOn;
+    EXPECT_LT(enemyField(dotLater, walker, "hp"), enemyField(dotOn, walker, "hp"));
+    EXPECT_EQ(field(dotAgain, "gold"), field(dotLater, "gold")) << "damage over time waits for its cooldown";
+
+    // Freeze: the walking enemies stand still for 3.6 s, then walk on.
+    EXPECT_EQ(field(frozen, "gold"), field(dotAgain, "gold") - 66);
+    ASSERT_EQ(enemyField(frozenLater, walker, "state"), 1) << frozenLater;
+    EXPECT_EQ(enemyField(frozenLater, walker, "x"), enemyField(frozen, walker, "x"));
+    EXPECT_EQ(field(freezeAgain, "gold"), field(frozenLater, "gold")) << "the freeze waits for its cooldown";
+    EXPECT_GT(enemyField(thawed, walker, "x"), enemyField(freezeAgain, walker, "x"));
+}
+
+TEST(EndToEndAbilities, AnAbilityNotBoughtDoesNothing)
+{
+    const RunResult run =
+        runOnSmallLevel(std::string("level 0\n") + kWaitForTheFirstEnemy + "state\n" + kAbilityButton[0] +
+                            kAbilityButton[1] + kAbilityButton[2] + "state\nwait 1000\nstate\nquit\n",
+                        400);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto states = stateLines(run.out);
+    ASSERT_EQ(states.size(), 3u) << run.out << run.err;
+    EXPECT_EQ(field(states[1], "gold"), field(states[0], "gold"));
+    EXPECT_GT(enemyField(states[2], 0, "x"), enemyField(states[1], 0, "x")) << "no freeze";
+}
+
+TEST(EndToEndPreparation, TheBriefingSwitchesTheDifficultyPicksALevelOnTheMapAndStarts)
+{
+    PlayerFolder player;
+    player.set("Star1_1", 2); // level 0 has a result: level 1 can be chosen; level 4 cannot
+    SmallLevelFolder game(105);
+    const RunResult run =
+        runOn(game, player,
+              "briefing 0\nstate\n" + kNormalButton + "state\n" + kCasualButton + "state\n" + kLevelMapButton +
+                  "state\n"
+                  // With the map open the normal button is the locked level 18's button.
+                  + kNormalButton + levelMapButton(1, 5) + "state\n" + levelMapButton(1, 2) + "state\n" + kStartButton +
+                  "state\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto states = stateLines(run.out);
+    ASSERT_EQ(states.size(), 7u) << run.out << run.err;
+    const std::string &briefing = states[0], &normal = states[1], &casual = states[2], &map = states[3],
+                      &locked = states[4], &chosen = states[5], &started = states[6];
+    EXPECT_EQ(field(briefing, "briefingOpen"), 1);
+    EXPECT_EQ(field(briefing, "levelMapOpen"), 0);
+    EXPECT_EQ(field(normal, "gold"), 105);
+    EXPECT_EQ(field(casual, "gold"), 105 + 40);
+    EXPECT_EQ(field(map, "levelMapOpen"), 1);
+    EXPECT_EQ(field(locked, "levelMapOpen"), 1);
+    EXPECT_EQ(field(locked, "level"), 0);
+    EXPECT_EQ(field(locked, "gold"), 105 + 40);
+    EXPECT_EQ(field(chosen, "level"), 1);
+    EXPECT_EQ(field(chosen, "levelMapOpen"), 0);
+    EXPECT_EQ(field(chosen, "briefingOpen"), 1);
+    EXPECT_EQ(field(chosen, "gold"), 105 + kSecondLevelExtraGold + 40);
+    EXPECT_EQ(field(started, "briefingOpen"), 0);
+    EXPECT_EQ(field(started, "phase"), 0);
+    EXPECT_EQ(field(started, "level"), 1);
+}
+
+TEST(EndToEndPreparation, ALevelButtonActsWhenItsLevelOrTheOneBeforeHasAResult)
+{
+    struct Case {
+        const char* result; // the one level result of the profile
+        int row, column;    // the button clicked
+        int level;          // the level of the briefing afterwards
+    };
+    // The briefing opens on level 5; a button that cannot be chosen leaves it there with the map open.
+    const Case cases[] = {
+        {"", 1, 1, 5},        // no tutorial result: not even the first level
+        {"Star0_1", 1, 1, 0}, // the tutorial's result opens the first level
+        {"Star3_1", 1, 3, 2}, // a level's own result, none before it
+        {"Star3_1", 1, 4, 3}, // the level before has one
+        {"Star3_1", 1, 5, 5}, // two levels on: not choosable
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.result) + " button " + std::to_string(c.column));
+        PlayerFolder player;
+        if (*c.result) player.set(c.result, 1);
+        SmallLevelFolder game(105);
+        const RunResult run =
+            runOn(game, player, "briefing 5\n" + kLevelMapButton + levelMapButton(c.row, c.column) + "state\nquit\n");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const auto states = stateLines(run.out);
+        ASSERT_EQ(states.size(), 1u) << run.out << run.err;
+        EXPECT_EQ(field(states[0], "level"), c.level);
+        EXPECT_EQ(field(states[0], "levelMapOpen"), c.level == 5 ? 1 : 0);
+        EXPECT_EQ(field(states[0], "briefingOpen"), 1);
+    }
+}
+
+TEST(EndToEndPreparation, ALevelButtonOverTheCasualButtonDoesNotSwitchTheDifficulty)
+{
+    // Level 16's button (row 4, column 2) lies over the casual button; the chosen level starts in normal mode.
+    PlayerFolder player;
+    player.set("Star17_1", 1);
+    SmallLevelFolder game(105);
+    const RunResult run = runOn(game, player,
+                                "briefing 0\n" + kNormalButton + kLevelMapButton + "click 260 554\nstate\n" +
+                                    kNormalButton + "state\n" + kCasualButton + "state\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto states = stateLines(run.out);
+    ASSERT_EQ(states.size(), 3u) << run.out << run.err;
+    ASSERT_EQ(field(states[0], "level"), 16) << states[0];
+    EXPECT_EQ(field(states[0], "levelMapOpen"), 0);
+    EXPECT_EQ(field(states[1], "gold"), field(states[0], "gold")) << "still normal";
+    EXPECT_EQ(field(states[2], "gold"), field(states[0], "gold") + 60) << "casual from level 5 on";
+}
+
+TEST(EndToEndPreparation, TheMenuButtonInTheBriefingLeavesTheLevel)
+{
+    const RunResult run = runOnSmallLevel("briefing 0\n" + kMenuButton + "state\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto states = stateLines(run.out);
+    ASSERT_EQ(states.size(), 1u) << run.out << run.err;
+    EXPECT_EQ(field(states[0], "inGame"), 0);
+    EXPECT_EQ(field(states[0], "menuScreen"), 0);
+    EXPECT_EQ(field(states[0], "pauseMenuOpen"), 0);
 }
 
 } // namespace

@@ -70,6 +70,15 @@ public:
         g_userFolder = saved;
     }
     const std::string& path() const { return folder.path(); }
+    std::string userFolder() const { return folder.path() + "/Tesk Kestranes ENG"; }
+    // Writes one more integer key into the player's settings.
+    void set(const std::string& key, int value) const
+    {
+        const std::string saved = g_userFolder;
+        g_userFolder = userFolder() + "/";
+        iniWriteInt(key.c_str(), value);
+        g_userFolder = saved;
+    }
 
 private:
     TempFolder folder;

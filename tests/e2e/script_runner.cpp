@@ -3,7 +3,8 @@
 //   wait <ms> | move <x> <y> | press <left|right> | release <left|right>
 //   click [<x> <y>] | rightclick [<x> <y>]   (pressed for a frame, then released for a frame)
 //   key <code> <down|up> | screenshot <file.png> | state | settings <key>
-//   level <index> | place <type> <column> <row> (the build button, then the cell, clicked) | quit
+//   level <index> (started, START pressed) | briefing <index> (started, the briefing left open)
+//   place <type> <column> <row> (the build button, then the cell, clicked) | quit
 // Usage: kestranes-script [--seed N] [--appdata DIR] [script-file]   (standard input without a file)
 #include "tests/e2e/script_session.h"
 

@@ -112,12 +112,18 @@ void ScriptSession::printState(std::ostream& out) const
     out << "}\n";
 }
 
-void ScriptSession::startLevel(int index)
+// As the level map starts a level: with its briefing open.
+void ScriptSession::openBriefing(int index)
 {
     g_inGame = 1;
     g_currentLevel = index;
     gameStartLevel(index, kStartChosen);
-    // The briefing is open: START, as a player presses it.
+}
+
+void ScriptSession::startLevel(int index)
+{
+    openBriefing(index);
+    // START, as a player presses it.
     const ScreenRect start = preparationStartButton();
     moveTo((start.left + start.right) / 2, (start.top + start.bottom) / 2);
     m_run.passFor(kFrameMs);
@@ -206,10 +212,13 @@ bool ScriptSession::run(const std::string& line, std::ostream& out)
         } else {
             out << iniReadInt(key.c_str(), 0) << "\n";
         }
-    } else if (command == "level") {
+    } else if (command == "level" || command == "briefing") {
         int index = 0;
         if (!(words >> index) || index < -1 || index > 19) return false;
-        startLevel(index);
+        if (command == "level")
+            startLevel(index);
+        else
+            openBriefing(index);
     } else if (command == "place") {
         int type = 0, column = 0, row = 0;
         if (!(words >> type >> column >> row) || type < 1 || type > kBuildTypes) return false;

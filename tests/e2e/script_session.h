@@ -28,6 +28,7 @@ public:
 private:
     void holdInput();
     void printState(std::ostream& out) const;
+    void openBriefing(int index);
     void startLevel(int index);
     void moveTo(int x, int y);
     void clickWith(bool InputStep::*button);
