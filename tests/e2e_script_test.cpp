@@ -596,7 +596,7 @@ TEST(EndToEndPreparation, TheBriefingSwitchesTheDifficultyPicksALevelOnTheMapAnd
     SmallLevelFolder game(105);
     const RunResult run =
         runOn(game, player,
-              "briefing 0\nstate\n" + kNormalButton + "state\n" + kCasualButton + "state\n" + kLevelMapButton +
+              "level 0 briefing\nstate\n" + kNormalButton + "state\n" + kCasualButton + "state\n" + kLevelMapButton +
                   "state\n"
                   // With the map open the normal button is the locked level 18's button.
                   + kNormalButton + levelMapButton(1, 5) + "state\n" + levelMapButton(1, 2) + "state\n" + kStartButton +
@@ -643,8 +643,8 @@ TEST(EndToEndPreparation, ALevelButtonActsWhenItsLevelOrTheOneBeforeHasAResult)
         PlayerFolder player;
         if (*c.result) player.set(c.result, 1);
         SmallLevelFolder game(105);
-        const RunResult run =
-            runOn(game, player, "briefing 5\n" + kLevelMapButton + levelMapButton(c.row, c.column) + "state\nquit\n");
+        const RunResult run = runOn(
+            game, player, "level 5 briefing\n" + kLevelMapButton + levelMapButton(c.row, c.column) + "state\nquit\n");
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const auto states = stateLines(run.out);
         ASSERT_EQ(states.size(), 1u) << run.out << run.err;
@@ -661,7 +661,7 @@ TEST(EndToEndPreparation, ALevelButtonOverTheCasualButtonDoesNotSwitchTheDifficu
     player.set("Star17_1", 1);
     SmallLevelFolder game(105);
     const RunResult run = runOn(game, player,
-                                "briefing 0\n" + kNormalButton + kLevelMapButton + "click 260 554\nstate\n" +
+                                "level 0 briefing\n" + kNormalButton + kLevelMapButton + "click 260 554\nstate\n" +
                                     kNormalButton + "state\n" + kCasualButton + "state\nquit\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto states = stateLines(run.out);
@@ -674,7 +674,7 @@ TEST(EndToEndPreparation, ALevelButtonOverTheCasualButtonDoesNotSwitchTheDifficu
 
 TEST(EndToEndPreparation, TheMenuButtonInTheBriefingLeavesTheLevel)
 {
-    const RunResult run = runOnSmallLevel("briefing 0\n" + kMenuButton + "state\nquit\n");
+    const RunResult run = runOnSmallLevel("level 0 briefing\n" + kMenuButton + "state\nquit\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto states = stateLines(run.out);
     ASSERT_EQ(states.size(), 1u) << run.out << run.err;

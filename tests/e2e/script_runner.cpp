@@ -3,7 +3,7 @@
 //   wait <ms> | move <x> <y> | press <left|right> | release <left|right>
 //   click [<x> <y>] | rightclick [<x> <y>]   (pressed for a frame, then released for a frame)
 //   key <code> <down|up> | screenshot <file.png> | state | settings <key>
-//   level <index> (started, START pressed) | briefing <index> (started, the briefing left open)
+//   level <index> [briefing] (started as the level map starts it; START pressed unless "briefing")
 //   place <type> <column> <row> (the build button, then the cell, clicked) | quit
 // Usage: kestranes-script [--seed N] [--appdata DIR] [script-file]   (standard input without a file)
 #include "tests/e2e/script_session.h"

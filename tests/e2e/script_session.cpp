@@ -212,13 +212,16 @@ bool ScriptSession::run(const std::string& line, std::ostream& out)
         } else {
             out << iniReadInt(key.c_str(), 0) << "\n";
         }
-    } else if (command == "level" || command == "briefing") {
+    } else if (command == "level") {
         int index = 0;
+        std::string briefing;
         if (!(words >> index) || index < -1 || index > 19) return false;
-        if (command == "level")
+        if (!(words >> briefing))
             startLevel(index);
-        else
+        else if (briefing == "briefing")
             openBriefing(index);
+        else
+            return false;
     } else if (command == "place") {
         int type = 0, column = 0, row = 0;
         if (!(words >> type >> column >> row) || type < 1 || type > kBuildTypes) return false;
