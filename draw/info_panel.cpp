@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int32_t kTopLevel = 3;
-constexpr int32_t kStarUpgradeLevel = 2; // the upgrade from this level also costs stars
+constexpr int32_t kTopLevel = kTopUnitLevel;
+constexpr int32_t kStarUpgradeLevel = kTopUnitLevel - 1; // the upgrade from this level also costs stars
 constexpr Color kHalfTransparent = 0x80FFFFFFu;
 constexpr Rect kUpgradeButton{400, 150, 511, 272};
 constexpr Rect kLockedButton{529, 150, 639, 272};
@@ -24,25 +24,24 @@ constexpr Rect kSellButton{264, 150, 378, 272};
 constexpr Rect kStarsBadge{140, 167, 226, 202};
 constexpr Rect kStrip{845, 0, 1023, 76};
 
-// The panel's figures of one type at one level, each with its x offset from the anchor. The gold
-// is what selling refunds and upgrading costs at that level; the stars are taken on the last upgrade.
+// Where the panel shows its figures for one type at one level, as x offsets from the anchor, and
+// the strip's figure. The gold refunded and paid and the stars come from the unit panel's tables.
 struct PanelFigures {
     int32_t strip, stripX;
-    int32_t refund, refundX;
-    int32_t cost, costX;
-    int32_t stars;
+    int32_t refundX;
+    int32_t costX;
 };
 constexpr int32_t kStarsX = 203;
 
 // clang-format off
 constexpr PanelFigures kFigures[kKestraneTypes][kKestraneLevels] = {
-    {{ 9, 85,   5, -15,  15, 195, 0}, {27, 75,  12, -25,  30, 195, 0}, {62, 75,  27, -25,  65, 195, 1}, {0, 0,  60, -25, 0, 0, 0}},
-    {{21, 85,   7, -15,  30, 195, 0}, {39, 75,  22, -25,  40, 195, 0}, {67, 75,  42, -25,  80, 195, 2}, {0, 0,  82, -25, 0, 0, 0}},
-    {{19, 85,   9, -15,  20, 195, 0}, {34, 75,  19, -25,  40, 195, 0}, {58, 75,  39, -25,  70, 195, 1}, {0, 0,  74, -25, 0, 0, 0}},
-    {{18, 85,  12, -15,  25, 195, 0}, {41, 75,  25, -25,  40, 195, 0}, {71, 75,  45, -25,  80, 195, 1}, {0, 0,  85, -25, 0, 0, 0}},
-    {{17, 75,  25, -25,  35, 195, 0}, {38, 75,  32, -25,  45, 195, 0}, {69, 75,  55, -25, 100, 192, 1}, {0, 0, 105, -30, 0, 0, 0}},
-    {{21, 75,  20, -25,  50, 195, 0}, {47, 75,  45, -25,  60, 195, 0}, {80, 75,  75, -25, 120, 192, 2}, {0, 0, 135, -30, 0, 0, 0}},
-    {{33, 75,  40, -25,  90, 195, 0}, {66, 75,  85, -25, 100, 192, 0}, {99, 75, 135, -28, 250, 192, 2}, {0, 0, 260, -30, 0, 0, 0}},
+    {{ 9, 85, -15, 195}, {27, 75, -25, 195}, {62, 75, -25, 195}, {0, 0, -25, 0}},
+    {{21, 85, -15, 195}, {39, 75, -25, 195}, {67, 75, -25, 195}, {0, 0, -25, 0}},
+    {{19, 85, -15, 195}, {34, 75, -25, 195}, {58, 75, -25, 195}, {0, 0, -25, 0}},
+    {{18, 85, -15, 195}, {41, 75, -25, 195}, {71, 75, -25, 195}, {0, 0, -25, 0}},
+    {{17, 75, -25, 195}, {38, 75, -25, 195}, {69, 75, -25, 192}, {0, 0, -30, 0}},
+    {{21, 75, -25, 195}, {47, 75, -25, 195}, {80, 75, -25, 192}, {0, 0, -30, 0}},
+    {{33, 75, -25, 195}, {66, 75, -25, 192}, {99, 75, -28, 192}, {0, 0, -30, 0}},
 };
 // clang-format on
 
@@ -68,18 +67,10 @@ int32_t currentProfileStars()
     return g_currentProfile >= 1 && g_currentProfile <= kProfileSlots ? g_starComplete[g_currentProfile - 1] : 0;
 }
 
-// Levels above 0 need the shop upgrade for all types or for this one.
-bool upgradePermitted(int32_t type, int32_t level)
-{
-    if (level == 0) return true;
-    if (level >= kTopLevel) return false;
-    return g_shopUpgrades[0] >= level || g_shopUpgrades[type] >= level;
-}
-
 bool upgradeAffordable(int32_t type, int32_t level)
 {
-    const PanelFigures& figures = kFigures[type - 1][level];
-    return g_money >= figures.cost && (level != kStarUpgradeLevel || currentProfileStars() >= figures.stars);
+    return g_money >= unitUpgradeCost(type, level) &&
+           (level != kStarUpgradeLevel || currentProfileStars() >= unitTopUpgradeStars(type));
 }
 
 Vec2 badgeAt(Vec2 at)
@@ -94,7 +85,7 @@ void drawButtons(Vec2 at, int32_t type, int32_t level)
         drawPicture(g_texLB, kFullyUpgradedButton, buttonAt);
     } else {
         drawPicture(g_texLB, kStrip, {at.x, at.y - 60});
-        if (upgradePermitted(type, level)) {
+        if (unitShopAllowsUpgrade(type, level)) {
             const Color colour = upgradeAffordable(type, level) ? kColourWhite : kHalfTransparent;
             drawPicture(g_texLB, kUpgradeButton, buttonAt, colour);
             if (level == kStarUpgradeLevel) drawPicture(g_texLB, kStarsBadge, badgeAt(at), colour);
@@ -116,12 +107,13 @@ void drawFigures(Vec2 at, int32_t figuresType, int32_t slotType, int32_t level)
     const PanelFigures& figures = kFigures[figuresType - 1][level];
     const auto y = static_cast<int32_t>(at.y);
     if (level < kTopLevel) drawFigure(at, figures.stripX, y - 20, figures.strip);
-    drawFigure(at, figures.refundX, y + 100, figures.refund);
-    const bool permitted = upgradePermitted(slotType, level);
-    if (level == 0 || (level < kTopLevel && permitted)) drawFigure(at, figures.costX, y + 100, figures.cost);
+    drawFigure(at, figures.refundX, y + 100, unitSaleValue(figuresType, level));
+    const bool permitted = unitShopAllowsUpgrade(slotType, level);
+    if (level == 0 || (level < kTopLevel && permitted))
+        drawFigure(at, figures.costX, y + 100, unitUpgradeCost(figuresType, level));
     if (level != kStarUpgradeLevel || !permitted) return;
     if (figuresType >= kKestraneLightning) drawPicture(g_texLB, kStarsBadge, badgeAt(at));
-    drawFigure(at, kStarsX, y + 142, figures.stars);
+    drawFigure(at, kStarsX, y + 142, unitTopUpgradeStars(figuresType));
 }
 
 } // namespace
