@@ -73,7 +73,7 @@ constexpr int kSmiteBoxFar = 180;
 
 bool freeClick()
 {
-    return leftButtonHeld() && g_clickLatch == 0;
+    return mouseButtonDown(kMouseLeft) && g_clickLatch == 0;
 }
 
 bool pauseMenuOpen()

@@ -38,7 +38,7 @@ constexpr int kNoResult = -1;
 void levelMapButton()
 {
     g_levelMapButtonHover = cursorIn(kLevelMapButton) ? 1 : 0;
-    if (g_levelMapButtonHover == 0 || !leftButtonHeld() || g_clickLatch != 0) return;
+    if (g_levelMapButtonHover == 0 || !mouseButtonDown(kMouseLeft) || g_clickLatch != 0) return;
     g_clickLatch = kPreparationLatch;
     g_levelMapOpen = g_levelMapOpen == 0 ? 1 : 0;
     // The tutorial's step that waits for the map belongs here.
@@ -73,7 +73,7 @@ void levelButtons()
         return;
     }
     g_mouseIcon = 1;
-    if (!leftButtonHeld()) return;
+    if (!mouseButtonDown(kMouseLeft)) return;
     const int level = button - 1;
     g_currentLevel = level;
     g_levelMapOpen = 0;
@@ -85,7 +85,7 @@ void levelButtons()
 
 void difficultyButton(const ScreenRect& box, int from, int to)
 {
-    if (!leftButtonHeld() || g_clickLatch != 0 || g_difficulty != from || !cursorIn(box)) return;
+    if (!mouseButtonDown(kMouseLeft) || g_clickLatch != 0 || g_difficulty != from || !cursorIn(box)) return;
     soundPlay(kSoundLevelStart);
     g_difficulty = to;
     gameComputeStartMoney();
@@ -101,7 +101,7 @@ void briefing()
     g_startButtonHover = startCanAct() && cursorIn(kStartButton) ? 1 : 0;
     difficultyButton(kCasualButton, kNormal, kCasual);
     difficultyButton(kNormalButton, kCasual, kNormal);
-    if (g_startButtonHover == 1 && leftButtonHeld()) levelPreparationStart();
+    if (g_startButtonHover == 1 && mouseButtonDown(kMouseLeft)) levelPreparationStart();
 }
 
 } // namespace
@@ -110,7 +110,7 @@ void gamePreparationInput()
 {
     levelMapButton();
     levelButtons();
-    if (!leftButtonHeld()) g_clickLatch = 0;
+    if (!mouseButtonDown(kMouseLeft)) g_clickLatch = 0;
     g_levelChosen = 1;
     if (g_levelMapOpen == 0) briefing();
 }

@@ -1,5 +1,5 @@
 // Buttons of the level screens: inclusive rectangles of screen pixels tested against the
-// cursor, and the left button as the frame read it.
+// cursor as the frame read it.
 #pragma once
 #include "platform/input.h"
 
@@ -11,9 +11,4 @@ struct ScreenRect {
 inline bool cursorIn(const ScreenRect& box)
 {
     return box.contains(g_mouseX, g_mouseY);
-}
-
-inline bool leftButtonHeld()
-{
-    return mouseButtonDown(kMouseLeft);
 }
