@@ -39,6 +39,8 @@ void drawLevel()
     drawFlights();
     if (g_infoPanelOpen == 1) drawInfoPanel();
     drawLevelMapOrBriefing();
+    // row: the tutorial bubble and the new-enemy hint cards
+    // row: the fireworks
     if (g_briefingOpen == 0) {
         drawHud();
         drawRoundCountdown();
@@ -47,8 +49,10 @@ void drawLevel()
         drawParticles();
     }
     drawMenuButtonAndLevelStatus();
+    // row: the level-end panel
     if (g_storyMode == 2) drawStoryScreen();
     if (g_pauseMenuOpen != 0) drawPauseMenu();
+    // row: the options panel over the level
     drawLevelCursor();
 }
 
@@ -59,7 +63,13 @@ void drawMenus()
     drawMainMenuScene();
     if (g_showMouse == 0) return;
     drawMenuHighlightsAndDialog();
+    // row: the profiles screen
+    // row: the options screen
+    // row: the profile-name dialog
     drawMainMenuHighlightsAndCaptions();
+    // row: the shop screen
+    // row: the trophies screen
+    // row: the help screen
     drawMenuCursor();
 }
 

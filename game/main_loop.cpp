@@ -4,6 +4,7 @@
 #include "game/enemy_death.h"
 #include "game/frame_steps.h"
 #include "game/level_input.h"
+#include "game/menu_input.h"
 #include "game/placement.h"
 #include "game/render_frame.h"
 #include "game/shot_flights.h"
@@ -45,11 +46,15 @@ void readInput()
     // The level and the menus each read the clamped mouse before their input.
     if (g_inGame == 1) {
         readClampedMouse();
-        // The options panel over the level takes its input here.
+        // step: the options panel over the level
+        // Tested again: a panel closed just now lets the level input run in this frame.
         if (g_optionsOpen == 0) gameLevelInput();
     }
     // Tested again: a level left just now lets the menus read the mouse in this frame.
-    if (g_inGame != 1) readClampedMouse();
+    if (g_inGame != 1) {
+        readClampedMouse();
+        gameMenuInput();
+    }
     // The one latch release of the frame, after the level and the menu input.
     if (!mouseButtonDown(kMouseLeft)) g_clickLatch = 0;
 }
@@ -91,6 +96,7 @@ void mainRunSimulation(uint32_t now)
         timedStepDue(TimedStep::OneSecond, now);
         stepOneSecond();
     }
+    // step: the level-complete test
 }
 
 namespace {
@@ -124,6 +130,7 @@ void mainRunFrame()
     gameRenderFrame();
     g_prevFrameStart = g_frameStart;
     if (g_appActive != 0) runTimedSteps();
+    // step: the profile-name editor (its frames may end without the cap)
     capFrame();
 }
 
