@@ -59,9 +59,17 @@ enum SoundId : int {
     // Interface.
     kSoundMenuPick = 201,
     kSoundMenuCancel = 202,
+    kSoundMenuTab = 204,     // a help tab is chosen
+    kSoundMenuHover = 205,   // the cursor enters a button
+    kSoundPurchase = 209,    // the shop sells an item
     kSoundLevelMap = 215,    // the briefing's level map opens or closes
     kSoundLevelChosen = 216, // a level is chosen on the map
     kSoundLevelStart = 217,  // START, and a change of difficulty
+    kSoundShopHover = 219,
+    kSoundHelpHover = 220,
+    kSoundScreenHover = 221, // the options and profiles buttons of the main menu
+    kSoundPlayHover = 222,
+    kSoundLevelComplete = 225,
 
     // Fireworks: a launch per rocket colour 0..2, then bursts at base + 1..3.
     kSoundRocketLaunch = 360,
