@@ -15,6 +15,7 @@
 #include "draw/playfield.h"
 #include "draw/round_countdown.h"
 #include "draw/story_screen.h"
+#include "draw/trophies_screen.h"
 #include "game/placement.h"
 #include "platform/bitmap_font.h"
 #include "platform/graphics_device.h"
@@ -68,7 +69,7 @@ void drawMenus()
     // row: the profile-name dialog
     drawMainMenuHighlightsAndCaptions();
     // row: the shop screen
-    // row: the trophies screen
+    drawTrophiesScreen();
     // row: the help screen
     drawMenuCursor();
 }

@@ -126,6 +126,8 @@ void mainRunFrame()
 {
     g_frameStart = sysClock().timerMs();
     readInput();
+    // QUIT ends the loop from the menu input; nothing more of its frame runs.
+    if (g_running == 0) return;
     advanceParticles();
     gameRenderFrame();
     g_prevFrameStart = g_frameStart;

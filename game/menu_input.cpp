@@ -1,23 +1,24 @@
 #include "game/menu_input.h"
 
+#include "game/main_menu_input.h"
 #include "world/game_state.h"
 
 void gameMenuInput()
 {
     if (g_showMouse == 0) return;
     g_hoverId = 0;
-    // step: QUIT
-    // step: BACK
+    if (mainMenuQuitButton()) return;
+    menuBackButton();
     // step: the main menu's OPTIONS button
     // step: the options screen's controls
-    // step: the resume dialog
-    // step: PLAY
+    mainMenuResumeDialog();
+    mainMenuPlayButton();
     // step: PROFILES
     // step: the profiles screen's hover ids
     // step: the name dialog's OK button
     // step: the profiles screen's clicks
     // step: HELP
-    // step: TROPHIES
+    mainMenuTrophiesButton();
     // step: SHOP
     // step: the shop
     // step: the help screen
