@@ -1,5 +1,6 @@
 #include "game/menu_input.h"
 
+#include "game/profiles_input.h"
 #include "world/game_state.h"
 
 void gameMenuInput()
@@ -12,10 +13,10 @@ void gameMenuInput()
     // step: the options screen's controls
     // step: the resume dialog
     // step: PLAY
-    // step: PROFILES
-    // step: the profiles screen's hover ids
-    // step: the name dialog's OK button
-    // step: the profiles screen's clicks
+    menuProfilesButton();
+    menuProfilesHoverIds();
+    menuNameDialogOkButton();
+    menuProfilesClicks();
     // step: HELP
     // step: TROPHIES
     // step: SHOP
