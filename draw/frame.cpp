@@ -13,6 +13,7 @@
 #include "draw/loading_screen.h"
 #include "draw/main_menu.h"
 #include "draw/playfield.h"
+#include "draw/profiles_screen.h"
 #include "draw/round_countdown.h"
 #include "draw/story_screen.h"
 #include "draw/trophies_screen.h"
@@ -64,9 +65,9 @@ void drawMenus()
     drawMainMenuScene();
     if (g_showMouse == 0) return;
     drawMenuHighlightsAndDialog();
-    // row: the profiles screen
+    drawProfilesScreen();
     // row: the options screen
-    // row: the profile-name dialog
+    drawNameDialog();
     drawMainMenuHighlightsAndCaptions();
     // row: the shop screen
     drawTrophiesScreen();

@@ -1,6 +1,7 @@
 #include "game/menu_input.h"
 
 #include "game/main_menu_input.h"
+#include "game/profiles_input.h"
 #include "world/game_state.h"
 
 void gameMenuInput()
@@ -13,10 +14,10 @@ void gameMenuInput()
     // step: the options screen's controls
     mainMenuResumeDialog();
     mainMenuPlayButton();
-    // step: PROFILES
-    // step: the profiles screen's hover ids
-    // step: the name dialog's OK button
-    // step: the profiles screen's clicks
+    menuProfilesButton();
+    menuProfilesHoverIds();
+    menuNameDialogOkButton();
+    menuProfilesClicks();
     // step: HELP
     mainMenuTrophiesButton();
     // step: SHOP
