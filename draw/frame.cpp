@@ -14,6 +14,7 @@
 #include "draw/main_menu.h"
 #include "draw/playfield.h"
 #include "draw/round_countdown.h"
+#include "draw/shop_screen.h"
 #include "draw/story_screen.h"
 #include "game/placement.h"
 #include "platform/bitmap_font.h"
@@ -67,7 +68,7 @@ void drawMenus()
     // row: the options screen
     // row: the profile-name dialog
     drawMainMenuHighlightsAndCaptions();
-    // row: the shop screen
+    if (g_menuScreen == 4) drawShopScreen();
     // row: the trophies screen
     // row: the help screen
     drawMenuCursor();

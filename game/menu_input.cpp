@@ -1,5 +1,6 @@
 #include "game/menu_input.h"
 
+#include "game/shop_input.h"
 #include "world/game_state.h"
 
 void gameMenuInput()
@@ -18,7 +19,7 @@ void gameMenuInput()
     // step: the profiles screen's clicks
     // step: HELP
     // step: TROPHIES
-    // step: SHOP
-    // step: the shop
+    gameShopButton();
+    gameShopInput();
     // step: the help screen
 }
