@@ -15,6 +15,7 @@
 #include "draw/playfield.h"
 #include "draw/profiles_screen.h"
 #include "draw/round_countdown.h"
+#include "draw/shop_screen.h"
 #include "draw/story_screen.h"
 #include "draw/trophies_screen.h"
 #include "game/placement.h"
@@ -69,7 +70,7 @@ void drawMenus()
     // row: the options screen
     drawNameDialog();
     drawMainMenuHighlightsAndCaptions();
-    // row: the shop screen
+    if (g_menuScreen == 4) drawShopScreen();
     drawTrophiesScreen();
     // row: the help screen
     drawMenuCursor();

@@ -2,6 +2,7 @@
 
 #include "game/main_menu_input.h"
 #include "game/profiles_input.h"
+#include "game/shop_input.h"
 #include "world/game_state.h"
 
 void gameMenuInput()
@@ -20,7 +21,7 @@ void gameMenuInput()
     menuProfilesClicks();
     // step: HELP
     mainMenuTrophiesButton();
-    // step: SHOP
-    // step: the shop
+    gameShopButton();
+    gameShopInput();
     // step: the help screen
 }

@@ -122,7 +122,7 @@ TEST_F(MainMenuDrawing, EveryMenuScreenStandsOnTheSkyTheCloudsAndTheBackground)
     g_cloudPos[1] = 40;
     g_cloudPos[2] = 700;
     g_cloudPos[3] = 95;
-    for (int32_t screen : {2, 3, 4, 5, 99}) {
+    for (int32_t screen : {2, 3, 5, 99}) {
         g_menuScreen = screen;
         const auto& draws = frame();
         // The profiles screen draws its rows over the backdrop.

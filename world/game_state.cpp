@@ -25,6 +25,7 @@ int32_t g_nameDialogState{};
 int32_t g_clickLatch{};
 int32_t g_hoverButton{};
 int32_t g_hoverId{};
+int32_t g_shopItemState[kShopBuyHover + 1]{};
 int32_t g_helpSubPage{};
 int32_t g_helpPage{};
 int32_t g_lexiconGridPage{};
@@ -104,6 +105,7 @@ void resetScreenAndFlow()
     g_appActive = 1;
     g_running = 1;
     g_lexiconSelection = -1;
+    std::fill(std::begin(g_shopItemState), std::end(g_shopItemState), kShopItemNormal);
 }
 
 void resetLevelChoiceAndResult()

@@ -33,6 +33,10 @@ extern int32_t g_helpSubPage;
 extern int32_t g_helpPage;
 extern int32_t g_lexiconGridPage;
 extern int32_t g_lexiconSelection;
+// The shop screen: entries 0..11 its items (ShopItemState), entry 12 the BUY button's hover.
+enum ShopItemState : int32_t { kShopItemNormal = 0, kShopItemHovered = 1, kShopItemSelected = 2 };
+constexpr int kShopBuyHover = 12;
+extern int32_t g_shopItemState[kShopBuyHover + 1];
 
 // Level choice and play settings.
 extern int32_t g_currentLevel;     // -1 tutorial, 0..19

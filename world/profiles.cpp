@@ -8,6 +8,7 @@
 
 #include "platform/ini.h"
 #include "platform/language_texts.h"
+#include "world/shop_items.h"
 
 int32_t g_profileUsed[kProfileSlots]{};
 int32_t g_profileLevelReached[kProfileSlots]{};
@@ -76,14 +77,6 @@ void readSlot(int n)
     }
     g_starComplete[i] = iniReadInt(key("StarKomplett%d", n).c_str(), 0);
     profileReadProgress(n, kProfileKeyedEntries);
-}
-
-int32_t highestShopLevel(int entry)
-{
-    if (entry <= kProgressType12Bonus) {
-        return 4;
-    }
-    return entry < kProgressAbility1 ? 2 : 1;
 }
 
 // A stored value that serves as an index: outside lo..hi it reads as 0.
@@ -187,7 +180,7 @@ void profileReadProgress(int n, int count)
     for (int e = 0; e < count; ++e) {
         const std::string name = profileProgressKey(n, e);
         g_profileProgress[n - 1][e] =
-            e <= kProgressAbility2 ? readIndex(name, 0, highestShopLevel(e)) : iniReadInt(name.c_str(), 0);
+            shopItemValid(e) ? readIndex(name, 0, kShopItemTable[e].maxLevel) : iniReadInt(name.c_str(), 0);
     }
 }
 

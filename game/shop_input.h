@@ -1,0 +1,10 @@
+// The main menu's SHOP button and the shop screen's input: an item hovered and chosen, and BUY.
+#pragma once
+
+// SHOP on the main menu (no name or resume dialog open): opens the shop with its track and backdrop.
+void gameShopButton();
+// The shop's items and BUY button, each frame; off the shop screen it only drops their hover marks.
+void gameShopInput();
+// The next level of `item` for profile p, when p can pay for it and the item is not complete:
+// charged, written to the settings at once, and its effect given. False when nothing was bought.
+bool gameShopBuy(int item, int p);
