@@ -3,10 +3,12 @@
 #include "draw/cursors.h"
 #include "draw/enemy_draw_order.h"
 #include "draw/enemy_sprites.h"
+#include "draw/fireworks.h"
 #include "draw/hud.h"
 #include "draw/idioms.h"
 #include "draw/info_panel.h"
 #include "draw/level_controls.h"
+#include "draw/level_end_panel.h"
 #include "draw/level_panels.h"
 #include "draw/level_scenery.h"
 #include "draw/level_status.h"
@@ -43,7 +45,7 @@ void drawLevel()
     if (g_infoPanelOpen == 1) drawInfoPanel();
     drawLevelMapOrBriefing();
     // row: the tutorial bubble and the new-enemy hint cards
-    // row: the fireworks
+    drawFireworks();
     if (g_briefingOpen == 0) {
         drawHud();
         drawRoundCountdown();
@@ -52,7 +54,7 @@ void drawLevel()
         drawParticles();
     }
     drawMenuButtonAndLevelStatus();
-    // row: the level-end panel
+    drawLevelEndPanel();
     if (g_storyMode == 2) drawStoryScreen();
     if (g_pauseMenuOpen != 0) drawPauseMenu();
     // row: the options panel over the level

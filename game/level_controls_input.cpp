@@ -278,13 +278,18 @@ void gameSmiteClick(int enemySlot)
     gameKillEnemy(enemySlot, KillPlace::SmiteClick);
 }
 
-void gameLeaveLevel()
+void gameShowMainMenu()
 {
     mainLoadMainMenuPicture();
     if (g_playMusic == 1) musicPlayTrack(kMenuTrack);
     soundPlay(kSoundMenuPick);
     g_inGame = 0;
     g_menuScreen = 0;
+}
+
+void gameLeaveLevel()
+{
+    gameShowMainMenu();
     if (g_useSystemCursor == 1 && g_cursorShown == 0) mainApplyCursorMode();
     clearLevelSlots();
 }

@@ -15,3 +15,6 @@ void gameSmiteClick(int enemySlot);
 
 // Back to the main menu: its background and music, and the level's units and enemies cleared.
 void gameLeaveLevel();
+// The main menu's background, music and click sound, and the main menu shown; the level phase
+// keeps its value.
+void gameShowMainMenu();

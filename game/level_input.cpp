@@ -2,6 +2,7 @@
 
 #include "game/build_bar.h"
 #include "game/level_controls_input.h"
+#include "game/level_end.h"
 #include "game/placement.h"
 #include "game/preparation_input.h"
 #include "game/tutorial.h"
@@ -80,7 +81,7 @@ void placementClick(const CursorCellRead& cursor)
 
 void gameLevelInput()
 {
-    // While the level phase is 2: the level-end dialog and the story page button.
+    if (g_levelPhase == kLevelEndOrStory) gameLevelEndInput();
     CursorCellRead cursor = readCursorCell();
     gameUnitPanelInput(cursor);
     if (g_briefingOpen == 0) {

@@ -3,6 +3,7 @@
 #include "game/combat.h"
 #include "game/enemy_death.h"
 #include "game/frame_steps.h"
+#include "game/level_end.h"
 #include "game/level_input.h"
 #include "game/menu_input.h"
 #include "game/name_entry.h"
@@ -97,7 +98,7 @@ void mainRunSimulation(uint32_t now)
         timedStepDue(TimedStep::OneSecond, now);
         stepOneSecond();
     }
-    // step: the level-complete test
+    gameLevelCompleteTest();
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "platform/ini.h"
 #include "platform/texture_slots.h"
 #include "platform/utilities.h"
+#include "tests/pack_screenshot.h"
 #include "tests/program_fixture.h"
 #include "world/game_state.h"
 #include "world/level_start.h"
@@ -540,14 +541,11 @@ TEST_F(DrawLevel, SceneryLiesBetweenTheLayersOfThePlayfield)
 }
 
 // A level of the content pack drawn headless and rasterised.
-class DrawPackLevel : public HeadlessProgramTest {
+class DrawPackLevel : public PackScreenshotTest {
 protected:
     void SetUp() override
     {
-        HeadlessProgramTest::SetUp();
-        archive.reset();
-        g_gobArchive = gobOpen(KESTRANES_TEST_DATA "/Kestrane.gob");
-        ASSERT_NE(g_gobArchive, nullptr);
+        PackScreenshotTest::SetUp();
         g_userFolder = user.path() + "\\";
         g_currentProfile = g_saveSlot = 1;
         g_profileUsed[0] = 1;
@@ -562,17 +560,12 @@ protected:
     }
     void TearDown() override
     {
-        texturesReleaseAllSlots();
-        gobClose(g_gobArchive);
         g_userFolder.clear();
-        HeadlessProgramTest::TearDown();
+        PackScreenshotTest::TearDown();
     }
     ArgbImage drawFrame()
     {
-        clock.advance(1);
-        gameRenderFrame();
-        ArgbImage shot;
-        EXPECT_TRUE(sysRasteriseFrame(recorder().presented(), 1024, 768, shot));
+        const ArgbImage shot = screenshot();
         EXPECT_TRUE(sysWritePngFile(KESTRANES_TEST_DATA "/../draw-level-frame.png", shot));
         return shot;
     }

@@ -40,6 +40,7 @@ int32_t g_levelStars{};
 int32_t g_reachedLevelStars{};
 int32_t g_levelRatingKills{};
 int32_t g_levelRatingPoints{};
+int32_t g_levelEndHover[3]{};
 int32_t g_abilityUnlocked[3]{};
 int32_t g_abilityCooldown[3]{};
 int32_t g_smiteSeconds{};
@@ -120,6 +121,7 @@ void resetLevelChoiceAndResult()
     g_reachedLevelStars = -1;
     g_levelRatingKills = 0;
     g_levelRatingPoints = 0;
+    std::fill(std::begin(g_levelEndHover), std::end(g_levelEndHover), 0);
     std::fill(std::begin(g_abilityUnlocked), std::end(g_abilityUnlocked), 0);
     std::fill(std::begin(g_abilityCooldown), std::end(g_abilityCooldown), 0);
     g_smiteSeconds = 0;

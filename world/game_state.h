@@ -51,6 +51,7 @@ extern int32_t g_levelStars;
 extern int32_t g_reachedLevelStars;
 extern int32_t g_levelRatingKills;
 extern int32_t g_levelRatingPoints;
+extern int32_t g_levelEndHover[3]; // the level-end dialog's replay, next-level and menu buttons are lit
 
 // Special abilities: 1 freeze, 2 smite, 3 damage over time.
 extern int32_t g_abilityUnlocked[3];

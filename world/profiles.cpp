@@ -38,11 +38,6 @@ std::string key(const char* format, int n)
 {
     return profileKey(format, n);
 }
-std::string statusKey(int level, int n)
-{
-    return key("Star%d_%d", level, n);
-}
-
 void clearNameInput()
 {
     std::memset(g_nameInput, 0, kNamePadding);
@@ -73,7 +68,7 @@ void readSlot(int n)
         g_resumeDialogOpen = 0;
     }
     for (int level = 0; level < kLevelStatusKeys; ++level) {
-        g_profileLevelStatus[i][level] = iniReadInt(statusKey(level, n).c_str(), -1);
+        g_profileLevelStatus[i][level] = iniReadInt(profileLevelStatusKey(n, level).c_str(), -1);
     }
     g_starComplete[i] = iniReadInt(key("StarKomplett%d", n).c_str(), 0);
     profileReadProgress(n, kProfileKeyedEntries);
@@ -114,7 +109,7 @@ void emptySlotKeys(int n)
     iniWriteInt(key("LVPR%d", n).c_str(), -1);
     iniWriteInt(key("StarKomplett%d", n).c_str(), 0);
     for (int level = 0; level < kLevelStatusKeys; ++level) {
-        iniWriteInt(statusKey(level, n).c_str(), -1);
+        iniWriteInt(profileLevelStatusKey(n, level).c_str(), -1);
     }
 }
 
@@ -170,6 +165,11 @@ std::string profileSavedLevelKey(int n)
 std::string profileProgressKey(int n, int entry)
 {
     return key("shop%d_%d", n, entry);
+}
+
+std::string profileLevelStatusKey(int n, int index)
+{
+    return key("Star%d_%d", index, n);
 }
 
 void profileReadProgress(int n, int count)

@@ -58,6 +58,8 @@ constexpr bool profileSlotValid(int p)
 std::string profileKey(const char* format, int n);
 std::string profileSavedLevelKey(int n);
 std::string profileProgressKey(int n, int entry);
+// The status key of slot n for the level of status index `index` ("Star3_1").
+std::string profileLevelStatusKey(int n, int index);
 
 // Reads progress entries 0..count - 1 of slot n from its keys; a shop level outside
 // its range (start gold and type-12 bonus 0..4, upgrades 0..2, abilities 0..1) reads as 0.

@@ -7,11 +7,14 @@
 #include "platform/graphics_device.h"
 #include "platform/ini.h"
 #include "platform/sys/input.h"
+#include "world/fireworks.h"
 #include "world/game_state.h"
 #include "world/level_start.h"
 #include "world/level_tables.h"
+#include "world/story.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <sstream>
 
@@ -67,6 +70,27 @@ void printEnemies(std::ostream& out)
     out << "]";
 }
 
+// The active panel of the story being shown, -1 for none.
+int storyPanel()
+{
+    if (g_storyChapter < 0 || g_storyChapter >= kStorySequences) return -1;
+    const std::vector<StoryPanel>& story = g_storyPanels[g_storyChapter];
+    for (size_t i = story.size(); i-- > 0;)
+        if (story[i].active) return static_cast<int>(i);
+    return -1;
+}
+
+// The level end, the story over the level and the fireworks.
+void printLevelEnd(std::ostream& out)
+{
+    const int rockets = static_cast<int>(std::count_if(std::begin(g_rocketState), std::end(g_rocketState),
+                                                       [](int32_t state) { return state != 0; }));
+    out << "\"levelEndState\":" << g_levelEndState << ",\"levelStars\":" << g_levelStars
+        << ",\"storyChapter\":" << g_storyChapter << ",\"storyPanel\":" << storyPanel()
+        << ",\"rocketsInFlight\":" << rockets << ",\"fireworksSalvos\":" << g_fireworksSalvos
+        << ",\"clickLatch\":" << g_clickLatch << ",";
+}
+
 } // namespace
 
 ScriptSession::ScriptSession(uint32_t seed, const std::string& appData)
@@ -106,6 +130,7 @@ void ScriptSession::printState(std::ostream& out) const
         << ",\"tutorialStep\":" << g_tutorialStep << ",\"hintOpen\":" << g_hintOpen
         << ",\"nameDialogOpen\":" << (g_nameDialogState == 2 ? 1 : 0) << ",\"infoPanelOpen\":" << g_infoPanelOpen
         << ",\"selectedUnit\":" << g_selectedKestrane << ",";
+    printLevelEnd(out);
     printUnits(out);
     out << ",";
     printEnemies(out);
