@@ -1,5 +1,6 @@
 // The main menu's QUIT, BACK, PLAY and TROPHIES buttons and the resume dialog, clicked through
 // the menu input with the mouse globals, on the recording audio.
+#include "game/main_loop.h"
 #include "game/menu_input.h"
 #include "game/screen_box.h"
 #include "platform/ini.h"
@@ -8,6 +9,7 @@
 #include "platform/texture_slots.h"
 #include "tests/generated_media.h"
 #include "tests/level_controls_fixture.h"
+#include "tests/program_fixture.h"
 #include "world/level_start.h"
 #include "world/snapshot.h"
 
@@ -96,14 +98,7 @@ protected:
         releaseButton();
     }
 
-    // The file name of the track the audio runs, "" when none runs.
-    std::string runningTrack() const
-    {
-        if (m_audio.tracks.empty()) return "";
-        const RecordingAudio::Track& track = m_audio.tracks.back();
-        if (track.released || track.mode != RecordingAudio::TrackMode::Running) return "";
-        return track.path.substr(track.path.find_last_of('/') + 1);
-    }
+    std::string runningTrack() const { return m_audio.runningTrackName(); }
     static std::string background() { return g_texBackground ? g_texBackground->name : ""; }
 
     CurrentTempFolder m_music;
@@ -349,6 +344,27 @@ TEST_F(MainMenuInput, QuitEndsTheLoopWithoutASound)
     press(midX(kQuit), midY(kQuit));
     EXPECT_EQ(g_running, 0);
     EXPECT_TRUE(played().empty());
+}
+
+// The whole frame around the menu input.
+class QuitFrame : public HeadlessProgramTest {};
+
+TEST_F(QuitFrame, AQuitClickEndsItsFrameAndTheLoop)
+{
+    InputStep onQuit;
+    onQuit.x = midX(kQuit);
+    onQuit.y = midY(kQuit);
+    onQuit.atMs = clock.timerMs();
+    input.feed(onQuit);
+    ASSERT_TRUE(mainLoopPass());
+    const int presented = recorder().presentCount();
+    onQuit.atMs = clock.timerMs();
+    onQuit.left = true;
+    input.feed(onQuit);
+    ASSERT_TRUE(mainLoopPass());
+    EXPECT_EQ(g_running, 0);
+    EXPECT_EQ(recorder().presentCount(), presented) << "the frame of the click is not drawn";
+    EXPECT_FALSE(mainLoopPass());
 }
 
 TEST_F(MainMenuInput, QuitActsOnlyOnTheMainMenu)

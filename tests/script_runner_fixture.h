@@ -25,16 +25,18 @@ inline std::string readFile(const std::string& path)
 }
 
 // Runs `script` in `workDir` with the given settings folder and returns what it printed.
+// `options` go to the runner as they are (such as "--record-audio").
 inline RunResult runScript(const std::string& script, const std::string& appData,
-                           const std::string& workDir = KESTRANES_TEST_DATA, int seed = 7)
+                           const std::string& workDir = KESTRANES_TEST_DATA, int seed = 7,
+                           const std::string& options = "")
 {
     TempFolder scratch;
     const std::string scriptPath = scratch.write("script.txt", script);
     const std::string outPath = scratch / "out.txt";
     const std::string errPath = scratch / "err.txt";
     const std::string command = "cd '" + workDir + "' && '" KESTRANES_SCRIPT_RUNNER "' --seed " + std::to_string(seed) +
-                                " --appdata '" + appData + "' '" + scriptPath + "' >'" + outPath + "' 2>'" + errPath +
-                                "'";
+                                " --appdata '" + appData + "' " + options + " '" + scriptPath + "' >'" + outPath +
+                                "' 2>'" + errPath + "'";
     const int status = std::system(command.c_str());
     RunResult result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

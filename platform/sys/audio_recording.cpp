@@ -109,6 +109,15 @@ int RecordingAudio::restartsOf(int effect) const
     return static_cast<int>(std::count(events.begin(), events.end(), Event{Op::Restart, effect, 0}));
 }
 
+std::string RecordingAudio::runningTrackName() const
+{
+    for (auto track = tracks.rbegin(); track != tracks.rend(); ++track) {
+        if (track->released || track->mode != TrackMode::Running) continue;
+        return track->path.substr(track->path.find_last_of('/') + 1);
+    }
+    return "";
+}
+
 bool RecordingAudio::openDevice()
 {
     record(Op::OpenDevice, 0);

@@ -2,6 +2,7 @@
 #pragma once
 #include "platform/sys/audio.h"
 
+#include <string>
 #include <vector>
 
 class RecordingAudio : public Audio {
@@ -60,6 +61,8 @@ public:
     void finishTrack(int track);
     // How many times the effect was restarted.
     int restartsOf(int effect) const;
+    // The file name (without its folder) of the newest track that runs; "" when none runs.
+    std::string runningTrackName() const;
 
     bool openDevice() override;
     void closeDevice() override;

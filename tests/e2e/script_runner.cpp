@@ -5,7 +5,8 @@
 //   key <code> <down|up> | screenshot <file.png> | state | settings <key>
 //   level <index> [briefing] (started as the level map starts it; START pressed unless "briefing")
 //   place <type> <column> <row> (the build button, then the cell, clicked) | quit
-// Usage: kestranes-script [--seed N] [--appdata DIR] [script-file]   (standard input without a file)
+// Usage: kestranes-script [--seed N] [--appdata DIR] [--record-audio] [script-file]
+//   (standard input without a file; --record-audio: the state names the music track that runs)
 #include "tests/e2e/script_session.h"
 
 #include <cstdlib>
@@ -19,6 +20,7 @@ struct Options {
     uint32_t seed = 1;
     std::string appData;
     std::string scriptFile;
+    bool recordAudio = false;
     bool valid = true;
 };
 
@@ -31,6 +33,8 @@ Options parseOptions(int argc, char** argv)
             options.seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         } else if (arg == "--appdata" && i + 1 < argc) {
             options.appData = argv[++i];
+        } else if (arg == "--record-audio") {
+            options.recordAudio = true;
         } else if (!arg.empty() && arg[0] != '-' && options.scriptFile.empty()) {
             options.scriptFile = arg;
         } else {
@@ -46,7 +50,7 @@ int main(int argc, char** argv)
 {
     const Options options = parseOptions(argc, argv);
     if (!options.valid) {
-        std::cerr << "usage: kestranes-script [--seed N] [--appdata DIR] [script-file]\n";
+        std::cerr << "usage: kestranes-script [--seed N] [--appdata DIR] [--record-audio] [script-file]\n";
         return 2;
     }
     std::ifstream file;
@@ -59,7 +63,7 @@ int main(int argc, char** argv)
     }
     std::istream& script = options.scriptFile.empty() ? std::cin : file;
 
-    ScriptSession session(options.seed, options.appData);
+    ScriptSession session(options.seed, options.appData, options.recordAudio);
     if (!session.start()) return session.exitCode();
     std::string line;
     int lineNumber = 0;

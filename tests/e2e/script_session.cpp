@@ -93,11 +93,11 @@ void printLevelEnd(std::ostream& out)
 
 } // namespace
 
-ScriptSession::ScriptSession(uint32_t seed, const std::string& appData)
+ScriptSession::ScriptSession(uint32_t seed, const std::string& appData, bool recordAudio)
     : m_ownAppData(appData.empty() ? std::make_unique<TempFolder>() : nullptr),
       m_appDataOverride(m_ownAppData ? m_ownAppData->path() : appData),
       // The game seeds its generator from the tick count at start-up, so the clock starts at the seed.
-      m_backend(seed, {.window = false, .audio = false})
+      m_backend(seed, {.window = false, .audio = recordAudio}), m_recordAudio(recordAudio)
 {
     m_backend.install();
 }
@@ -131,6 +131,8 @@ void ScriptSession::printState(std::ostream& out) const
         << ",\"nameDialogOpen\":" << (g_nameDialogState == 2 ? 1 : 0) << ",\"infoPanelOpen\":" << g_infoPanelOpen
         << ",\"selectedUnit\":" << g_selectedKestrane << ",";
     printLevelEnd(out);
+    out << "\"resumeDialogOpen\":" << g_resumeDialogOpen << ",\"music\":\""
+        << (m_recordAudio ? m_backend.audio.runningTrackName() : "") << "\",";
     printUnits(out);
     out << ",";
     printEnemies(out);

@@ -9,8 +9,9 @@
 
 class ScriptSession {
 public:
-    // appData empty: a fresh temporary folder, removed at the end.
-    ScriptSession(uint32_t seed, const std::string& appData);
+    // appData empty: a fresh temporary folder, removed at the end. recordAudio puts the
+    // recording audio in place of SDL's, so the state can name the track that plays.
+    ScriptSession(uint32_t seed, const std::string& appData, bool recordAudio = false);
     ScriptSession(const ScriptSession&) = delete;
     ScriptSession& operator=(const ScriptSession&) = delete;
 
@@ -37,8 +38,10 @@ private:
     // A given settings folder, or a fresh one removed at the end.
     std::unique_ptr<TempFolder> m_ownAppData;
     AppDataOverride m_appDataOverride;
-    // SDL's own window and audio on its dummy drivers: a script runs the game down to the backend.
+    // SDL's own window and audio (unless recorded) on its dummy drivers: a script runs the game
+    // down to the backend.
     HeadlessBackend m_backend;
+    bool m_recordAudio;
     HeadlessGameRun m_run{m_backend};
     InputStep m_held;
 };
