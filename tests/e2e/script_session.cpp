@@ -6,12 +6,15 @@
 #include "game/preparation_input.h"
 #include "platform/graphics_device.h"
 #include "platform/ini.h"
+#include "platform/input.h"
 #include "platform/sys/input.h"
 #include "world/game_state.h"
 #include "world/level_start.h"
 #include "world/level_tables.h"
+#include "world/profiles.h"
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 #include <sstream>
 
@@ -67,6 +70,12 @@ void printEnemies(std::ostream& out)
     out << "]";
 }
 
+// The three slots' values of a profile table.
+void printSlots(std::ostream& out, const char* name, const int32_t (&slots)[kProfileSlots])
+{
+    out << "\"" << name << "\":[" << slots[0] << "," << slots[1] << "," << slots[2] << "],";
+}
+
 } // namespace
 
 ScriptSession::ScriptSession(uint32_t seed, const std::string& appData)
@@ -106,6 +115,10 @@ void ScriptSession::printState(std::ostream& out) const
         << ",\"tutorialStep\":" << g_tutorialStep << ",\"hintOpen\":" << g_hintOpen
         << ",\"nameDialogOpen\":" << (g_nameDialogState == 2 ? 1 : 0) << ",\"infoPanelOpen\":" << g_infoPanelOpen
         << ",\"selectedUnit\":" << g_selectedKestrane << ",";
+    out << "\"nameDialogState\":" << g_nameDialogState << ",\"nameInput\":\"" << g_nameInput << "\",";
+    out << "\"currentProfile\":" << g_currentProfile << ",";
+    printSlots(out, "profileUsed", g_profileUsed);
+    printSlots(out, "profileDeleteIdle", g_profileDeleteIdle);
     printUnits(out);
     out << ",";
     printEnemies(out);
@@ -160,6 +173,26 @@ void ScriptSession::place(int type, int column, int row)
     clickWith(&InputStep::left);
 }
 
+void ScriptSession::setKey(uint8_t code, bool down)
+{
+    auto& keys = m_held.keysDown;
+    keys.erase(std::remove(keys.begin(), keys.end(), code), keys.end());
+    if (down) keys.push_back(code);
+    holdInput();
+}
+
+// Each letter's key pressed for a frame and released for a frame, on a German keyboard.
+void ScriptSession::typeLetters(const std::string& word)
+{
+    for (char c : word) {
+        const uint8_t code = g_letterKeys[std::toupper(static_cast<unsigned char>(c)) - 'A'];
+        setKey(code, true);
+        m_run.passFor(kFrameMs);
+        setKey(code, false);
+        m_run.passFor(kFrameMs);
+    }
+}
+
 bool ScriptSession::run(const std::string& line, std::ostream& out)
 {
     std::istringstream words(line);
@@ -192,10 +225,12 @@ bool ScriptSession::run(const std::string& line, std::ostream& out)
         std::string how;
         if (!(words >> code >> how) || code <= 0 || code >= kKeyStateSize || (how != "down" && how != "up"))
             return false;
-        auto& keys = m_held.keysDown;
-        keys.erase(std::remove(keys.begin(), keys.end(), static_cast<uint8_t>(code)), keys.end());
-        if (how == "down") keys.push_back(static_cast<uint8_t>(code));
-        holdInput();
+        setKey(static_cast<uint8_t>(code), how == "down");
+    } else if (command == "type") {
+        std::string word;
+        if (!(words >> word) || !std::all_of(word.begin(), word.end(), [](unsigned char c) { return std::isalpha(c); }))
+            return false;
+        typeLetters(word);
     } else if (command == "screenshot") {
         std::string path;
         if (!(words >> path)) return false;
