@@ -18,7 +18,7 @@ constexpr Color kDimBrown = 0xA0421C06u;
 constexpr Color kNameDialogDimming = 0x70000000u;
 constexpr int32_t kTitleSize = 59;
 constexpr int32_t kNameSize = 59;
-constexpr int32_t kScoreStyle = 11;
+constexpr int32_t kLetterStyle = 11; // the scaled strip letters and digits
 
 constexpr Rect kCreateButton{290, 662, 389, 759};
 constexpr Rect kCreateButtonLit{290, 548, 389, 661};
@@ -32,9 +32,18 @@ constexpr Rect kNamePanel{394, 137, 825, 343};
 constexpr Rect kOkButton{138, 0, 207, 69};
 constexpr Rect kOkButtonLit{207, 0, 276, 69};
 
+// A text's top-left corner.
+struct TextSpot {
+    int32_t x, y;
+};
+
 // Where each slot row puts its pieces.
 struct SlotLayout {
-    Vec2 create, remove, name, icon, score, crown, deleteIcon;
+    Vec2 create, remove;
+    TextSpot name;
+    Vec2 icon;
+    TextSpot score;
+    Vec2 crown, deleteIcon;
 };
 constexpr SlotLayout kSlots[kProfileSlots] = {
     {{671, 145}, {837, 150}, {220, 166}, {105, 171}, {395, 230}, {212, 136}, {850, 180}},
@@ -45,11 +54,6 @@ constexpr SlotLayout kSlots[kProfileSlots] = {
 bool slotUsed(int slot)
 {
     return g_profileUsed[slot] == 1;
-}
-
-int32_t at(float coordinate)
-{
-    return static_cast<int32_t>(coordinate);
 }
 
 void drawButtons()
@@ -71,9 +75,9 @@ void drawButtons()
 void drawNamesAndIcons()
 {
     for (int slot = 0; slot < kProfileSlots; ++slot) {
-        const Vec2 name = kSlots[slot].name;
+        const TextSpot name = kSlots[slot].name;
         const std::string_view text(g_profileNames[slot], strnlen(g_profileNames[slot], kNameBytes));
-        drawPlainText(g_pFontMonoBold, text, {at(name.x), at(name.y), 0, 0}, slotUsed(slot) ? kColourBrown : kDimBrown,
+        drawPlainText(g_pFontMonoBold, text, {name.x, name.y, 0, 0}, slotUsed(slot) ? kColourBrown : kDimBrown,
                       kTextTopLeft, kNameSize, false);
     }
     for (int slot = 0; slot < kProfileSlots; ++slot) {
@@ -100,8 +104,8 @@ void drawScoresAndMarks()
         if (g_profileScore[slot] <= 0) continue;
         char text[24];
         std::snprintf(text, sizeof text, "HP:%i", g_profileScore[slot]);
-        const Vec2 score = kSlots[slot].score;
-        drawDigitText(at(score.x), at(score.y), text, kScoreStyle, 0.5, 0.5, 18);
+        const TextSpot score = kSlots[slot].score;
+        drawDigitText(score.x, score.y, text, kLetterStyle, 0.5, 0.5, 18);
     }
     for (int slot = 0; slot < kProfileSlots; ++slot) {
         if (bestScore(slot)) drawPictureScaled(g_texHud01, kCrown, kSlots[slot].crown, {0.3f, 0.3f});
@@ -127,6 +131,6 @@ void drawNameDialog()
     if (g_nameDialogState != 2) return;
     drawTexelBox(0, 0, kScreenWidth, kScreenHeight, kNameDialogDimming);
     drawPicture(g_texMouse, kNamePanel, {302, 85});
-    drawDigitText(410, 215, g_nameInput, kScoreStyle, 0.5, 0.5, 19);
+    drawDigitText(410, 215, g_nameInput, kLetterStyle, 0.5, 0.5, 19);
     drawPicture(g_texParticleAtlas, cursorIn(kNameDialogOkButton) ? kOkButtonLit : kOkButton, {680, 250});
 }

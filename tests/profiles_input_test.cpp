@@ -215,4 +215,20 @@ TEST_F(ProfilesMenu, TheOkButtonCommitsTheTypedNameOnTheMainMenuAndTheProfilesSc
     EXPECT_EQ(g_nameCommit, 0);
 }
 
+TEST_F(ProfilesMenu, TheOkButtonOverAFreeSlotsCreateButtonOnlyCommits)
+{
+    onProfilesScreen();
+    g_profileUsed[1] = 0;
+    g_nameDialogState = 2;
+    moveTo(715, 300); // inside both the OK button and slot 2's create button
+    g_mouseState.buttons[kMouseLeft] = kKeyDown;
+    for (int frame = 0; frame < 3; ++frame) {
+        menuFrame();
+        gameNameEntry();
+    }
+    EXPECT_EQ(g_nameDialogState, 0);
+    EXPECT_EQ(g_profileUsed[1], 0);
+    EXPECT_EQ(g_hoverId, 34); // the dialog is closed: the button under the cursor is lit again
+}
+
 } // namespace

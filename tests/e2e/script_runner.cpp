@@ -2,7 +2,8 @@
 // scripted input, a fresh settings folder. One command a line:
 //   wait <ms> | move <x> <y> | press <left|right> | release <left|right>
 //   click [<x> <y>] | rightclick [<x> <y>]   (pressed for a frame, then released for a frame)
-//   key <code> <down|up> | screenshot <file.png> | state | settings <key>
+//   key <code> <down|up> | type <letters> (each letter's key pressed for a frame, then released)
+//   screenshot <file.png> | state | settings <key>
 //   level <index> [briefing] (started as the level map starts it; START pressed unless "briefing")
 //   place <type> <column> <row> (the build button, then the cell, clicked) | quit
 // Usage: kestranes-script [--seed N] [--appdata DIR] [--record-audio] [script-file]

@@ -6,14 +6,17 @@
 #include "game/preparation_input.h"
 #include "platform/graphics_device.h"
 #include "platform/ini.h"
+#include "platform/input.h"
 #include "platform/sys/input.h"
 #include "world/fireworks.h"
 #include "world/game_state.h"
 #include "world/level_start.h"
 #include "world/level_tables.h"
+#include "world/profiles.h"
 #include "world/story.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 #include <set>
 #include <sstream>
@@ -91,6 +94,12 @@ void printLevelEnd(std::ostream& out)
         << ",\"clickLatch\":" << g_clickLatch << ",";
 }
 
+// The three slots' values of a profile table.
+void printSlots(std::ostream& out, const char* name, const int32_t (&slots)[kProfileSlots])
+{
+    out << "\"" << name << "\":[" << slots[0] << "," << slots[1] << "," << slots[2] << "],";
+}
+
 } // namespace
 
 ScriptSession::ScriptSession(uint32_t seed, const std::string& appData, bool recordAudio)
@@ -133,6 +142,10 @@ void ScriptSession::printState(std::ostream& out) const
     printLevelEnd(out);
     out << "\"resumeDialogOpen\":" << g_resumeDialogOpen << ",\"music\":\""
         << (m_recordAudio ? m_backend.audio.runningTrackName() : "") << "\",";
+    out << "\"nameDialogState\":" << g_nameDialogState << ",\"nameInput\":\"" << g_nameInput << "\",";
+    out << "\"currentProfile\":" << g_currentProfile << ",";
+    printSlots(out, "profileUsed", g_profileUsed);
+    printSlots(out, "profileDeleteIdle", g_profileDeleteIdle);
     printUnits(out);
     out << ",";
     printEnemies(out);
@@ -187,6 +200,26 @@ void ScriptSession::place(int type, int column, int row)
     clickWith(&InputStep::left);
 }
 
+void ScriptSession::setKey(uint8_t code, bool down)
+{
+    auto& keys = m_held.keysDown;
+    keys.erase(std::remove(keys.begin(), keys.end(), code), keys.end());
+    if (down) keys.push_back(code);
+    holdInput();
+}
+
+// Each letter's key pressed for a frame and released for a frame, on a German keyboard.
+void ScriptSession::typeLetters(const std::string& word)
+{
+    for (char c : word) {
+        const uint8_t code = g_letterKeys[std::toupper(static_cast<unsigned char>(c)) - 'A'];
+        setKey(code, true);
+        m_run.passFor(kFrameMs);
+        setKey(code, false);
+        m_run.passFor(kFrameMs);
+    }
+}
+
 bool ScriptSession::run(const std::string& line, std::ostream& out)
 {
     std::istringstream words(line);
@@ -219,10 +252,12 @@ bool ScriptSession::run(const std::string& line, std::ostream& out)
         std::string how;
         if (!(words >> code >> how) || code <= 0 || code >= kKeyStateSize || (how != "down" && how != "up"))
             return false;
-        auto& keys = m_held.keysDown;
-        keys.erase(std::remove(keys.begin(), keys.end(), static_cast<uint8_t>(code)), keys.end());
-        if (how == "down") keys.push_back(static_cast<uint8_t>(code));
-        holdInput();
+        setKey(static_cast<uint8_t>(code), how == "down");
+    } else if (command == "type") {
+        std::string word;
+        if (!(words >> word) || !std::all_of(word.begin(), word.end(), [](unsigned char c) { return std::isalpha(c); }))
+            return false;
+        typeLetters(word);
     } else if (command == "screenshot") {
         std::string path;
         if (!(words >> path)) return false;

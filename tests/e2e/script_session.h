@@ -34,6 +34,8 @@ private:
     void moveTo(int x, int y);
     void clickWith(bool InputStep::*button);
     void place(int type, int column, int row);
+    void setKey(uint8_t code, bool down);
+    void typeLetters(const std::string& word);
 
     // A given settings folder, or a fresh one removed at the end.
     std::unique_ptr<TempFolder> m_ownAppData;
