@@ -12,6 +12,7 @@
 #include "draw/level_status.h"
 #include "draw/loading_screen.h"
 #include "draw/main_menu.h"
+#include "draw/options_screen.h"
 #include "draw/playfield.h"
 #include "draw/round_countdown.h"
 #include "draw/story_screen.h"
@@ -52,7 +53,7 @@ void drawLevel()
     // row: the level-end panel
     if (g_storyMode == 2) drawStoryScreen();
     if (g_pauseMenuOpen != 0) drawPauseMenu();
-    // row: the options panel over the level
+    if (g_optionsOpen != 0) drawOptions();
     drawLevelCursor();
 }
 
@@ -64,7 +65,7 @@ void drawMenus()
     if (g_showMouse == 0) return;
     drawMenuHighlightsAndDialog();
     // row: the profiles screen
-    // row: the options screen
+    if (g_menuScreen == 99) drawOptions();
     // row: the profile-name dialog
     drawMainMenuHighlightsAndCaptions();
     // row: the shop screen

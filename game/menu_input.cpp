@@ -1,5 +1,6 @@
 #include "game/menu_input.h"
 
+#include "game/options_input.h"
 #include "world/game_state.h"
 
 void gameMenuInput()
@@ -8,8 +9,8 @@ void gameMenuInput()
     g_hoverId = 0;
     // step: QUIT
     // step: BACK
-    // step: the main menu's OPTIONS button
-    // step: the options screen's controls
+    gameOptionsButtonInput();
+    gameOptionsScreenInput();
     // step: the resume dialog
     // step: PLAY
     // step: PROFILES

@@ -124,18 +124,8 @@ protected:
         return textDrawnAlone(recorder(), font, words, box, colour, format, size, wrap);
     }
     // Where `sprite` is first drawn in `draws`, or -1.
-    static int indexOf(const std::vector<DrawCall>& draws, const Sprite& sprite)
-    {
-        for (size_t i = 0; i < draws.size(); ++i)
-            if (drawnAs(draws[i], sprite)) return static_cast<int>(i);
-        return -1;
-    }
-    static int countOf(const std::vector<DrawCall>& draws, const Sprite& sprite)
-    {
-        int n = 0;
-        for (const DrawCall& call : draws) n += drawnAs(call, sprite);
-        return n;
-    }
+    static int indexOf(const std::vector<DrawCall>& draws, const Sprite& sprite) { return spriteIndex(draws, sprite); }
+    static int countOf(const std::vector<DrawCall>& draws, const Sprite& sprite) { return spriteCount(draws, sprite); }
 
     CBitmapFont bold{"missing.fnt"};
     CBitmapFont mono{"missing.fnt"};
@@ -1011,24 +1001,10 @@ protected:
         return shot;
     }
 
-    // Every opaque texel of `source` of the pack picture `name`, drawn unscaled with its top-left
-    // corner at (x, y), shows on the screen inside `visible` (screen pixels, right and bottom exclusive).
     static void expectShown(const ArgbImage& shot, const char* name, const Rect& source, int x, int y,
                             const Rect& visible = {0, 0, 1024, 768})
     {
-        const ArgbImage picture = archivePicture(name);
-        int opaque = 0, shown = 0;
-        for (int v = source.top; v < source.bottom; ++v)
-            for (int u = source.left; u < source.right; ++u) {
-                const int sx = x + u - source.left;
-                const int sy = y + v - source.top;
-                if (sx < visible.left || sx >= visible.right || sy < visible.top || sy >= visible.bottom) continue;
-                if (u >= picture.width || v >= picture.height || pixelAt(picture, u, v) >> 24 != 0xFFu) continue;
-                ++opaque;
-                shown += pixelAt(shot, sx, sy) == pixelAt(picture, u, v);
-            }
-        EXPECT_GT(opaque, 50) << name;
-        EXPECT_EQ(shown, opaque) << name;
+        expectPictureShown(shot, name, source, x, y, visible);
     }
 
     // Every texel of `source` with some cover shows blended over the black screen (to within the

@@ -6,6 +6,7 @@
 #include "game/preparation_input.h"
 #include "platform/graphics_device.h"
 #include "platform/ini.h"
+#include "platform/run_flags.h"
 #include "platform/sys/input.h"
 #include "world/game_state.h"
 #include "world/level_start.h"
@@ -105,7 +106,12 @@ void ScriptSession::printState(std::ostream& out) const
         << ",\"gameOverBox\":" << g_gameOverBox << ",\"gameSpeed\":" << g_gameSpeed << ",\"storyMode\":" << g_storyMode
         << ",\"tutorialStep\":" << g_tutorialStep << ",\"hintOpen\":" << g_hintOpen
         << ",\"nameDialogOpen\":" << (g_nameDialogState == 2 ? 1 : 0) << ",\"infoPanelOpen\":" << g_infoPanelOpen
-        << ",\"selectedUnit\":" << g_selectedKestrane << ",";
+        << ",\"selectedUnit\":" << g_selectedKestrane << ","
+        << "\"playMusic\":" << g_playMusic << ","
+        << "\"playSound\":" << g_playSound << ","
+        << "\"musicVolumeSlider\":" << g_musicVolumeSlider << ","
+        << "\"fullscreen\":" << g_fullscreen << ","
+        << "\"useSystemCursor\":" << int{g_useSystemCursor} << ",";
     printUnits(out);
     out << ",";
     printEnemies(out);
