@@ -14,6 +14,7 @@
 #include "draw/level_status.h"
 #include "draw/loading_screen.h"
 #include "draw/main_menu.h"
+#include "draw/options_screen.h"
 #include "draw/playfield.h"
 #include "draw/profiles_screen.h"
 #include "draw/round_countdown.h"
@@ -57,7 +58,7 @@ void drawLevel()
     drawLevelEndPanel();
     if (g_storyMode == 2) drawStoryScreen();
     if (g_pauseMenuOpen != 0) drawPauseMenu();
-    // row: the options panel over the level
+    if (g_optionsOpen != 0) drawOptions();
     drawLevelCursor();
 }
 
@@ -69,7 +70,7 @@ void drawMenus()
     if (g_showMouse == 0) return;
     drawMenuHighlightsAndDialog();
     drawProfilesScreen();
-    // row: the options screen
+    if (g_menuScreen == 99) drawOptions();
     drawNameDialog();
     drawMainMenuHighlightsAndCaptions();
     if (g_menuScreen == 4) drawShopScreen();

@@ -230,7 +230,5 @@ void stepOneSecond()
 void stepMusicRestart()
 {
     if (g_playMusic != 1 || !g_musicPlayer || !g_musicPlayer->isComplete()) return;
-    g_musicPlayer->hrStop();
-    g_musicPlayer->hrRewind();
-    g_musicPlayer->hrPlay();
+    musicRestartTrack();
 }

@@ -7,6 +7,7 @@
 #include "game/level_input.h"
 #include "game/menu_input.h"
 #include "game/name_entry.h"
+#include "game/options_input.h"
 #include "game/placement.h"
 #include "game/render_frame.h"
 #include "game/shot_flights.h"
@@ -48,7 +49,7 @@ void readInput()
     // The level and the menus each read the clamped mouse before their input.
     if (g_inGame == 1) {
         readClampedMouse();
-        // step: the options panel over the level
+        gameOptionsPanelInput();
         // Tested again: a panel closed just now lets the level input run in this frame.
         if (g_optionsOpen == 0) gameLevelInput();
     }

@@ -1,6 +1,7 @@
 #include "game/menu_input.h"
 
 #include "game/main_menu_input.h"
+#include "game/options_input.h"
 #include "game/profiles_input.h"
 #include "game/shop_input.h"
 #include "world/game_state.h"
@@ -11,8 +12,8 @@ void gameMenuInput()
     g_hoverId = 0;
     if (mainMenuQuitButton()) return;
     menuBackButton();
-    // step: the main menu's OPTIONS button
-    // step: the options screen's controls
+    gameOptionsButtonInput();
+    gameOptionsScreenInput();
     mainMenuResumeDialog();
     mainMenuPlayButton();
     menuProfilesButton();

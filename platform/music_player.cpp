@@ -83,6 +83,12 @@ void musicConvertVolume(int volume)
     g_musicVolumeDb = volume <= 0 ? kMusicSilence : static_cast<int32_t>(g_musicVolumeLog * 1000.0f);
 }
 
+void musicApplyVolume(int volume)
+{
+    musicConvertVolume(volume);
+    if (g_musicPlayer) g_musicPlayer->hrSetVolume(g_musicVolumeDb);
+}
+
 namespace {
 
 // Music and effects share one device. Without one, the effects' start reports it, so the
@@ -124,6 +130,12 @@ void musicPlayTrack(const char* path)
     if (!g_musicPlayer) return;
     g_musicPlayer->hrLoad(g_musicPath);
     g_musicPlayer->hrSetVolume(g_musicVolumeDb);
+    musicRestartTrack();
+}
+
+void musicRestartTrack()
+{
+    if (!g_musicPlayer) return;
     g_musicPlayer->hrStop();
     g_musicPlayer->hrRewind();
     g_musicPlayer->hrPlay();

@@ -68,6 +68,8 @@ extern int32_t g_musicVolumeDb;
 
 // Converts a volume setting (0..100) into the three globals above.
 void musicConvertVolume(int volume);
+// Converts the volume and hands g_musicVolumeDb to the player's track.
+void musicApplyVolume(int volume);
 
 // Start-up: reads the music settings, creates g_musicPlayer and starts the track of the setting
 // "MusicFile" (default "musik\Intro.mp3") when music is on. A track that cannot be loaded is
@@ -77,3 +79,5 @@ bool mainStartMusic();
 
 // Makes `path` the music track and plays it from its start at g_musicVolumeDb.
 void musicPlayTrack(const char* path);
+// Plays the loaded track again from its start.
+void musicRestartTrack();

@@ -5,6 +5,7 @@
 #include "platform/bitmap_font.h"
 #include "platform/sys/renderer_recording.h"
 #include "platform/textures.h"
+#include "tests/graphics_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,41 @@ inline void expectSprites(const std::vector<DrawCall>& draws, size_t from, const
     for (size_t i = 0; i < sprites.size(); ++i) {
         EXPECT_TRUE(drawnAs(draws[from + i], sprites[i])) << "draw " << from + i << ": " << described(draws[from + i]);
     }
+}
+
+// Where `sprite` is first drawn in `draws`, or -1.
+inline int spriteIndex(const std::vector<DrawCall>& draws, const Sprite& sprite)
+{
+    for (size_t i = 0; i < draws.size(); ++i)
+        if (drawnAs(draws[i], sprite)) return static_cast<int>(i);
+    return -1;
+}
+
+inline int spriteCount(const std::vector<DrawCall>& draws, const Sprite& sprite)
+{
+    int n = 0;
+    for (const DrawCall& call : draws) n += drawnAs(call, sprite);
+    return n;
+}
+
+// Every opaque texel of `source` of the archive picture `name`, drawn unscaled with its top-left
+// corner at (x, y), shows on the screen inside `visible` (screen pixels, right and bottom exclusive).
+inline void expectPictureShown(const ArgbImage& shot, const char* name, const Rect& source, int x, int y,
+                               const Rect& visible = {0, 0, 1024, 768})
+{
+    const ArgbImage picture = archivePicture(name);
+    int opaque = 0, shown = 0;
+    for (int v = source.top; v < source.bottom; ++v)
+        for (int u = source.left; u < source.right; ++u) {
+            const int sx = x + u - source.left;
+            const int sy = y + v - source.top;
+            if (sx < visible.left || sx >= visible.right || sy < visible.top || sy >= visible.bottom) continue;
+            if (u >= picture.width || v >= picture.height || pixelAt(picture, u, v) >> 24 != 0xFFu) continue;
+            ++opaque;
+            shown += pixelAt(shot, sx, sy) == pixelAt(picture, u, v);
+        }
+    EXPECT_GT(opaque, 50) << name;
+    EXPECT_EQ(shown, opaque) << name;
 }
 
 struct TextRow {

@@ -125,18 +125,8 @@ protected:
         return textDrawnAlone(recorder(), font, words, box, colour, format, size, wrap);
     }
     // Where `sprite` is first drawn in `draws`, or -1.
-    static int indexOf(const std::vector<DrawCall>& draws, const Sprite& sprite)
-    {
-        for (size_t i = 0; i < draws.size(); ++i)
-            if (drawnAs(draws[i], sprite)) return static_cast<int>(i);
-        return -1;
-    }
-    static int countOf(const std::vector<DrawCall>& draws, const Sprite& sprite)
-    {
-        int n = 0;
-        for (const DrawCall& call : draws) n += drawnAs(call, sprite);
-        return n;
-    }
+    static int indexOf(const std::vector<DrawCall>& draws, const Sprite& sprite) { return spriteIndex(draws, sprite); }
+    static int countOf(const std::vector<DrawCall>& draws, const Sprite& sprite) { return spriteCount(draws, sprite); }
 
     CBitmapFont bold{"missing.fnt"};
     CBitmapFont mono{"missing.fnt"};

@@ -22,9 +22,7 @@ namespace {
 // The number of a top-level key of a state line; -9999 when it is missing.
 int field(const std::string& state, const std::string& key)
 {
-    const std::string tag = "\"" + key + "\":";
-    const size_t at = state.find(tag);
-    return at == std::string::npos ? -9999 : std::atoi(state.c_str() + at + tag.size());
+    return stateField(state, key);
 }
 
 int countOf(const std::string& state, const std::string& list)

@@ -54,6 +54,14 @@ inline std::vector<std::string> stateLines(const std::string& out)
     return lines;
 }
 
+// The number of a top-level key of a state line; -9999 when it is missing.
+inline int stateField(const std::string& state, const std::string& key)
+{
+    const std::string tag = "\"" + key + "\":";
+    const size_t at = state.find(tag);
+    return at == std::string::npos ? -9999 : std::atoi(state.c_str() + at + tag.size());
+}
+
 // A settings folder with profile 1 past the tutorial and its opening story, so levels start running.
 class PlayerFolder {
 public:

@@ -7,6 +7,7 @@
 #include "platform/graphics_device.h"
 #include "platform/ini.h"
 #include "platform/input.h"
+#include "platform/run_flags.h"
 #include "platform/sys/input.h"
 #include "world/fireworks.h"
 #include "world/game_state.h"
@@ -146,6 +147,11 @@ void ScriptSession::printState(std::ostream& out) const
     out << "\"currentProfile\":" << g_currentProfile << ",";
     printSlots(out, "profileUsed", g_profileUsed);
     printSlots(out, "profileDeleteIdle", g_profileDeleteIdle);
+    out << "\"playMusic\":" << g_playMusic << ","
+        << "\"playSound\":" << g_playSound << ","
+        << "\"musicVolumeSlider\":" << g_musicVolumeSlider << ","
+        << "\"fullscreen\":" << g_fullscreen << ","
+        << "\"useSystemCursor\":" << int{g_useSystemCursor} << ",";
     printUnits(out);
     out << ",";
     printEnemies(out);
