@@ -3,6 +3,7 @@
 #include "draw/cursors.h"
 #include "draw/enemy_draw_order.h"
 #include "draw/enemy_sprites.h"
+#include "draw/help_screen.h"
 #include "draw/hud.h"
 #include "draw/idioms.h"
 #include "draw/info_panel.h"
@@ -15,6 +16,7 @@
 #include "draw/playfield.h"
 #include "draw/round_countdown.h"
 #include "draw/story_screen.h"
+#include "game/help_input.h"
 #include "game/placement.h"
 #include "platform/bitmap_font.h"
 #include "platform/graphics_device.h"
@@ -69,7 +71,7 @@ void drawMenus()
     drawMainMenuHighlightsAndCaptions();
     // row: the shop screen
     // row: the trophies screen
-    // row: the help screen
+    if (g_menuScreen == kHelpScreen) drawHelpScreen();
     drawMenuCursor();
 }
 

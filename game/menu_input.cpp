@@ -1,5 +1,6 @@
 #include "game/menu_input.h"
 
+#include "game/help_input.h"
 #include "world/game_state.h"
 
 void gameMenuInput()
@@ -16,9 +17,9 @@ void gameMenuInput()
     // step: the profiles screen's hover ids
     // step: the name dialog's OK button
     // step: the profiles screen's clicks
-    // step: HELP
+    helpButtonInput();
     // step: TROPHIES
     // step: SHOP
     // step: the shop
-    // step: the help screen
+    helpScreenInput();
 }

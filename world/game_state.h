@@ -33,6 +33,8 @@ extern int32_t g_helpSubPage;
 extern int32_t g_helpPage;
 extern int32_t g_lexiconGridPage;
 extern int32_t g_lexiconSelection;
+extern int32_t g_lexiconArrowState; // 1 while the cursor is on the encyclopedia page arrow
+extern int32_t g_helpArrowState;    // 1 on the next-page arrow, 2 on the previous-page arrow
 
 // Level choice and play settings.
 extern int32_t g_currentLevel;     // -1 tutorial, 0..19

@@ -6,6 +6,7 @@
 #include "game/preparation_input.h"
 #include "platform/graphics_device.h"
 #include "platform/ini.h"
+#include "platform/music_player.h"
 #include "platform/sys/input.h"
 #include "world/game_state.h"
 #include "world/level_start.h"
@@ -67,6 +68,14 @@ void printEnemies(std::ostream& out)
     out << "]";
 }
 
+// The track the music player plays, or "" while it plays none.
+void printMusic(std::ostream& out)
+{
+    std::string track = g_musicPlayer && g_musicPlayer->isPlaying() ? g_musicPlayer->fileName() : "";
+    for (size_t at = track.find('\\'); at != std::string::npos; at = track.find('\\', at + 2)) track.insert(at, 1, '\\');
+    out << "\"music\":\"" << track << "\"";
+}
+
 } // namespace
 
 ScriptSession::ScriptSession(uint32_t seed, const std::string& appData)
@@ -106,6 +115,12 @@ void ScriptSession::printState(std::ostream& out) const
         << ",\"tutorialStep\":" << g_tutorialStep << ",\"hintOpen\":" << g_hintOpen
         << ",\"nameDialogOpen\":" << (g_nameDialogState == 2 ? 1 : 0) << ",\"infoPanelOpen\":" << g_infoPanelOpen
         << ",\"selectedUnit\":" << g_selectedKestrane << ",";
+    out << "\"helpSubPage\":" << g_helpSubPage << ",";
+    out << "\"helpPage\":" << g_helpPage << ",";
+    out << "\"lexiconGridPage\":" << g_lexiconGridPage << ",";
+    out << "\"lexiconSelection\":" << g_lexiconSelection << ",";
+    printMusic(out);
+    out << ",";
     printUnits(out);
     out << ",";
     printEnemies(out);
