@@ -4,6 +4,7 @@
 #include "draw/enemy_draw_order.h"
 #include "draw/enemy_sprites.h"
 #include "draw/fireworks.h"
+#include "draw/help_screen.h"
 #include "draw/hud.h"
 #include "draw/idioms.h"
 #include "draw/info_panel.h"
@@ -21,6 +22,7 @@
 #include "draw/shop_screen.h"
 #include "draw/story_screen.h"
 #include "draw/trophies_screen.h"
+#include "game/help_input.h"
 #include "game/placement.h"
 #include "platform/bitmap_font.h"
 #include "platform/graphics_device.h"
@@ -75,7 +77,7 @@ void drawMenus()
     drawMainMenuHighlightsAndCaptions();
     if (g_menuScreen == 4) drawShopScreen();
     drawTrophiesScreen();
-    // row: the help screen
+    if (g_menuScreen == kHelpScreen) drawHelpScreen();
     drawMenuCursor();
 }
 

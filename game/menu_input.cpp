@@ -1,5 +1,6 @@
 #include "game/menu_input.h"
 
+#include "game/help_input.h"
 #include "game/main_menu_input.h"
 #include "game/options_input.h"
 #include "game/profiles_input.h"
@@ -20,9 +21,9 @@ void gameMenuInput()
     menuProfilesHoverIds();
     menuNameDialogOkButton();
     menuProfilesClicks();
-    // step: HELP
+    helpButtonInput();
     mainMenuTrophiesButton();
     gameShopButton();
     gameShopInput();
-    // step: the help screen
+    helpScreenInput();
 }

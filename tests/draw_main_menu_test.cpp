@@ -122,8 +122,8 @@ TEST_F(MainMenuDrawing, EveryMenuScreenStandsOnTheSkyTheCloudsAndTheBackground)
     g_cloudPos[1] = 40;
     g_cloudPos[2] = 700;
     g_cloudPos[3] = 95;
-    // The options screen (99) draws its page over the backdrop; its own tests show it.
-    for (int32_t screen : {2, 3, 5}) {
+    // The options, help and shop screens draw their pages over the backdrop; their own tests show them.
+    for (int32_t screen : {2, 5}) {
         g_menuScreen = screen;
         const auto& draws = frame();
         // The profiles screen draws its rows over the backdrop.

@@ -30,6 +30,8 @@ int32_t g_helpSubPage{};
 int32_t g_helpPage{};
 int32_t g_lexiconGridPage{};
 int32_t g_lexiconSelection{};
+int32_t g_lexiconArrowState{};
+int32_t g_helpArrowState{};
 int32_t g_currentLevel{};
 int32_t g_difficulty{};
 int32_t g_gameSpeed{};
@@ -98,7 +100,8 @@ void resetScreenAndFlow()
 {
     for (int32_t* v : {&g_inGame, &g_menuScreen, &g_levelPhase, &g_briefingOpen, &g_levelMapOpen, &g_levelChosen,
                        &g_storyMode, &g_storyChapter, &g_gameOverBox, &g_resumeDialogOpen, &g_nameDialogState,
-                       &g_clickLatch, &g_hoverButton, &g_hoverId, &g_helpSubPage, &g_helpPage, &g_lexiconGridPage}) {
+                       &g_clickLatch, &g_hoverButton, &g_hoverId, &g_helpSubPage, &g_helpPage, &g_lexiconGridPage,
+                       &g_lexiconArrowState, &g_helpArrowState}) {
         *v = 0;
     }
     g_pauseMenuOpen = 0;

@@ -37,6 +37,8 @@ extern int32_t g_lexiconSelection;
 enum ShopItemState : int32_t { kShopItemNormal = 0, kShopItemHovered = 1, kShopItemSelected = 2 };
 constexpr int kShopBuyHover = 12;
 extern int32_t g_shopItemState[kShopBuyHover + 1];
+extern int32_t g_lexiconArrowState; // 1 while the cursor is on the encyclopedia page arrow
+extern int32_t g_helpArrowState;    // 1 on the next-page arrow, 2 on the previous-page arrow
 
 // Level choice and play settings.
 extern int32_t g_currentLevel;     // -1 tutorial, 0..19

@@ -152,6 +152,10 @@ void ScriptSession::printState(std::ostream& out) const
         << "\"musicVolumeSlider\":" << g_musicVolumeSlider << ","
         << "\"fullscreen\":" << g_fullscreen << ","
         << "\"useSystemCursor\":" << int{g_useSystemCursor} << ",";
+    out << "\"helpSubPage\":" << g_helpSubPage << ",";
+    out << "\"helpPage\":" << g_helpPage << ",";
+    out << "\"lexiconGridPage\":" << g_lexiconGridPage << ",";
+    out << "\"lexiconSelection\":" << g_lexiconSelection << ",";
     printUnits(out);
     out << ",";
     printEnemies(out);
