@@ -10,6 +10,8 @@
 #include "world/game_state.h"
 #include "world/level_start.h"
 #include "world/level_tables.h"
+#include "world/profiles.h"
+#include "world/shop_items.h"
 
 #include <algorithm>
 #include <set>
@@ -49,6 +51,17 @@ void printUnits(std::ostream& out)
             << ",\"level\":" << g_kestraneLevel[slot] << ",\"x\":" << g_kestraneX[slot]
             << ",\"y\":" << g_kestraneY[slot] << "}";
         first = false;
+    }
+    out << "]";
+}
+
+// The current profile's stars and the levels of its twelve shop items.
+void printProfileShop(std::ostream& out)
+{
+    const int p = g_currentProfile;
+    out << "\"stars\":" << (profileSlotValid(p) ? g_starComplete[p - 1] : 0) << ",\"shopLevels\":[";
+    for (int item = 0; item < kShopItems; ++item) {
+        out << (item ? "," : "") << (profileSlotValid(p) ? g_profileProgress[p - 1][item] : 0);
     }
     out << "]";
 }
@@ -106,6 +119,8 @@ void ScriptSession::printState(std::ostream& out) const
         << ",\"tutorialStep\":" << g_tutorialStep << ",\"hintOpen\":" << g_hintOpen
         << ",\"nameDialogOpen\":" << (g_nameDialogState == 2 ? 1 : 0) << ",\"infoPanelOpen\":" << g_infoPanelOpen
         << ",\"selectedUnit\":" << g_selectedKestrane << ",";
+    printProfileShop(out);
+    out << ",";
     printUnits(out);
     out << ",";
     printEnemies(out);
