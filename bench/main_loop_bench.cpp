@@ -5,6 +5,8 @@
 #include "bench/headless_game.h"
 #include "game/main_loop.h"
 #include "game/startup.h"
+#include "platform/graphics_device.h"
+#include "platform/sys/screenshot.h"
 #include "platform/texture_slots.h"
 #include "world/level_start.h"
 #include "world/particle_effects.h"
@@ -13,6 +15,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -37,17 +41,12 @@ double quantile(std::vector<double> samples, double q)
     return *at;
 }
 
-// The busiest level frame as the game runs it: the busiest level state on the first level's
-// pictures, Kestranes of every upgrade level (drawn at their scales), 60 enemies with their
-// health bars, every shot in flight and the particles of the wind streams and hit bursts.
-// Each pass is timed on its own; the counters give the median and the 90th percentile.
-void BM_BusiestLevelFramePass(benchmark::State& state)
+// The busiest level state on the first level's pictures, Kestranes of every upgrade level
+// (drawn at their scales), 60 enemies with their health bars, and two seconds of firing that
+// fill the air with shots and the particles of their effects. False when the game did not start.
+bool startBusiestLevel()
 {
-    PackBenchGame game;
-    if (!mainStartUp()) {
-        state.SkipWithError("start-up failed");
-        return;
-    }
+    if (!mainStartUp()) return false;
     g_inGame = 1;
     g_currentLevel = 0;
     gameStartLevel(0, kStartChosen);
@@ -56,10 +55,30 @@ void BM_BusiestLevelFramePass(benchmark::State& state)
     busiest::placeUnits([](int slot) { return slot % kKestraneLevels; });
     g_levelPhase = kLevelRunning;
     g_briefingOpen = 0;
-    // Two seconds of firing fill the air with shots and the particles of their effects.
     for (int pass = 0; pass < 125; ++pass) {
         busiest::reloadEveryUnit();
         mainLoopPass();
+    }
+    return true;
+}
+
+// One main-loop pass of the busiest level, every enemy walking and every unit firing again.
+void busiestPass()
+{
+    busiest::refillEnemies();
+    busiest::reloadEveryUnit();
+    mainLoopPass();
+}
+
+// The busiest level frame as the game runs it: every shot in flight and the particles of the
+// wind streams and hit bursts. Each pass is timed on its own; the counters give the median and
+// the 90th percentile.
+void BM_BusiestLevelFramePass(benchmark::State& state)
+{
+    PackBenchGame game;
+    if (!startBusiestLevel()) {
+        state.SkipWithError("start-up failed");
+        return;
     }
     std::vector<double> micros;
     double flights = 0.0;
@@ -83,5 +102,51 @@ void BM_BusiestLevelFramePass(benchmark::State& state)
     state.counters["particles"] = particles / passes;
 }
 BENCHMARK(BM_BusiestLevelFramePass)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The same busiest frame drawn through SDL's software renderer, as on a machine without a GPU:
+// each pass runs the game as above, then the frame it drew is drawn again, call by call, onto a
+// software canvas holding the same pictures. Only the software drawing is timed.
+void BM_BusiestLevelFrameSoftware(benchmark::State& state)
+{
+    PackBenchGame game;
+    if (!startBusiestLevel()) {
+        state.SkipWithError("start-up failed");
+        return;
+    }
+    const RecordingRenderer* recorder = dynamic_cast<const RecordingRenderer*>(mainDevice());
+    SoftwareCanvas canvas(1024, 768);
+    if (!recorder || !canvas.valid()) {
+        state.SkipWithError("no recording device or software canvas");
+        return;
+    }
+    Renderer& software = canvas.renderer();
+    std::unordered_map<const RecordedImage*, std::unique_ptr<RenderTexture>> uploaded;
+    std::vector<double> millis;
+    double draws = 0.0;
+    for (auto _ : state) {
+        busiestPass();
+        const RecordedFrame& frame = recorder->presented();
+        for (const DrawCall& call : frame.draws) {
+            auto& texture = uploaded[call.image.get()];
+            if (!texture)
+                texture = software.createTexture(call.image->width, call.image->height, call.image->argb.data());
+        }
+        const auto start = std::chrono::steady_clock::now();
+        software.beginFrame();
+        software.clear(frame.clearColour);
+        for (const DrawCall& call : frame.draws)
+            software.drawQuad(*uploaded[call.image.get()], call.source, call.transform, call.colour);
+        software.present();
+        canvas.flush();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        millis.push_back(took.count() * 1e3);
+        draws += static_cast<double>(frame.draws.size());
+    }
+    state.counters["median_ms"] = quantile(millis, 0.5);
+    state.counters["p90_ms"] = quantile(millis, 0.9);
+    state.counters["draws"] = draws / static_cast<double>(millis.size());
+}
+BENCHMARK(BM_BusiestLevelFrameSoftware)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

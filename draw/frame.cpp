@@ -13,9 +13,11 @@
 #include "draw/loading_screen.h"
 #include "draw/main_menu.h"
 #include "draw/playfield.h"
+#include "draw/profiles_screen.h"
 #include "draw/round_countdown.h"
 #include "draw/shop_screen.h"
 #include "draw/story_screen.h"
+#include "draw/trophies_screen.h"
 #include "game/placement.h"
 #include "platform/bitmap_font.h"
 #include "platform/graphics_device.h"
@@ -64,12 +66,12 @@ void drawMenus()
     drawMainMenuScene();
     if (g_showMouse == 0) return;
     drawMenuHighlightsAndDialog();
-    // row: the profiles screen
+    drawProfilesScreen();
     // row: the options screen
-    // row: the profile-name dialog
+    drawNameDialog();
     drawMainMenuHighlightsAndCaptions();
     if (g_menuScreen == 4) drawShopScreen();
-    // row: the trophies screen
+    drawTrophiesScreen();
     // row: the help screen
     drawMenuCursor();
 }

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "game/placement.h"
+#include "game/tutorial.h"
 #include "platform/input.h"
 #include "platform/sound.h"
 #include "platform/sys/clock.h"
@@ -72,7 +73,7 @@ void buttonInput(int type)
     if (sysClock().tickCount() % kTooltipCycleMs < kTooltipWindowMs) g_hoveredWeapon = type;
     if (mouseButtonDown(kMouseLeft) && g_clickLatch == 0 && state != kSelected) {
         buildBarPick(type);
-        // A tutorial step waiting for a pick of types 1..5 moves on here (tutorial steps).
+        tutorialTypePicked(type);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "game/rewards.h"
 #include "game/screen_box.h"
 #include "game/startup.h"
+#include "game/tutorial.h"
 #include "platform/main_window.h"
 #include "platform/music_player.h"
 #include "platform/sound.h"
@@ -29,7 +30,6 @@ constexpr int kSmiteLatch = 345;
 
 constexpr int kNormalSpeed = 1;
 constexpr int kFastSpeed = 3;
-constexpr int kPauseLockedTutorialStep = 102;
 constexpr int kTutorialLevel = -1;
 constexpr char kMenuTrack[] = "musik\\intro.mp3";
 
@@ -175,10 +175,10 @@ void speedButton()
 
 void pauseButton()
 {
-    const bool canAct = levelControlsFree() && g_tutorialStep != kPauseLockedTutorialStep;
+    const bool canAct = levelControlsFree() && !tutorialLocksPauseButton();
     g_hintButtonHover = canAct && cursorIn(kPauseButton) ? 1 : 0;
     if (g_hintButtonHover == 0 || !freeClick()) return;
-    // The tutorial's pause-button transitions belong here, before the toggle.
+    tutorialPauseClicked();
     g_clickLatch = kPauseLatch;
     soundPlay(kSoundMenuPick);
     if (g_levelPhase == kLevelRunning)

@@ -4,6 +4,7 @@
 #include "game/level_controls_input.h"
 #include "game/placement.h"
 #include "game/preparation_input.h"
+#include "game/tutorial.h"
 #include "game/unit_panel.h"
 #include "platform/input.h"
 #include "platform/sound.h"
@@ -12,8 +13,6 @@
 #include "world/unit_types.h"
 
 namespace {
-
-constexpr int kTutorialPlacingStep = 103;
 
 bool insideGrid(int column, int row)
 {
@@ -58,10 +57,10 @@ CursorCellRead readCursorCell()
 // Held, it repeats every frame: the sound restarts, the refund happens once.
 void rightClickCancel()
 {
-    if (!mouseButtonDown(kMouseRight) || g_tutorialStep == kTutorialPlacingStep) return;
+    if (!mouseButtonDown(kMouseRight) || tutorialHoldsSellAndRightClick()) return;
     soundPlay(kSoundMenuCancel);
     buildBarReturnCarried();
-    // Tutorial step 106 moves on here (tutorial steps).
+    tutorialPanelUsed();
     g_infoPanelOpen = 0;
 }
 

@@ -1,21 +1,17 @@
 #include "game/level_preparation.h"
 
+#include "game/tutorial.h"
 #include "platform/sound.h"
 #include "world/game_state.h"
 #include "world/level_tables.h"
 #include "world/unit_types.h"
-
-namespace {
-constexpr int kTutorialDoneStep = 120;
-} // namespace
 
 void levelPreparationStart()
 {
     g_briefingOpen = 0;
     g_levelPhase = kLevelRunning;
     soundPlay(kSoundLevelStart);
-    // The tutorial's level part, where it waits for START, begins here.
-    if (g_tutorialStep < kTutorialDoneStep) g_levelPhase = kLevelHalted;
+    tutorialStartAccepted();
     for (int slot = 0; slot < kLeaveSlots; ++slot) {
         g_enemyX[slot] = 1000;
         g_enemyY[slot] = 100;

@@ -5,6 +5,7 @@
 #include "game/frame_steps.h"
 #include "game/level_input.h"
 #include "game/menu_input.h"
+#include "game/name_entry.h"
 #include "game/placement.h"
 #include "game/render_frame.h"
 #include "game/shot_flights.h"
@@ -126,11 +127,14 @@ void mainRunFrame()
 {
     g_frameStart = sysClock().timerMs();
     readInput();
+    // QUIT ends the loop from the menu input; nothing more of its frame runs.
+    if (g_running == 0) return;
     advanceParticles();
     gameRenderFrame();
     g_prevFrameStart = g_frameStart;
     if (g_appActive != 0) runTimedSteps();
-    // step: the profile-name editor (its frames may end without the cap)
+    // While the name dialog takes letters the loop does not sleep.
+    if (g_appActive != 0 && gameNameEntry() == NameEntryFrame::Ended) return;
     capFrame();
 }
 

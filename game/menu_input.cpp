@@ -1,5 +1,7 @@
 #include "game/menu_input.h"
 
+#include "game/main_menu_input.h"
+#include "game/profiles_input.h"
 #include "game/shop_input.h"
 #include "world/game_state.h"
 
@@ -7,18 +9,18 @@ void gameMenuInput()
 {
     if (g_showMouse == 0) return;
     g_hoverId = 0;
-    // step: QUIT
-    // step: BACK
+    if (mainMenuQuitButton()) return;
+    menuBackButton();
     // step: the main menu's OPTIONS button
     // step: the options screen's controls
-    // step: the resume dialog
-    // step: PLAY
-    // step: PROFILES
-    // step: the profiles screen's hover ids
-    // step: the name dialog's OK button
-    // step: the profiles screen's clicks
+    mainMenuResumeDialog();
+    mainMenuPlayButton();
+    menuProfilesButton();
+    menuProfilesHoverIds();
+    menuNameDialogOkButton();
+    menuProfilesClicks();
     // step: HELP
-    // step: TROPHIES
+    mainMenuTrophiesButton();
     gameShopButton();
     gameShopInput();
     // step: the help screen

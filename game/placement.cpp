@@ -4,6 +4,7 @@
 
 #include "game/level_routes.h"
 #include "game/simulation_sound.h"
+#include "game/tutorial.h"
 #include "world/game_state.h"
 #include "world/level_tables.h"
 #include "world/profiles.h"
@@ -68,12 +69,7 @@ void placementCheck(int statisticProfile)
     }
     gameStandKestrane(slot, g_carryType, column, row);
     g_carryType = 0;
-    if (g_tutorialStep == 103) {
-        g_tutorialActive = 1;
-        g_tutorialStep = 104;
-        g_levelPhase = kLevelRunning;
-        profileSaveTutorialFlags(g_currentProfile);
-    }
+    tutorialKestranePlaced();
     if (profileSlotValid(statisticProfile)) ++g_profileProgress[statisticProfile - 1][kProgressUnitsPlaced];
     simulationSound(kSoundKestranePlaced);
     std::fill_n(g_buildButtonState, 9, 0);

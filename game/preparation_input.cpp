@@ -2,6 +2,7 @@
 
 #include "game/level_preparation.h"
 #include "game/screen_box.h"
+#include "game/tutorial.h"
 #include "platform/sound.h"
 #include "world/game_state.h"
 #include "world/level_file.h"
@@ -13,8 +14,6 @@
 namespace {
 
 constexpr int kPreparationLatch = 1;
-// With the tutorial on, START acts from the step after this one.
-constexpr int kTutorialStepBeforeStart = 91;
 
 constexpr ScreenRect kLevelMapButton{85, 156, 620, 695};
 constexpr ScreenRect kCasualButton{202, 297, 516, 592};
@@ -41,7 +40,7 @@ void levelMapButton()
     if (g_levelMapButtonHover == 0 || !mouseButtonDown(kMouseLeft) || g_clickLatch != 0) return;
     g_clickLatch = kPreparationLatch;
     g_levelMapOpen = g_levelMapOpen == 0 ? 1 : 0;
-    // The tutorial's step that waits for the map belongs here.
+    tutorialLevelMapClicked();
     soundPlay(kSoundLevelMap);
 }
 
@@ -91,14 +90,9 @@ void difficultyButton(const ScreenRect& box, int from, int to)
     gameComputeStartMoney();
 }
 
-bool startCanAct()
-{
-    return g_tutorialActive == 0 || g_tutorialStep > kTutorialStepBeforeStart;
-}
-
 void briefing()
 {
-    g_startButtonHover = startCanAct() && cursorIn(kStartButton) ? 1 : 0;
+    g_startButtonHover = !tutorialHoldsStart() && cursorIn(kStartButton) ? 1 : 0;
     difficultyButton(kCasualButton, kNormal, kCasual);
     difficultyButton(kNormalButton, kCasual, kNormal);
     if (g_startButtonHover == 1 && mouseButtonDown(kMouseLeft)) levelPreparationStart();

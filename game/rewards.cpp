@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/simulation_sound.h"
+#include "game/tutorial.h"
 #include "platform/ini.h"
 #include "platform/utilities.h"
 #include "world/game_state.h"
@@ -120,6 +121,7 @@ void collectStar(int e)
         const int p = g_currentProfile;
         g_starComplete[p - 1] = addUpTo(g_starComplete[p - 1], 1);
         iniWriteInt(("StarKomplett" + std::to_string(p)).c_str(), g_starComplete[p - 1]);
+        tutorialStarCredited(g_starComplete[p - 1]);
     }
     g_starsCollected = addUpTo(g_starsCollected, 1, kLevelCounterLimit);
     launchStarFlyer(e);

@@ -3,6 +3,7 @@
 #include "game/build_bar.h"
 #include "game/placement.h"
 #include "game/simulation_sound.h"
+#include "game/tutorial.h"
 #include "platform/ini.h"
 #include "platform/input.h"
 #include "world/game_state.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int kUnitTypes = 7;
 constexpr int kClickLatch = 1;
-constexpr int kTutorialPlacingStep = 103;
 constexpr int kGeneralShopUpgrade = 0;
 
 struct UnitEconomy {
@@ -84,7 +84,7 @@ void upgradeClick()
     if (!buttonClickable(kUpgradeButton)) return;
     const int slot = selectedUnit();
     if (slot < 0 || g_kestraneLevel[slot] >= kTopUnitLevel) return;
-    // Tutorial step 106 moves on here (tutorial steps).
+    tutorialPanelUsed();
     const int p = g_currentProfile;
     const int stars = buyLevel(slot, profileSlotValid(p) ? g_starComplete[p - 1] : 0);
     // A click that buys nothing still writes the stars back and counts as an upgrade.
@@ -116,12 +116,12 @@ void freeUnitCell()
 
 void sellClick(CursorCellRead& cursor)
 {
-    if (!buttonClickable(kSellButton) || g_tutorialStep == kTutorialPlacingStep) return;
+    if (!buttonClickable(kSellButton) || tutorialHoldsSellAndRightClick()) return;
     const int slot = selectedUnit();
     if (slot < 0) return;
     simulationSound(kSoundKestraneSold);
     g_money += unitSaleValue(g_kestraneType[slot], g_kestraneLevel[slot]);
-    // Tutorial step 106 moves on here when the unit was at level 0 (tutorial steps).
+    if (g_kestraneLevel[slot] == 0) tutorialPanelUsed();
     g_kestraneState[slot] = kKestraneFree;
     g_kestraneLevel[slot] = 0;
     g_kestraneX[slot] = 0;
@@ -154,14 +154,14 @@ void openOrClose(const CursorCellRead& cursor)
         g_infoPanelX = kCellPixels * g_cursorCellX;
         g_infoPanelY = kCellPixels * g_cursorCellY;
         g_selectedKestraneType = g_cellKestraneType[gridIndex(g_cursorCellX, g_cursorCellY)];
-        // Tutorial step 105 moves on here (tutorial steps).
+        tutorialPanelOpened();
         g_selectedKestrane = slot;
         return;
     }
     g_infoPanelOpen = 0;
     g_selectedKestraneType = 0;
     g_selectedKestrane = -1;
-    // Tutorial step 106 moves on here (tutorial steps).
+    tutorialPanelUsed();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "game/enemy_movement.h"
 #include "game/simulation_sound.h"
+#include "game/tutorial.h"
 #include "platform/utilities.h"
 #include "world/game_state.h"
 #include "world/level_layout.h"
@@ -83,6 +84,7 @@ void spawnEnemy(int i, int p, int c)
     g_enemyFormFlag10[i] = 0;
     g_enemySpeed[i] = g_waveSpeed[p][c];
     g_enemyNeedsPath[i] = 1;
+    tutorialEnemySpawned(type);
 }
 
 void spawnTest(int i)
@@ -112,6 +114,7 @@ void endOfWaveTest()
     g_spawnArrowFade = 0;
     g_spawnCountdown = 0;
     g_waveHalf = 0;
+    tutorialWaveEnded();
 }
 
 } // namespace

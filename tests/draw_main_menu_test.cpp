@@ -125,7 +125,10 @@ TEST_F(MainMenuDrawing, EveryMenuScreenStandsOnTheSkyTheCloudsAndTheBackground)
     for (int32_t screen : {2, 3, 5, 99}) {
         g_menuScreen = screen;
         const auto& draws = frame();
-        EXPECT_EQ(draws.size(), 4u) << screen;
+        // The profiles screen draws its rows over the backdrop.
+        if (screen != 2) {
+            EXPECT_EQ(draws.size(), 4u) << screen;
+        }
         expectSprites(draws, 0, backdrop());
     }
 }
@@ -175,8 +178,10 @@ TEST_F(MainMenuDrawing, TheNameDialogHidesTheMainMenusOwnPieces)
 {
     g_nameDialogState = 2;
     const auto& draws = frame();
-    EXPECT_EQ(draws.size(), 4u);
     expectSprites(draws, 0, backdrop());
+    // The dialog's dimming follows the backdrop at once.
+    ASSERT_GT(draws.size(), 4u);
+    EXPECT_EQ(draws[4].colour, 0x70000000u);
 }
 
 TEST_F(MainMenuDrawing, EachHoveredButtonIsLitInItsPlace)

@@ -102,6 +102,30 @@ TEST_F(LevelControls, PauseButtonTakesOneToggleAClickAndLeavesTheLevelEndAlone)
     EXPECT_EQ(g_levelPhase, kLevelEndOrStory);
 }
 
+TEST_F(LevelControls, PauseButtonMovesTheTutorialBeforeItToggles)
+{
+    g_currentLevel = -1;
+    g_tutorialStep = 100;
+    g_tutorialActive = 1;
+    g_levelPhase = kLevelHalted;
+    click(kPauseX, kPauseY);
+    EXPECT_EQ(g_tutorialStep, 101);
+    EXPECT_EQ(g_hintOpen, 1);
+    EXPECT_EQ(g_hintId, 1);
+    EXPECT_EQ(g_levelPhase, kLevelRunning);
+    click(kPauseX, kPauseY);
+    EXPECT_EQ(g_tutorialStep, 102);
+    EXPECT_EQ(g_levelPhase, kLevelHalted);
+    // A hint that halted the level closes and the level runs on in the same click.
+    g_tutorialStep = 104;
+    g_hintId = 2;
+    g_hintOpen = 1;
+    click(kPauseX, kPauseY);
+    EXPECT_EQ(g_hintOpen, 0);
+    EXPECT_EQ(g_hintId, 3);
+    EXPECT_EQ(g_levelPhase, kLevelRunning);
+}
+
 struct PauseGate {
     const char* name;
     int tutorialStep;

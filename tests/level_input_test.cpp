@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -291,8 +292,9 @@ TEST_F(LevelInputTest, ARightClickWithNothingInHandStillSoundsAndClosesThePanel)
 
 TEST_F(LevelInputTest, AtTutorialStepThreeTheRightButtonDoesNothing)
 {
-    g_tutorialStep = 103;
-    click(buttonCentre(1));
+    g_tutorialStep = 102;
+    click(buttonCentre(1)); // the pick that leads to step 103
+    ASSERT_EQ(g_tutorialStep, 103);
     played();
     g_infoPanelOpen = 1;
     rightClick(cellCentre(2, 2));
@@ -627,6 +629,35 @@ TEST_F(LevelInputTest, AtTutorialStepThreeNothingIsSold)
     click(sellButton(3, 3));
     EXPECT_EQ(g_money, 0);
     EXPECT_EQ(g_kestraneState[0], kKestranePlaced);
+}
+
+TEST_F(LevelInputTest, TheTutorialAsksForAUnitsPanelAndGoesOnWhenItIsUsedOrLeft)
+{
+    const struct {
+        const char* what;
+        int unitLevel;
+        std::function<void()> use;
+    } uses[] = {
+        {"upgrade", 0, [] { click(upgradeButton(3, 3)); }},
+        {"sale of a level-1 unit", 1, [] { click(sellButton(3, 3)); }},
+        {"a click beside it", 0, [] { click(cellCentre(8, 1)); }},
+        {"a right click", 0, [] { rightClick(cellCentre(8, 1)); }},
+    };
+    for (const auto& u : uses) {
+        SCOPED_TRACE(u.what);
+        putUnit(0, 1, 3, 3, u.unitLevel);
+        g_tutorialStep = 105;
+        g_tutorialActive = 1;
+        click(cellCentre(3, 3));
+        ASSERT_EQ(g_infoPanelOpen, 1);
+        EXPECT_EQ(g_tutorialStep, 106);
+        EXPECT_EQ(iniReadInt("TuTZ1", 0), 106);
+        u.use();
+        EXPECT_EQ(g_infoPanelOpen, 0);
+        EXPECT_EQ(g_tutorialStep, 107);
+        EXPECT_EQ(g_tutorialActive, 0);
+        EXPECT_EQ(iniReadInt("TuTZ1", 0), 107);
+    }
 }
 
 TEST_F(LevelInputTest, WithATypeInHandThePanelButtonsTakeNoClick)
