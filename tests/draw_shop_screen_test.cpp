@@ -293,12 +293,19 @@ TEST_F(ShopScreenDrawing, AChosenItemIsShownWithTheLevelOfTheProfileNowCurrent)
 
 TEST_F(ShopScreenDrawing, OnlyTheShopScreenDrawsIt)
 {
+    const auto shopDrawn = [](const std::vector<DrawCall>& draws) {
+        return std::any_of(draws.begin(), draws.end(),
+                           [](const DrawCall& d) { return d.texture == g_texShop->render.get(); });
+    };
     g_shopItemState[0] = kShopItemSelected;
-    g_menuScreen = 2;
-    EXPECT_EQ(frame().size(), 4u);
+    for (int32_t screen : {0, 2, 3, 5, 99}) {
+        g_menuScreen = screen;
+        EXPECT_FALSE(shopDrawn(frame())) << screen;
+    }
     g_menuScreen = 4;
+    EXPECT_TRUE(shopDrawn(frame()));
     g_showMouse = 0;
-    EXPECT_EQ(frame().size(), 4u);
+    EXPECT_EQ(frame().size(), 4u) << "the backdrop alone";
 }
 
 // ---- The shop of the content pack, rasterised ----
