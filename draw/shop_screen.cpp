@@ -43,22 +43,18 @@ constexpr ItemLook kItemLooks[kShopItems] = {
     {{360, 250, 480, 375}, {360, 375, 480, 500}, DescriptionNumber::None},
 };
 
-// Each layer of the grid has its own row positions.
-struct GridRow {
-    float pictureY, frameY, levelY;
+// The grid's three layers share the column step but each has its own offsets.
+struct GridLayer {
+    float left;
+    float rowTop[kShopItems / kColumns];
+    constexpr Vec2 at(int item) const
+    {
+        return {left + kColumnStep * static_cast<float>(item % kColumns), rowTop[item / kColumns]};
+    }
 };
-constexpr GridRow kGridRows[kShopItems / kColumns] = {
-    {36, 105, 155}, {216, 285, 335}, {406, 465, 525}, {576, 645, 708}};
-
-float columnX(int item, float first)
-{
-    return first + kColumnStep * static_cast<float>(item % kColumns);
-}
-
-const GridRow& gridRow(int item)
-{
-    return kGridRows[item / kColumns];
-}
+constexpr GridLayer kFrames{80, {105, 285, 465, 645}};
+constexpr GridLayer kPictures{73, {36, 216, 406, 576}};
+constexpr GridLayer kLevels{105, {155, 335, 525, 708}};
 
 int32_t itemLevel(int item)
 {
@@ -98,18 +94,18 @@ void drawStarHeader()
 void drawItemGrid()
 {
     for (int item = 0; item < kShopItems; ++item) {
-        drawPictureScaled(g_texIG, {142, 250, 247, 344}, {columnX(item, 80), gridRow(item).frameY}, {1.0f, 1.0f});
+        drawPictureScaled(g_texIG, {142, 250, 247, 344}, kFrames.at(item), {1.0f, 1.0f});
     }
     for (int item = 0; item < kShopItems; ++item) {
         const ItemLook& look = kItemLooks[item];
         const Rect& source = g_shopItemState[item] == kShopItemNormal ? look.normal : look.lit;
-        drawPictureScaled(g_texShop, source, {columnX(item, 73), gridRow(item).pictureY}, {1.0f, 1.0f});
+        drawPictureScaled(g_texShop, source, kPictures.at(item), {1.0f, 1.0f});
     }
     for (int item = 0; item < kShopItems; ++item) {
         char level[kTextBufferSize];
         std::snprintf(level, sizeof level, "%i/%i", itemLevel(item), kShopItemTable[item].maxLevel);
-        drawDigitText(static_cast<int32_t>(columnX(item, 105)), static_cast<int32_t>(gridRow(item).levelY), level, 11,
-                      0.5, 0.5, 20);
+        const Vec2 at = kLevels.at(item);
+        drawDigitText(static_cast<int32_t>(at.x), static_cast<int32_t>(at.y), level, 11, 0.5, 0.5, 20);
     }
 }
 

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -585,6 +586,129 @@ TEST(EndToEndAbilities, AnAbilityNotBoughtDoesNothing)
     ASSERT_EQ(states.size(), 3u) << run.out << run.err;
     EXPECT_EQ(field(states[1], "gold"), field(states[0], "gold"));
     EXPECT_GT(enemyField(states[2], 0, "x"), enemyField(states[1], 0, "x")) << "no freeze";
+}
+
+// ---- The shop, by clicks ----
+
+const std::string kShopButton = clickOn(825, 985, 375, 619);
+const std::string kBuyButton = clickOn(656, 852, 492, 557);
+
+// A click on item i of the shop's grid of three columns and four rows.
+std::string shopItem(int item)
+{
+    constexpr std::array<std::array<int, 2>, 3> columns = {{{77, 186}, {227, 336}, {377, 486}}};
+    constexpr std::array<std::array<int, 2>, 4> rows = {{{35, 145}, {220, 330}, {410, 520}, {600, 710}}};
+    const auto& x = columns[static_cast<size_t>(item % 3)];
+    const auto& y = rows[static_cast<size_t>(item / 3)];
+    return clickOn(x[0], x[1], y[0], y[1]);
+}
+
+std::string shopBuy(int item)
+{
+    return shopItem(item) + kBuyButton;
+}
+
+// The numbers of a top-level list of a state line.
+std::vector<int> listOf(const std::string& state, const std::string& key)
+{
+    std::vector<int> values;
+    const size_t start = state.find("\"" + key + "\":[");
+    if (start == std::string::npos) return values;
+    const size_t end = state.find(']', start);
+    for (size_t at = state.find('[', start) + 1; at < end; at = state.find(',', at) + 1) {
+        values.push_back(std::atoi(state.c_str() + at));
+        if (state.find(',', at) > end) break;
+    }
+    return values;
+}
+
+// What the run printed outside its state lines (the settings it read), in order.
+std::vector<std::string> printedValues(const std::string& out)
+{
+    std::vector<std::string> values;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("{", 0) != 0) values.push_back(line);
+    return values;
+}
+
+TEST(EndToEndShop, ShopOpensTheShopWhereEachKindOfItemIsBoughtByClicksAndWrittenAtOnce)
+{
+    PlayerFolder player;
+    player.set("StarKomplett1", 2663);
+    const std::string script = "wait 500\nstate\n" + kShopButton + "state\n" + shopItem(0) + "state\n" + kBuyButton +
+                               "state\nsettings StarKomplett1\nsettings shop1_0\nsettings shop1_13\n" +
+                               shopBuy(10) + "state\n" + kBuyButton + "state\n" + shopBuy(11) + shopBuy(1) +
+                               shopBuy(4) + "state\n" + shopBuy(2) +
+                               "state\nsettings shop1_2\nsettings shop1_9\nsettings shop1_13\n" + kBuyButton +
+                               "state\nsettings StarKomplett1\nsettings shop1_2\nquit\n";
+    const RunResult run = runScript(script, player.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto states = stateLines(run.out);
+    ASSERT_EQ(states.size(), 9u) << run.out << run.err;
+    const std::string &menu = states[0], &shop = states[1], &chosen = states[2], &bought = states[3],
+                      &spell = states[4], &again = states[5], &more = states[6], &forge = states[7],
+                      &tooDear = states[8];
+    EXPECT_EQ(field(menu, "menuScreen"), 0);
+    EXPECT_EQ(field(menu, "stars"), 2663);
+    EXPECT_EQ(field(shop, "menuScreen"), 4);
+    EXPECT_EQ(field(shop, "inGame"), 0);
+    EXPECT_EQ(field(chosen, "stars"), 2663) << "choosing an item costs nothing";
+    EXPECT_EQ(listOf(bought, "shopLevels"), (std::vector<int>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(field(bought, "stars"), 2638);
+    EXPECT_EQ(field(spell, "stars"), 2638 - 999);
+    EXPECT_EQ(listOf(spell, "shopLevels")[10], 1);
+    EXPECT_EQ(field(again, "stars"), 2638 - 999) << "a complete item is not sold again";
+    EXPECT_EQ(listOf(again, "shopLevels")[10], 1);
+    EXPECT_EQ(field(more, "stars"), 2638 - 999 - 999 - 90 - 75);
+    EXPECT_EQ(listOf(more, "shopLevels"), (std::vector<int>{1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 1}));
+    EXPECT_EQ(field(forge, "stars"), 100);
+    EXPECT_EQ(listOf(forge, "shopLevels"), (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}))
+        << "the master forge lifts every unit type's gate";
+    EXPECT_EQ(field(tooDear, "stars"), 100) << "its second level costs 750";
+    EXPECT_EQ(listOf(tooDear, "shopLevels")[2], 1);
+    EXPECT_EQ(printedValues(run.out), (std::vector<std::string>{"2638", "1", "1", "1", "1", "6", "100", "1"}));
+}
+
+// The same clicks in the shop by a player with `stars`, then level 0: a crossbow placed and
+// upgraded twice in its panel, and the freeze ability clicked.
+RunResult shopThenLevel(int stars)
+{
+    PlayerFolder player;
+    player.set("StarKomplett1", stars);
+    SmallLevelFolder game(300);
+    const std::string script = "wait 500\n" + kShopButton + shopBuy(0) + kBuyButton + shopBuy(3) + shopBuy(10) +
+                               "state\nlevel 0\nstate\nplace 1 3 2\nstate\n"
+                               "click 297 231\nclick 400 250\nclick 297 231\nclick 400 250\nstate\n" +
+                               kAbilityButton[0] + "state\nquit\n";
+    return runOn(game, player, script);
+}
+
+TEST(EndToEndShop, WhatWasBoughtActsInTheNextLevel)
+{
+    const RunResult none = shopThenLevel(0);
+    const RunResult bought = shopThenLevel(25 + 50 + 75 + 999);
+    ASSERT_EQ(none.exitCode, 0) << none.err;
+    ASSERT_EQ(bought.exitCode, 0) << bought.err;
+    const auto without = stateLines(none.out);
+    const auto with = stateLines(bought.out);
+    ASSERT_EQ(without.size(), 5u) << none.out << none.err;
+    ASSERT_EQ(with.size(), 5u) << bought.out << bought.err;
+    EXPECT_EQ(listOf(without[0], "shopLevels"), std::vector<int>(12, 0)) << "nothing is sold without stars";
+    EXPECT_EQ(listOf(with[0], "shopLevels"), (std::vector<int>{2, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0}));
+    EXPECT_EQ(field(with[0], "stars"), 0);
+
+    // Start gold: 15 more for each level of the gold blessing.
+    const int gold = field(without[1], "gold");
+    EXPECT_EQ(field(with[1], "gold"), gold + 30);
+    // The crossbow's gate: without it the second upgrade is refused.
+    EXPECT_EQ(unitField(without[3], 0, "level"), 1);
+    EXPECT_EQ(field(without[3], "gold"), gold - 10 - 15);
+    EXPECT_EQ(unitField(with[3], 0, "level"), 2);
+    EXPECT_EQ(field(with[3], "gold"), gold + 30 - 10 - 15 - 30);
+    // The freeze: bought, its button acts for its 66 gold.
+    EXPECT_EQ(field(without[4], "gold"), field(without[3], "gold"));
+    EXPECT_EQ(field(with[4], "gold"), field(with[3], "gold") - 66);
 }
 
 TEST(EndToEndPreparation, TheBriefingSwitchesTheDifficultyPicksALevelOnTheMapAndStarts)

@@ -15,6 +15,7 @@
 #include "world/level_tables.h"
 #include "world/profiles.h"
 #include "world/story.h"
+#include "world/shop_items.h"
 
 #include <algorithm>
 #include <cctype>
@@ -56,6 +57,17 @@ void printUnits(std::ostream& out)
             << ",\"level\":" << g_kestraneLevel[slot] << ",\"x\":" << g_kestraneX[slot]
             << ",\"y\":" << g_kestraneY[slot] << "}";
         first = false;
+    }
+    out << "]";
+}
+
+// The current profile's stars and the levels of its twelve shop items.
+void printProfileShop(std::ostream& out)
+{
+    const int p = g_currentProfile;
+    out << "\"stars\":" << (profileSlotValid(p) ? g_starComplete[p - 1] : 0) << ",\"shopLevels\":[";
+    for (int item = 0; item < kShopItems; ++item) {
+        out << (item ? "," : "") << (profileSlotValid(p) ? g_profileProgress[p - 1][item] : 0);
     }
     out << "]";
 }
@@ -156,6 +168,8 @@ void ScriptSession::printState(std::ostream& out) const
     out << "\"helpPage\":" << g_helpPage << ",";
     out << "\"lexiconGridPage\":" << g_lexiconGridPage << ",";
     out << "\"lexiconSelection\":" << g_lexiconSelection << ",";
+    printProfileShop(out);
+    out << ",";
     printUnits(out);
     out << ",";
     printEnemies(out);
