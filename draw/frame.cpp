@@ -15,6 +15,7 @@
 #include "draw/playfield.h"
 #include "draw/round_countdown.h"
 #include "draw/story_screen.h"
+#include "draw/tutorial_bubble.h"
 #include "game/placement.h"
 #include "platform/bitmap_font.h"
 #include "platform/graphics_device.h"
@@ -39,7 +40,7 @@ void drawLevel()
     drawFlights();
     if (g_infoPanelOpen == 1) drawInfoPanel();
     drawLevelMapOrBriefing();
-    // row: the tutorial bubble and the new-enemy hint cards
+    drawTutorialOverlay();
     // row: the fireworks
     if (g_briefingOpen == 0) {
         drawHud();
