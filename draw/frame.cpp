@@ -22,6 +22,7 @@
 #include "draw/shop_screen.h"
 #include "draw/story_screen.h"
 #include "draw/trophies_screen.h"
+#include "draw/tutorial_bubble.h"
 #include "game/help_input.h"
 #include "game/placement.h"
 #include "platform/bitmap_font.h"
@@ -47,7 +48,7 @@ void drawLevel()
     drawFlights();
     if (g_infoPanelOpen == 1) drawInfoPanel();
     drawLevelMapOrBriefing();
-    // row: the tutorial bubble and the new-enemy hint cards
+    drawTutorialOverlay();
     drawFireworks();
     if (g_briefingOpen == 0) {
         drawHud();

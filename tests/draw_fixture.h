@@ -3,12 +3,14 @@
 // sources spell the text.
 #pragma once
 #include "platform/bitmap_font.h"
+#include "platform/language_texts.h"
 #include "platform/sys/renderer_recording.h"
 #include "platform/textures.h"
 #include "tests/graphics_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -107,6 +109,25 @@ inline void fillLetterFont(CBitmapFont& font, Texture* page)
     font.loaded = true;
     font.pages.push_back(page);
     for (int c = ' '; c <= 'z'; ++c) font.glyphs[static_cast<uint32_t>(c)] = FontGlyph{c, c, 0, 8, 8, 0, 0, 10, 0};
+}
+
+// A letter font whose page is the archive's picture `page`; the font owns the page.
+inline bool loadLetterFont(CBitmapFont& font, const char* page)
+{
+    Texture* texture = nullptr;
+    if (!gobCreateTextureEx(page, 0, &texture, true)) return false;
+    fillLetterFont(font, texture);
+    return true;
+}
+
+// The archive's spreadsheet in English, and each font a letter font cut from "letters.png".
+inline bool useEnglishAndLetterFonts(std::initializer_list<CBitmapFont*> fonts)
+{
+    if (!CLanguageTexts::instance()->loadFromDif("alleSprachenTexte.dif")) return false;
+    CLanguageTexts::instance()->setLanguage(1);
+    for (CBitmapFont* font : fonts)
+        if (!loadLetterFont(*font, "letters.png")) return false;
+    return true;
 }
 
 inline std::string spelled(const std::vector<DrawCall>& draws)

@@ -70,13 +70,7 @@ protected:
         load(&g_texMG, "wide.png");
         for (Texture*& sheet : g_texEnemySheets) load(&sheet, "cell.png");
         for (int type : {0, 2, 6}) load(&g_texKestraneSheets[type][0], "cell.png");
-        ASSERT_TRUE(CLanguageTexts::instance()->loadFromDif("alleSprachenTexte.dif"));
-        CLanguageTexts::instance()->setLanguage(1);
-        for (auto [font, page] : {std::pair{&bold, &boldPage}, {&mono, &monoPage}}) {
-            ASSERT_TRUE(gobCreateTextureEx("letters.png", 0, page, true));
-            fillLetterFont(*font, *page);
-            *page = nullptr; // the font owns its page now
-        }
+        ASSERT_TRUE(useEnglishAndLetterFonts({&bold, &mono}));
         g_pFontBold60 = &bold;
         g_pFontMonoBold = &mono;
         std::fill(std::begin(g_buildButtonState), std::end(g_buildButtonState), 0);
@@ -130,8 +124,6 @@ protected:
 
     CBitmapFont bold{"missing.fnt"};
     CBitmapFont mono{"missing.fnt"};
-    Texture* boldPage = nullptr;
-    Texture* monoPage = nullptr;
 };
 
 // The style-7 digits of `number` from (x, y), 17 px apart, cut from "LB.png".
