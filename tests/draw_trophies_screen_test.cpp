@@ -164,7 +164,8 @@ TEST_F(TrophiesDrawing, ANewProfileShowsTheHeadingAndTheEightEmptyFrames)
 TEST_F(TrophiesDrawing, OnlyTheTrophiesScreenDrawsIt)
 {
     setStatistic(1, 100);
-    for (int screen : {0, 2, 3, 4, 99}) {
+    // The shop draws other cuts of the same picture.
+    for (int screen : {0, 2, 3, 99}) {
         g_menuScreen = screen;
         for (const DrawCall& call : frame()) EXPECT_NE(call.texture, g_texIG->render.get()) << screen;
     }

@@ -173,15 +173,15 @@ TEST_F(HelpInput, TheHoverSoundPlaysAgainAfterTheCursorLeftTheButton)
     menuFrame(kHelpX + 10, kHelpY, false);
     EXPECT_EQ(played(), std::vector<int>{kSoundHelpHover});
     EXPECT_EQ(g_hoverButton, 3);
-    menuFrame(100, 100, false);
+    menuFrame(400, 150, false);
     EXPECT_EQ(g_hoverButton, 0);
     EXPECT_EQ(g_hoverId, 0);
     menuFrame(kHelpX, kHelpY, false);
     EXPECT_EQ(played(), std::vector<int>{kSoundHelpHover});
-    // Leaving gives back only its own id.
-    g_hoverButton = 6;
-    menuFrame(100, 100, false);
-    EXPECT_EQ(g_hoverButton, 6);
+    // Leaving gives back only its own id (1 is QUIT's, which keeps it).
+    g_hoverButton = 1;
+    menuFrame(400, 150, false);
+    EXPECT_EQ(g_hoverButton, 1);
 }
 
 TEST_F(HelpInput, ThePageArrowsStepWithinTheThreePagesAndLoadTheirPictures)

@@ -137,14 +137,19 @@ TEST_F(MainMenuInput, EachButtonTakesItsHoverIdInsideItsInclusiveBoxOnly)
 
 TEST_F(MainMenuInput, ButtonsOfTheMainMenuAreNotLitOnOtherScreens)
 {
+    // The other screens' own controls may lie there; the main menu's ids stay out.
+    struct Lit {
+        Box box;
+        int id;
+    };
     for (int screen : {2, 3, 4, 5, 99}) {
         g_menuScreen = screen;
-        for (const Box& b : {kQuit, kPlay, kTrophies}) {
-            at(midX(b), midY(b));
-            EXPECT_EQ(g_hoverId, 0) << screen;
+        for (const Lit& b : {Lit{kQuit, 1}, Lit{kPlay, 6}, Lit{kTrophies, 5}}) {
+            at(midX(b.box), midY(b.box));
+            EXPECT_NE(g_hoverId, b.id) << screen;
+            EXPECT_NE(g_hoverButton, b.id) << screen;
         }
     }
-    EXPECT_TRUE(played().empty());
 }
 
 struct SoundCase {

@@ -27,8 +27,10 @@ namespace {
 constexpr int kKills = 250;
 // After the child began saving; a whole round of its writes takes about 60 ms.
 constexpr int kLongestLifeUs = 80000;
-// Enough kills must find the files changed to show that they fell into saving.
+// Enough kills must find the files changed to show that they fell into saving. A loaded machine
+// saves less within a life, so the test kills on (up to kMostKills) until enough did.
 constexpr int kFewestChanges = kKills / 3;
+constexpr int kMostKills = 4 * kKills;
 constexpr int32_t kMissing = -1;
 
 // What the files on disk say after a kill.
@@ -123,7 +125,7 @@ TEST_F(SaveKills, EveryKillLeavesTheOldOrTheNewSettingsAndSnapshot)
     DiskState before;
     int survived = 0;
     int changed = 0;
-    for (int kill = 0; kill < kKills && !HasFatalFailure(); ++kill) {
+    for (int kill = 0; (kill < kKills || changed < kFewestChanges) && kill < kMostKills && !HasFatalFailure(); ++kill) {
         runAndKill(life(random));
         const DiskState now = readDisk();
         SCOPED_TRACE("kill " + std::to_string(kill));
@@ -161,7 +163,7 @@ TEST_F(SaveKills, EveryKillLeavesTheOldOrTheNewSettingsAndSnapshot)
         before = now;
         ++survived;
     }
-    std::printf("kills survived: %d of %d, %d of them after files changed, last round on disk %d\n", survived, kKills,
+    std::printf("kills survived: %d, %d of them after files changed, last round on disk %d\n", survived,
                 changed, before.progress[0]);
     EXPECT_GE(changed, kFewestChanges);
 }
