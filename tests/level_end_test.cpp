@@ -154,6 +154,18 @@ TEST_F(LevelEnd, TheLevelEndsOnlyAfterItsLastRound)
     EXPECT_EQ(key("LVPR1"), -99);
 }
 
+TEST_F(LevelEnd, ALevelLeftForTheMenusDoesNotEndThere)
+{
+    startLevel(3);
+    g_inGame = 0; // left by save and quit, which runs the level on behind the menus
+    g_round = g_roundCount + 1;
+    gameLevelCompleteTest();
+    EXPECT_EQ(g_levelPhase, kLevelRunning);
+    EXPECT_TRUE(played().empty());
+    EXPECT_EQ(key("LVPR1"), -99);
+    EXPECT_EQ(key("HiSc1"), -99);
+}
+
 TEST_F(LevelEnd, TheSimulationOpensTheDialogAndClearsTheLevelsControls)
 {
     startLevel(3);
