@@ -974,61 +974,31 @@ TEST_F(LevelPanels, EveryPanelInTheLevelFramesOrder)
 // ---- Screenshots of the content pack's pictures ----
 
 // The level's panels drawn from the content pack's own pictures, rasterised.
-class LevelPanelsScreenshot : public HeadlessProgramTest {
+class LevelPanelsScreenshot : public PackScreenshotTest {
 protected:
     void SetUp() override
     {
-        HeadlessProgramTest::SetUp();
-        archive.reset();
-        g_gobArchive = gobOpen(KESTRANES_TEST_DATA "/Kestrane.gob");
-        ASSERT_NE(g_gobArchive, nullptr);
-        const std::pair<Texture**, const char*> pictures[] = {
-            {&g_texMouse, "mouse.png"},         {&g_texIG, "IG.png"},
-            {&g_texHud01, "hud-01.png"},        {&g_texMM, "mm.png"},
-            {&g_texMapKLevel, "MapK.png"},      {&g_texLB, "LB.png"},
-            {&g_texLightning, "blitz.png"},     {&g_texKestraneSheets[2][0], "W3_A.png"},
-            {&g_texEnemySheets[5], "E5_A1.png"}};
-        for (const auto& [slot, name] : pictures) ASSERT_TRUE(pngLoadFileTex(slot, name, true, false)) << name;
+        PackScreenshotTest::SetUp();
+        loadPictures({{&g_texMouse, "mouse.png"},
+                      {&g_texIG, "IG.png"},
+                      {&g_texHud01, "hud-01.png"},
+                      {&g_texMM, "mm.png"},
+                      {&g_texMapKLevel, "MapK.png"},
+                      {&g_texLB, "LB.png"},
+                      {&g_texLightning, "blitz.png"},
+                      {&g_texKestraneSheets[2][0], "W3_A.png"},
+                      {&g_texEnemySheets[5], "E5_A1.png"}});
         std::fill(std::begin(g_buildButtonState), std::end(g_buildButtonState), 0);
         g_inGame = 1;
         g_briefingOpen = 0;
         g_nextRoundCountdown = 0;
         g_useSystemCursor = 1;
     }
-    void TearDown() override
-    {
-        texturesReleaseAllSlots();
-        gobClose(g_gobArchive);
-        g_gobArchive = nullptr;
-        HeadlessProgramTest::TearDown();
-    }
-    ArgbImage screenshot()
-    {
-        clock.advance(1);
-        gameRenderFrame();
-        ArgbImage shot;
-        EXPECT_TRUE(sysRasteriseFrame(recorder().presented(), 1024, 768, shot));
-        return shot;
-    }
 
-    // Every opaque texel of `source` of the pack picture `name`, drawn unscaled with its top-left
-    // corner at (x, y), shows on the screen inside `visible` (screen pixels, right and bottom exclusive).
     static void expectShown(const ArgbImage& shot, const char* name, const Rect& source, int x, int y,
                             const Rect& visible = {0, 0, 1024, 768})
     {
-        const ArgbImage picture = archivePicture(name);
-        int opaque = 0, shown = 0;
-        for (int v = source.top; v < source.bottom; ++v)
-            for (int u = source.left; u < source.right; ++u) {
-                const int sx = x + u - source.left;
-                const int sy = y + v - source.top;
-                if (sx < visible.left || sx >= visible.right || sy < visible.top || sy >= visible.bottom) continue;
-                if (u >= picture.width || v >= picture.height || pixelAt(picture, u, v) >> 24 != 0xFFu) continue;
-                ++opaque;
-                shown += pixelAt(shot, sx, sy) == pixelAt(picture, u, v);
-            }
-        EXPECT_GT(opaque, 50) << name;
-        EXPECT_EQ(shown, opaque) << name;
+        expectPictureShown(shot, name, source, x, y, visible);
     }
 
     // Every texel of `source` with some cover shows blended over the black screen (to within the

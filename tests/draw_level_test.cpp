@@ -540,39 +540,30 @@ TEST_F(DrawLevel, SceneryLiesBetweenTheLayersOfThePlayfield)
 }
 
 // A level of the content pack drawn headless and rasterised.
-class DrawPackLevel : public HeadlessProgramTest {
+class DrawPackLevel : public PackScreenshotTest {
 protected:
     void SetUp() override
     {
-        HeadlessProgramTest::SetUp();
-        archive.reset();
-        g_gobArchive = gobOpen(KESTRANES_TEST_DATA "/Kestrane.gob");
-        ASSERT_NE(g_gobArchive, nullptr);
+        PackScreenshotTest::SetUp();
         g_userFolder = user.path() + "\\";
         g_currentProfile = g_saveSlot = 1;
         g_profileUsed[0] = 1;
         g_storySeen[0] = 1;
         g_profileLevelReached[0] = 19;
         g_tutorialStep = 200;
-        const std::pair<Texture**, const char*> pictures[] = {{&g_texMouse, "mouse.png"},
-                                                              {&g_texLightning, "blitz.png"},
-                                                              {&g_texKestraneSheets[0][0], "W1_A.png"},
-                                                              {&g_texEnemySheets[0], "E1_A1.png"}};
-        for (const auto& [slot, name] : pictures) ASSERT_TRUE(pngLoadFileTex(slot, name, true, false)) << name;
+        loadPictures({{&g_texMouse, "mouse.png"},
+                      {&g_texLightning, "blitz.png"},
+                      {&g_texKestraneSheets[0][0], "W1_A.png"},
+                      {&g_texEnemySheets[0], "E1_A1.png"}});
     }
     void TearDown() override
     {
-        texturesReleaseAllSlots();
-        gobClose(g_gobArchive);
         g_userFolder.clear();
-        HeadlessProgramTest::TearDown();
+        PackScreenshotTest::TearDown();
     }
     ArgbImage drawFrame()
     {
-        clock.advance(1);
-        gameRenderFrame();
-        ArgbImage shot;
-        EXPECT_TRUE(sysRasteriseFrame(recorder().presented(), 1024, 768, shot));
+        const ArgbImage shot = screenshot();
         EXPECT_TRUE(sysWritePngFile(KESTRANES_TEST_DATA "/../draw-level-frame.png", shot));
         return shot;
     }
