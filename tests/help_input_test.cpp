@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -110,6 +111,20 @@ TEST_F(HelpInput, HelpOpensTheFirstPageWithItsTrackBackgroundAndPicture)
     EXPECT_EQ(g_texBackground->width, kBackgroundWidth);
     EXPECT_EQ(pictureWidth(), kPictureWidth[0]);
     EXPECT_EQ(played(), std::vector<int>{kSoundMenuPick});
+}
+
+TEST_F(HelpInput, HelpPlaysTheHelpTrackFromItsStart)
+{
+    LoadedIntroTrack music;
+    ASSERT_TRUE(music.loaded);
+    std::ofstream("musik/hilfe.mp3") << "not decoded by the recording";
+    g_playMusic = 1;
+    openHelp();
+    ASSERT_FALSE(music.audio.tracks.empty());
+    const RecordingAudio::Track& track = music.audio.tracks.back();
+    EXPECT_TRUE(track.path.ends_with("musik/hilfe.mp3")) << track.path;
+    EXPECT_EQ(track.mode, RecordingAudio::TrackMode::Running);
+    EXPECT_EQ(track.positionMs, 0);
 }
 
 TEST_F(HelpInput, WithMusicOffHelpKeepsTheTrack)
