@@ -172,6 +172,19 @@ TEST_F(HelpInput, HelpTakesNoHoverAndNoClickUnderADialogOrOnAnotherScreen)
     }
 }
 
+TEST_F(HelpInput, WithoutShowMouseNeitherHelpNorTheHelpScreenReacts)
+{
+    g_showMouse = 0;
+    menuClick(kHelpX, kHelpY);
+    EXPECT_EQ(g_menuScreen, 0);
+    g_menuScreen = 3;
+    menuClick(kTabX[2], kTabY);
+    menuClick(kGridArrowX, kGridArrowY);
+    EXPECT_EQ(g_helpSubPage, 0);
+    EXPECT_EQ(g_lexiconGridPage, 0);
+    EXPECT_EQ(played(), std::vector<int>{});
+}
+
 TEST_F(HelpInput, AHeldClickDoesNotOpenHelp)
 {
     g_clickLatch = 20;
