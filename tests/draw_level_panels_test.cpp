@@ -962,13 +962,15 @@ protected:
     void SetUp() override
     {
         PackScreenshotTest::SetUp();
-        const std::pair<Texture**, const char*> pictures[] = {
-            {&g_texMouse, "mouse.png"},         {&g_texIG, "IG.png"},
-            {&g_texHud01, "hud-01.png"},        {&g_texMM, "mm.png"},
-            {&g_texMapKLevel, "MapK.png"},      {&g_texLB, "LB.png"},
-            {&g_texLightning, "blitz.png"},     {&g_texKestraneSheets[2][0], "W3_A.png"},
-            {&g_texEnemySheets[5], "E5_A1.png"}};
-        for (const auto& [slot, name] : pictures) ASSERT_TRUE(pngLoadFileTex(slot, name, true, false)) << name;
+        loadPictures({{&g_texMouse, "mouse.png"},
+                      {&g_texIG, "IG.png"},
+                      {&g_texHud01, "hud-01.png"},
+                      {&g_texMM, "mm.png"},
+                      {&g_texMapKLevel, "MapK.png"},
+                      {&g_texLB, "LB.png"},
+                      {&g_texLightning, "blitz.png"},
+                      {&g_texKestraneSheets[2][0], "W3_A.png"},
+                      {&g_texEnemySheets[5], "E5_A1.png"}});
         std::fill(std::begin(g_buildButtonState), std::end(g_buildButtonState), 0);
         g_inGame = 1;
         g_briefingOpen = 0;
