@@ -9,6 +9,7 @@
 #include "platform/strip_text.h"
 #include "platform/texture_slots.h"
 #include "tests/draw_fixture.h"
+#include "tests/pack_screenshot.h"
 #include "tests/program_fixture.h"
 #include "world/game_state.h"
 #include "world/level_tables.h"
@@ -1001,56 +1002,6 @@ protected:
         ArgbImage shot;
         EXPECT_TRUE(sysRasteriseFrame(recorder().presented(), 1024, 768, shot));
         return shot;
-    }
-
-    // Every opaque texel of `source` of the pack picture `name`, drawn unscaled with its top-left
-    // corner at (x, y), shows on the screen inside `visible` (screen pixels, right and bottom exclusive).
-    static void expectShown(const ArgbImage& shot, const char* name, const Rect& source, int x, int y,
-                            const Rect& visible = {0, 0, 1024, 768})
-    {
-        const ArgbImage picture = archivePicture(name);
-        int opaque = 0, shown = 0;
-        for (int v = source.top; v < source.bottom; ++v)
-            for (int u = source.left; u < source.right; ++u) {
-                const int sx = x + u - source.left;
-                const int sy = y + v - source.top;
-                if (sx < visible.left || sx >= visible.right || sy < visible.top || sy >= visible.bottom) continue;
-                if (u >= picture.width || v >= picture.height || pixelAt(picture, u, v) >> 24 != 0xFFu) continue;
-                ++opaque;
-                shown += pixelAt(shot, sx, sy) == pixelAt(picture, u, v);
-            }
-        EXPECT_GT(opaque, 50) << name;
-        EXPECT_EQ(shown, opaque) << name;
-    }
-
-    // Every texel of `source` with some cover shows blended over the black screen (to within the
-    // rounding of the blend) inside `visible`, and the texels without cover leave it black.
-    static void expectBlendedOverBlack(const ArgbImage& shot, const char* name, const Rect& source, int x, int y,
-                                       const Rect& visible)
-    {
-        const ArgbImage picture = archivePicture(name);
-        int covered = 0, shown = 0;
-        for (int v = source.top; v < source.bottom; ++v)
-            for (int u = source.left; u < source.right; ++u) {
-                const int sx = x + u - source.left;
-                const int sy = y + v - source.top;
-                if (sx < visible.left || sx >= visible.right || sy < visible.top || sy >= visible.bottom) continue;
-                const uint32_t texel = pixelAt(picture, u, v);
-                const uint32_t alpha = texel >> 24;
-                covered += alpha != 0;
-                bool same = true;
-                for (int shift : {0, 8, 16}) {
-                    const int want = static_cast<int>(((texel >> shift) & 0xFFu) * alpha / 255u);
-                    const int got = static_cast<int>((pixelAt(shot, sx, sy) >> shift) & 0xFFu);
-                    same = same && std::abs(want - got) <= 2;
-                }
-                shown += alpha != 0 && same;
-                if (alpha == 0) {
-                    EXPECT_EQ(pixelAt(shot, sx, sy), 0xFF000000u) << sx << ", " << sy;
-                }
-            }
-        EXPECT_GT(covered, 50) << name;
-        EXPECT_EQ(shown, covered) << name;
     }
 };
 
