@@ -332,12 +332,12 @@ TEST_F(LevelEndScreenshot, ThePanelWithOneTwoAndThreeStars)
         g_levelEndHover[1] = 1;
         const ArgbImage shot = screenshot();
         // The panel left of its captions and buttons, and right of its stars.
-        expectShown(shot, "levcompl.png", {0, 0, 386, 430}, 322, 167, {322, 167, 355, 597});
-        expectShown(shot, "levcompl.png", {0, 0, 386, 430}, 322, 167, {682, 167, 708, 492});
-        for (int s = 0; s < 3; ++s) expectShown(shot, "IG.png", s < c.stars ? lit : unlit, starX[s], starY[s]);
-        expectShown(shot, "IG.png", {270, 410, 365, 495}, 355, 492);
-        expectShown(shot, "IG.png", {367, 410, 443, 495}, 482, 492);
-        expectShown(shot, "IG.png", {445, 507, 540, 595}, 588, 492);
+        expectPictureShown(shot, "levcompl.png", {0, 0, 386, 430}, 322, 167, {322, 167, 355, 597});
+        expectPictureShown(shot, "levcompl.png", {0, 0, 386, 430}, 322, 167, {682, 167, 708, 492});
+        for (int s = 0; s < 3; ++s) expectPictureShown(shot, "IG.png", s < c.stars ? lit : unlit, starX[s], starY[s]);
+        expectPictureShown(shot, "IG.png", {270, 410, 365, 495}, 355, 492);
+        expectPictureShown(shot, "IG.png", {367, 410, 443, 495}, 482, 492);
+        expectPictureShown(shot, "IG.png", {445, 507, 540, 595}, 588, 492);
     }
 }
 
@@ -347,7 +347,7 @@ TEST_F(LevelEndScreenshot, TheTrophyPopUpOverThePanel)
     g_trophyPopup = 1;
     g_trophyPopupTimer = 10;
     const ArgbImage shot = screenshot();
-    expectShown(shot, "IG.png", {548, 413, 904, 539}, 345, 55);
+    expectPictureShown(shot, "IG.png", {548, 413, 904, 539}, 345, 55);
     g_trophyPopup = 0;
     g_trophyPopupTimer = 0;
 }
@@ -367,7 +367,7 @@ TEST_F(LevelEndScreenshot, AFireworksFrame)
         g_rocketY[r.slot] = r.y;
     }
     const ArgbImage shot = screenshot();
-    expectShown(shot, "mouse.png", {0, 632, 20, 655}, 240, 560);
+    expectPictureShown(shot, "mouse.png", {0, 632, 20, 655}, 240, 560);
     expectBlendedOverBlack(shot, "feuerwkompl.png", {240, 0, 357, 117}, 180, 130, {180, 130, 297, 247});
     expectBlendedOverBlack(shot, "feuerwkompl.png", {480, 700, 597, 817}, 530, 180, {530, 180, 647, 297});
     expectBlendedOverBlack(shot, "feuerwkompl.png", {960, 420, 1077, 537}, 780, 380, {780, 380, 897, 497});

@@ -70,8 +70,8 @@ protected:
     // The bubble where nothing lies on it: above the text and left of it.
     static void expectBubble(const ArgbImage& image, const LanguagePictures& pictures)
     {
-        expectShown(image, pictures.mouse, kBubble, 598, 458, {598, 458, 1024, 490});
-        expectShown(image, pictures.mouse, kBubble, 598, 458, {598, 458, 630, 768});
+        expectPictureShown(image, pictures.mouse, kBubble, 598, 458, {598, 458, 1024, 490});
+        expectPictureShown(image, pictures.mouse, kBubble, 598, 458, {598, 458, 630, 768});
     }
     static int differing(const ArgbImage& a, const ArgbImage& b, const Rect& box)
     {
@@ -92,13 +92,13 @@ protected:
         show(-1, 90, 1);
         const ArgbImage briefing = shot();
         expectBubble(briefing, pictures);
-        expectShown(briefing, "hud-01.png", {0, 622, 85, 767}, 750, 520);
+        expectPictureShown(briefing, "hud-01.png", {0, 622, 85, 767}, 750, 520);
         EXPECT_GT(differing(briefing, bare, {630, 490, 970, 520}), 100) << "the step text";
 
         show(-1, 100, 0);
         const ArgbImage pause = shot();
         expectBubble(pause, pictures);
-        expectShown(pause, pictures.mouse, {480, 487, 580, 573}, 86, 680);
+        expectPictureShown(pause, pictures.mouse, {480, 487, 580, 573}, 86, 680);
         EXPECT_GT(differing(pause, bare, {630, 490, 880, 520}), 100) << "the step text";
 
         g_tutorialPulse = 0.5; // the marker at its full size
@@ -107,13 +107,13 @@ protected:
         g_tutorialPulse = 0.0;
 
         show(-1, 103, 0);
-        expectShown(shot(), pictures.mouse, {482, 350, 598, 482}, 570, 280);
+        expectPictureShown(shot(), pictures.mouse, {482, 350, 598, 482}, 570, 280);
 
         show(-1, 104, 0);
-        expectShown(shot(), "blitz.png", {916, 428, 1023, 536}, 892, 477);
+        expectPictureShown(shot(), "blitz.png", {916, 428, 1023, 536}, 892, 477);
 
         show(1, 121, 0);
-        expectShown(shot(), pictures.mouse, {477, 349, 600, 486}, 495, 640);
+        expectPictureShown(shot(), pictures.mouse, {477, 349, 600, 486}, 495, 640);
 
         for (auto [level, step, hint, enemyIcon] :
              {std::tuple{-1, 104, 3, Rect{0, 625, 120, 750}}, {0, 113, 12, Rect{240, 625, 360, 750}}}) {
@@ -121,10 +121,10 @@ protected:
             show(level, step, 0, hint, 1);
             const ArgbImage cards = shot();
             // The cards below their pictures and texts, and the icons left of the titles.
-            expectShown(cards, "newenemy.png", {0, 0, 249, 344}, 250, 120, {250, 380, 1024, 768});
-            expectShown(cards, "newkestrane.png", {0, 0, 249, 344}, 540, 120, {540, 380, 1024, 768});
-            expectShown(cards, "Shop.png", enemyIcon, 235, 100, {0, 0, 320, 157});
-            expectShown(cards, "Shop.png", {0, 500, 120, 625}, 715, 100, {760, 0, 1024, 768});
+            expectPictureShown(cards, "newenemy.png", {0, 0, 249, 344}, 250, 120, {250, 380, 1024, 768});
+            expectPictureShown(cards, "newkestrane.png", {0, 0, 249, 344}, 540, 120, {540, 380, 1024, 768});
+            expectPictureShown(cards, "Shop.png", enemyIcon, 235, 100, {0, 0, 320, 157});
+            expectPictureShown(cards, "Shop.png", {0, 500, 120, 625}, 715, 100, {760, 0, 1024, 768});
         }
         return briefing;
     }

@@ -882,8 +882,8 @@ TEST(EndToEndLevelEnd, WinningTheFirstLevelShowsThePanelWritesTheProgressAndGoes
     ASSERT_TRUE(sysDecodePng(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), screen));
     g_gobArchive = gobOpen(KESTRANES_TEST_DATA "/Kestrane.gob");
     ASSERT_NE(g_gobArchive, nullptr);
-    expectShown(screen, "levcompl.png", {0, 0, 386, 430}, 322, 167, {322, 167, 355, 597});
-    expectShown(screen, "IG.png", {103, 245, 137, 276}, 647, 247);
+    expectPictureShown(screen, "levcompl.png", {0, 0, 386, 430}, 322, 167, {322, 167, 355, 597});
+    expectPictureShown(screen, "IG.png", {103, 245, 137, 276}, 647, 247);
     gobClose(g_gobArchive);
     g_gobArchive = nullptr;
 
