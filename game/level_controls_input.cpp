@@ -251,6 +251,11 @@ void clearLevelSlots()
 
 } // namespace
 
+ScreenRect levelSpeedButton()
+{
+    return kSpeedButton;
+}
+
 void gameLevelControlsInput()
 {
     menuButton();

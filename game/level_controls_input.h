@@ -1,10 +1,14 @@
 // The controls of a shown level: the menu button with its pause menu, the game-over box,
 // the speed and pause buttons, the three abilities and the smite click.
 #pragma once
+#include "game/screen_box.h"
 
 // The level input's controls step: menu button, pause menu, game-over box, speed button and
 // pause button, in that order.
 void gameLevelControlsInput();
+
+// The speed button, which switches between normal and fast game speed.
+ScreenRect levelSpeedButton();
 
 // The level input's ability step: the freeze, smite and damage-over-time buttons.
 void gameAbilityButtonsInput();

@@ -113,3 +113,8 @@ ScreenRect preparationStartButton()
 {
     return kStartButton;
 }
+
+ScreenRect preparationDifficultyButton(bool normal)
+{
+    return normal ? kNormalButton : kCasualButton;
+}

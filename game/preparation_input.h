@@ -6,3 +6,5 @@
 void gamePreparationInput();
 // START on the briefing panel, where the player clicks to let the level begin.
 ScreenRect preparationStartButton();
+// The briefing's difficulty button: casual or normal.
+ScreenRect preparationDifficultyButton(bool normal);

@@ -184,6 +184,13 @@ bool unitShopAllowsUpgrade(int type, int level)
     return g_shopUpgrades[kGeneralShopUpgrade] >= needed || g_shopUpgrades[type] >= needed;
 }
 
+ScreenRect unitPanelUpgradeButton(int column, int row)
+{
+    const int x = kCellPixels * column;
+    const int y = kCellPixels * row;
+    return {kUpgradeButton.left + x, kUpgradeButton.right + x, kUpgradeButton.top + y, kUpgradeButton.bottom + y};
+}
+
 int unitSaleValue(int type, int level)
 {
     if (!validType(type) || !validLevel(level)) return 0;

@@ -2,6 +2,8 @@
 // button (one level for gold; the top level also costs the profile's stars and every level
 // above 0 needs a shop upgrade) and a sell button.
 #pragma once
+#include "game/screen_box.h"
+
 #include <cstdint>
 
 // The panel's anchor: 66 × the column and 66 × the row of the unit's cell (playfield pixels).
@@ -24,6 +26,8 @@ int unitUpgradeCost(int type, int level);
 int unitTopUpgradeStars(int type);
 // Whether the shop upgrades bought allow the step from `level` (0..2) of `type`.
 bool unitShopAllowsUpgrade(int type, int level);
+// The upgrade button on the screen while the panel of the unit on cell (column, row) is open.
+ScreenRect unitPanelUpgradeButton(int column, int row);
 // Gold a sale of `type` at `level` (0..3) gives back; 0 for any other type or level.
 int unitSaleValue(int type, int level);
 

@@ -107,6 +107,26 @@ void printLevelEnd(std::ostream& out)
         << ",\"clickLatch\":" << g_clickLatch << ",";
 }
 
+// The level's grid codes as the screen shows them, one array per row, and the build types the bar offers.
+void printGrid(std::ostream& out)
+{
+    out << "\"grid\":[";
+    for (int row = 0; row < kGridRows; ++row) {
+        out << (row ? ",[" : "[");
+        for (int column = 0; column < kGridColumns; ++column)
+            out << (column ? "," : "") << g_levelGrid[gridIndex(column, row)];
+        out << "]";
+    }
+    out << "],\"buildTypes\":[";
+    bool first = true;
+    for (int type = 1; type <= kBuildTypes; ++type) {
+        if (!buildBarAvailable(type)) continue;
+        out << (first ? "" : ",") << type;
+        first = false;
+    }
+    out << "],";
+}
+
 // The three slots' values of a profile table.
 void printSlots(std::ostream& out, const char* name, const int32_t (&slots)[kProfileSlots])
 {
@@ -171,6 +191,7 @@ void ScriptSession::printState(std::ostream& out) const
     out << "\"lexiconSelection\":" << g_lexiconSelection << ",";
     printProfileShop(out);
     out << ",";
+    printGrid(out);
     printUnits(out);
     out << ",";
     printEnemies(out);

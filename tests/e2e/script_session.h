@@ -25,6 +25,8 @@ public:
     void finish();
     // The game's exit code: after a failed start-up, or once the run has finished.
     int exitCode() const { return m_run.exitCode(); }
+    // The virtual clock: the time a player's own watch shows.
+    uint32_t clockMs() { return m_backend.clock.timerMs(); }
 
 private:
     void holdInput();

@@ -1,0 +1,341 @@
+#include "tests/e2e/campaign/campaign_player.h"
+
+#include "tests/script_runner_fixture.h"
+
+#include "game/build_bar.h"
+#include "game/level_controls_input.h"
+#include "game/preparation_input.h"
+#include "game/unit_panel.h"
+#include "world/level_tables.h"
+#include "world/unit_types.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iomanip>
+#include <sstream>
+
+namespace {
+
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 768;
+constexpr uint32_t kThinkMs = 400;               // virtual time between two looks at the screen
+constexpr uint32_t kLevelLimitMs = 60 * 60 * 1000; // a level still running after this is lost
+constexpr int kNormalSpeed = 1;
+constexpr int kFastSpeed = 3;
+constexpr int kActionsPerLook = 8;               // builds and upgrades between two waits
+
+// The cells around a unit that its shots reach, by type 1..7.
+constexpr int kReachCells[kBuildTypes] = {1, 1, 1, 1, 1, 1, 4};
+// A cell is worth a unit while its score (route cells in reach, each shared with the units
+// already watching it) is at least this.
+constexpr double kWorthwhileScore = 0.05;
+// Above this share of enemies on the screen that cannons miss, crossbows are built instead.
+constexpr double kCannonProofShare = 0.4;
+
+int intField(const std::string& state, const std::string& key)
+{
+    const std::string tag = "\"" + key + "\":";
+    const size_t at = state.find(tag);
+    return at == std::string::npos ? 0 : std::atoi(state.c_str() + at + tag.size());
+}
+
+// Every integer of the bracketed array that follows `key`, nested brackets flattened.
+std::vector<int> intArray(const std::string& state, const std::string& key)
+{
+    std::vector<int> values;
+    const size_t at = state.find("\"" + key + "\":[");
+    if (at == std::string::npos) return values;
+    int depth = 0;
+    for (size_t i = state.find('[', at); i < state.size(); ++i) {
+        const char c = state[i];
+        if (c == '[') ++depth;
+        else if (c == ']' && --depth == 0) break;
+        else if (c == '-' || std::isdigit(static_cast<unsigned char>(c))) {
+            char* end = nullptr;
+            values.push_back(static_cast<int>(std::strtol(state.c_str() + i, &end, 10)));
+            i = static_cast<size_t>(end - state.c_str()) - 1;
+        }
+    }
+    return values;
+}
+
+// The objects of the array that follows `key`, each as its own text.
+std::vector<std::string> objects(const std::string& state, const std::string& key)
+{
+    std::vector<std::string> found;
+    const size_t at = state.find("\"" + key + "\":[");
+    if (at == std::string::npos) return found;
+    const size_t end = state.find(']', at);
+    for (size_t open = state.find('{', at); open < end; open = state.find('{', open + 1))
+        found.push_back(state.substr(open, state.find('}', open) - open + 1));
+    return found;
+}
+
+// Free ground and special ground take a unit; the game refuses one that would close a route.
+bool buildable(int code)
+{
+    return code == kCellFree || code == kCellSpecialSome || code == kCellSpecialAll;
+}
+
+// Enemies walk the road and the gates; flyers and the undead cross special ground as well.
+bool walkedOn(int code)
+{
+    return code == kCellPath || code == kCellEndpoint || code == kCellSpecialSome || code == kCellSpecialAll;
+}
+
+bool inGrid(int column, int row)
+{
+    return column >= 0 && column < kGridColumns && row >= 0 && row < kGridRows;
+}
+
+template <typename Visit>
+void forCellsInReach(int type, int column, int row, Visit visit)
+{
+    const int reach = kReachCells[type - 1];
+    for (int c = column - reach; c <= column + reach; ++c)
+        for (int r = row - reach; r <= row + reach; ++r)
+            if (inGrid(c, r)) visit(r * kGridColumns + c);
+}
+
+bool cannonProof(int enemyType)
+{
+    return (enemyTraits(enemyType).ignoredBy & 1u << kKestraneCannon) != 0;
+}
+
+int centre(int low, int high)
+{
+    return (low + high) / 2;
+}
+
+} // namespace
+
+void CampaignPlayer::command(const std::string& line)
+{
+    std::ostringstream ignored;
+    m_session.run(line, ignored);
+}
+
+CampaignPlayer::View CampaignPlayer::look()
+{
+    std::ostringstream out;
+    m_session.run("state", out);
+    const std::string state = out.str();
+    View view;
+    view.phase = intField(state, "phase");
+    view.gold = intField(state, "gold");
+    view.lives = intField(state, "lives");
+    view.gameOverBox = intField(state, "gameOverBox");
+    view.levelEndState = intField(state, "levelEndState");
+    view.levelStars = intField(state, "levelStars");
+    view.gameSpeed = intField(state, "gameSpeed");
+    view.briefingOpen = intField(state, "briefingOpen");
+    view.carryType = intField(state, "carryType");
+    view.round = intField(state, "round");
+    for (const std::string& enemy : objects(state, "enemies")) view.enemyTypes.push_back(intField(enemy, "type"));
+    view.clockMs = m_session.clockMs();
+    view.grid = intArray(state, "grid");
+    view.buildTypes = intArray(state, "buildTypes");
+    for (const std::string& unit : objects(state, "units"))
+        view.units.push_back({intField(unit, "type"), intField(unit, "level"), intField(unit, "x") / kCellPixels,
+                              intField(unit, "y") / kCellPixels});
+    if (m_trace)
+        *m_trace << view.clockMs << " ms  round " << view.round << "  gold " << view.gold << "  lives " << view.lives
+                 << "  units " << view.units.size() << "  enemies " << view.enemyTypes.size() << "\n";
+    return view;
+}
+
+// A click in the middle of the part of a button that lies on the screen.
+void CampaignPlayer::clickIn(int left, int right, int top, int bottom)
+{
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, kScreenWidth - 1);
+    bottom = std::min(bottom, kScreenHeight - 1);
+    command("click " + std::to_string(centre(left, right)) + " " + std::to_string(centre(top, bottom)));
+}
+
+bool CampaignPlayer::levelOver(const View& view) const
+{
+    return view.phase == 2 || view.levelEndState != 0 || view.gameOverBox != 0 || view.lives <= 0;
+}
+
+// Units of every type that watch each cell.
+std::vector<int> CampaignPlayer::watchers(const View& view) const
+{
+    std::vector<int> count(kGridCells, 0);
+    for (const Unit& unit : view.units)
+        if (unit.type >= 1 && unit.type <= kBuildTypes && inGrid(unit.column, unit.row))
+            forCellsInReach(unit.type, unit.column, unit.row, [&](int cell) { ++count[static_cast<size_t>(cell)]; });
+    return count;
+}
+
+// How much a unit of `type` on `cell` adds: the walked cells it reaches, each the less the more
+// units watch it already.
+double CampaignPlayer::cellScore(const View& view, const std::vector<int>& watching, int type, int cell) const
+{
+    double score = 0;
+    forCellsInReach(type, cell % kGridColumns, cell / kGridColumns, [&](int seen) {
+        if (walkedOn(view.grid[static_cast<size_t>(seen)])) score += 1.0 / (1 + watching[static_cast<size_t>(seen)]);
+    });
+    return score;
+}
+
+// Cannons and crossbows, crossbows when many enemies on the screen are cannon-proof, volleys and
+// mortars now and then where the level offers them; a crossbow when gold is short.
+int CampaignPlayer::nextBuildType(const View& view) const
+{
+    const auto offered = [&](int type) {
+        return std::find(view.buildTypes.begin(), view.buildTypes.end(), type) != view.buildTypes.end();
+    };
+    const auto proof = std::count_if(view.enemyTypes.begin(), view.enemyTypes.end(), cannonProof);
+    const bool manyProof = !view.enemyTypes.empty() &&
+                           static_cast<double>(proof) > kCannonProofShare * static_cast<double>(view.enemyTypes.size());
+    int type = m_built % 3 == 2 || manyProof ? kKestraneCrossbow : kKestraneCannon;
+    if (m_built % 4 == 3 && offered(kKestraneVolley)) type = kKestraneVolley;
+    if (m_built % 6 == 5 && offered(kKestraneMortar)) type = kKestraneMortar;
+    return view.gold < buildBarPrice(type) ? kKestraneCrossbow : type;
+}
+
+// The next type on the buildable cell where it adds most.
+bool CampaignPlayer::build(const View& view)
+{
+    const int type = nextBuildType(view);
+    if (view.gold < buildBarPrice(type) || view.grid.size() != size_t{kGridCells}) return false;
+    const std::vector<int> watching = watchers(view);
+    int best = -1;
+    double bestScore = kWorthwhileScore - 1e-9;
+    for (int cell = 0; cell < kGridCells; ++cell) {
+        if (!buildable(view.grid[static_cast<size_t>(cell)]) || m_refused[static_cast<size_t>(cell)]) continue;
+        const double score = cellScore(view, watching, type, cell);
+        if (score > bestScore) {
+            best = cell;
+            bestScore = score;
+        }
+    }
+    m_noCellLeft = best < 0;
+    if (best < 0) return false;
+    const size_t unitsBefore = view.units.size();
+    command("place " + std::to_string(type) + " " + std::to_string(best % kGridColumns) + " " +
+            std::to_string(best / kGridColumns));
+    const View after = look();
+    if (after.units.size() > unitsBefore) {
+        ++m_built;
+        return true;
+    }
+    // Refused: give back what is carried (a right click), and keep off the cell from now on.
+    m_refused[static_cast<size_t>(best)] = true;
+    if (after.carryType != 0) command("rightclick");
+    return false;
+}
+
+// The level-0 unit that reaches most walked cells: its cell, then the panel's upgrade button.
+bool CampaignPlayer::upgrade(const View& view)
+{
+    const Unit* best = nullptr;
+    const std::vector<int> unwatched(kGridCells, 0);
+    double bestScore = -1;
+    for (const Unit& unit : view.units) {
+        if (unit.level != 0 || unit.type < 1 || unit.type > kBuildTypes) continue;
+        if (unitUpgradeCost(unit.type, 0) > view.gold) continue;
+        const double score = cellScore(view, unwatched, unit.type, unit.row * kGridColumns + unit.column);
+        if (score > bestScore) {
+            best = &unit;
+            bestScore = score;
+        }
+    }
+    if (!best) return false;
+    command("click " + std::to_string((best->column + 1) * kCellPixels + kCellPixels / 2) + " " +
+            std::to_string((best->row + 1) * kCellPixels + kCellPixels / 2));
+    const ScreenRect button = unitPanelUpgradeButton(best->column, best->row);
+    clickIn(button.left, button.right, button.top, button.bottom);
+    const View after = look();
+    const bool raised = std::any_of(after.units.begin(), after.units.end(), [&](const Unit& unit) {
+        return unit.column == best->column && unit.row == best->row && unit.level > 0;
+    });
+    m_upgraded += raised ? 1 : 0;
+    return raised;
+}
+
+// Fast while no enemy is on the screen, normal speed while enemies walk: at fast speed the
+// shots fly at the clock's pace while the enemies walk faster.
+void CampaignPlayer::chooseSpeed(const View& view)
+{
+    const int wanted = view.enemyTypes.empty() ? kFastSpeed : kNormalSpeed;
+    if (view.gameSpeed == wanted) return;
+    const ScreenRect speed = levelSpeedButton();
+    clickIn(speed.left, speed.right, speed.top, speed.bottom);
+}
+
+// Units while a cell is worth one, then upgrades; each action looks at the screen again.
+void CampaignPlayer::spend(View view)
+{
+    for (int action = 0; action < kActionsPerLook; ++action) {
+        if (!build(view) && !(m_noCellLeft && upgrade(view))) return;
+        view = look();
+    }
+}
+
+LevelRecord CampaignPlayer::play(int level)
+{
+    m_refused.assign(kGridCells, false);
+    m_built = 0;
+    m_upgraded = 0;
+    m_noCellLeft = false;
+    command("level " + std::to_string(level) + " briefing");
+    command("wait 100");
+    const ScreenRect normal = preparationDifficultyButton(true);
+    clickIn(normal.left, normal.right, normal.top, normal.bottom);
+    const ScreenRect start = preparationStartButton();
+    clickIn(start.left, start.right, start.top, start.bottom);
+    command("wait 100");
+
+    View view = look();
+    LevelRecord record;
+    record.level = level;
+    record.livesAtStart = view.lives;
+    const uint32_t startMs = view.clockMs;
+    while (m_session.running() && !levelOver(view) && view.clockMs - startMs < kLevelLimitMs) {
+        spend(view);
+        chooseSpeed(look());
+        command("wait " + std::to_string(kThinkMs));
+        view = look();
+    }
+    record.won = view.phase == 2 || view.levelEndState != 0;
+    record.livesLeft = view.lives;
+    record.stars = view.levelStars;
+    record.goldLeft = view.gold;
+    record.gameMs = view.clockMs - startMs;
+    record.built = m_built;
+    record.upgraded = m_upgraded;
+    return record;
+}
+
+LevelRecord playCampaignLevel(int level, uint32_t seed, std::ostream* trace)
+{
+    PlayerFolder player;
+    ScriptSession session(seed, player.path());
+    LevelRecord record;
+    record.level = level;
+    if (!session.start()) return record;
+    record = CampaignPlayer(session, trace).play(level);
+    session.finish();
+    return record;
+}
+
+bool campaignLevelWonWithMargin(const LevelRecord& record)
+{
+    return record.won && record.livesLeft > 1;
+}
+
+void printLevelHeader(std::ostream& out)
+{
+    out << "level  result  lives lost  lives left  stars  gold left  game time  built  upgraded\n";
+}
+
+void printLevelRow(std::ostream& out, const LevelRecord& r)
+{
+    out << std::setw(5) << r.level << "  " << std::setw(6) << (r.won ? "won" : "LOST") << "  " << std::setw(10)
+        << r.livesAtStart - r.livesLeft << "  " << std::setw(10) << r.livesLeft << "  " << std::setw(5) << r.stars
+        << "  " << std::setw(9) << r.goldLeft << "  " << std::setw(7) << r.gameMs / 1000 << " s  " << std::setw(5)
+        << r.built << "  " << std::setw(8) << r.upgraded << "\n";
+}

@@ -1,0 +1,76 @@
+// A scripted player of one campaign level: it acts through the script runner's mouse, keyboard
+// and time commands and reads only the state the runner prints, as a player reads the screen.
+#pragma once
+#include "tests/e2e/script_session.h"
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// How one level went.
+struct LevelRecord {
+    int level = 0;
+    bool won = false;
+    int livesAtStart = 0;
+    int livesLeft = 0;
+    int stars = 0;
+    int goldLeft = 0;
+    uint32_t gameMs = 0; // virtual time from START to the level's end
+    int built = 0;
+    int upgraded = 0;
+};
+
+class CampaignPlayer {
+public:
+    // trace: a line for each look at the screen (time, round, gold, lives, units, enemies).
+    CampaignPlayer(ScriptSession& session, std::ostream* trace) : m_session(session), m_trace(trace) {}
+
+    // Opens level `level` (0..19) as the level map does, picks normal difficulty, clicks START
+    // and builds and upgrades until the level is won or lost, at fast speed while no enemy walks.
+    LevelRecord play(int level);
+
+private:
+    struct Unit {
+        int type, level, column, row;
+    };
+    // The part of a printed state the player acts on.
+    struct View {
+        int phase = 0, gold = 0, lives = 0, gameOverBox = 0, levelEndState = 0, levelStars = 0;
+        int gameSpeed = 0, briefingOpen = 0, carryType = 0, round = 0;
+        uint32_t clockMs = 0; // the watch beside the screen
+        std::vector<int> grid; // row-major, kGridColumns a row
+        std::vector<int> buildTypes;
+        std::vector<Unit> units;
+        std::vector<int> enemyTypes;
+    };
+
+    View look();
+    void command(const std::string& line);
+    void clickIn(int left, int right, int top, int bottom);
+    bool levelOver(const View& view) const;
+    void spend(View view);
+    void chooseSpeed(const View& view);
+    bool build(const View& view);
+    bool upgrade(const View& view);
+    std::vector<int> watchers(const View& view) const;
+    double cellScore(const View& view, const std::vector<int>& watching, int type, int cell) const;
+    int nextBuildType(const View& view) const;
+
+    ScriptSession& m_session;
+    std::ostream* m_trace;
+    std::vector<bool> m_refused; // cells where the game refused a unit
+    int m_built = 0;
+    int m_upgraded = 0;
+    bool m_noCellLeft = false; // no free cell reaches the route
+};
+
+// Plays `level` in a fresh run on the seed, from a new profile past the tutorial with no shop items.
+// Runs in the pack's folder.
+LevelRecord playCampaignLevel(int level, uint32_t seed, std::ostream* trace = nullptr);
+// Won with lives to spare: a level won with one life left has no margin.
+bool campaignLevelWonWithMargin(const LevelRecord& record);
+
+// The table of records: its header, and one row a level.
+void printLevelHeader(std::ostream& out);
+void printLevelRow(std::ostream& out, const LevelRecord& record);
