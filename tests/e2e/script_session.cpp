@@ -155,6 +155,8 @@ void ScriptSession::printState(std::ostream& out) const
     printLevelEnd(out);
     out << "\"resumeDialogOpen\":" << g_resumeDialogOpen << ",\"music\":\""
         << (m_recordAudio ? m_backend.audio.runningTrackName() : "") << "\",";
+    // Every start of a track loads it anew: a count that stays means the track was kept.
+    out << "\"musicLoads\":" << (m_recordAudio ? m_backend.audio.tracks.size() : 0) << ",";
     out << "\"nameDialogState\":" << g_nameDialogState << ",\"nameInput\":\"" << g_nameInput << "\",";
     out << "\"currentProfile\":" << g_currentProfile << ",";
     printSlots(out, "profileUsed", g_profileUsed);
