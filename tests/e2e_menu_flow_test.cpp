@@ -206,4 +206,76 @@ TEST(EndToEndMenuFlow, TheResumeDialogsCloseReturnsToTheMenuAndWritesTheVolume)
     EXPECT_EQ(stateField(again, "inGame"), 0);
 }
 
+// The main menu's buttons: their centres and the ids they light.
+struct MainMenuButton {
+    const char* name;
+    int x, y, hoverId;
+};
+const MainMenuButton kMainMenuButtons[] = {
+    {"QUIT", 975, 46, 1},      {"OPTIONS", 65, 65, 2999},   {"PLAY", 785, 315, 6}, {"PROFILES", 150, 500, 2},
+    {"HELP", 670, 575, 3},     {"TROPHIES", 408, 589, 5},   {"SHOP", 905, 500, 4},
+};
+
+TEST(EndToEndMenuFlow, OnEveryScreenTheMainMenusButtonsNeitherLightNorAct)
+{
+    PlayerFolder player;
+    std::string script = "wait 300\n";
+    for (const MenuRow& row : kMenuRows) {
+        script += row.click;
+        for (const MainMenuButton& b : kMainMenuButtons)
+            script += "move " + std::to_string(b.x) + " " + std::to_string(b.y) + "\nwait 32\nstate\n";
+        script += kBack;
+    }
+    const RunResult run = runScript(script + "quit\n", player.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> states = stateLines(run.out);
+    ASSERT_EQ(states.size(), std::size(kMenuRows) * std::size(kMainMenuButtons)) << run.out << run.err;
+    for (size_t i = 0; i < states.size(); ++i) {
+        const MenuRow& row = kMenuRows[i / std::size(kMainMenuButtons)];
+        const MainMenuButton& b = kMainMenuButtons[i % std::size(kMainMenuButtons)];
+        EXPECT_EQ(stateField(states[i], "menuScreen"), row.screen) << row.name << ", over " << b.name;
+        EXPECT_NE(stateField(states[i], "hoverId"), b.hoverId) << row.name << ", over " << b.name;
+    }
+}
+
+// The press that opens a screen or closes a dialog is spent: a control of the next screen under
+// the same point waits for a fresh press.
+TEST(EndToEndMenuFlow, TheClickThatChangesTheScreenDoesNotReachTheControlUnderItOnTheNext)
+{
+    PlayerFolder player;
+    player.set("PRO2", 1);
+    player.set("StarKomplett1", 50);
+    // HELP over the next-page arrow; PROFILES over slot 2's name; SHOP over the buy button with
+    // an item chosen on the visit before; each state taken on the opened screen.
+    const std::string script = "wait 300\nclick 630 675\nstate\n" + kBack + "click 150 360\nstate\n" + kBack +
+                               "click 905 500\nclick 130 90\n" + kBack + "click 840 520\nstate\n" +
+                               "click 840 520\nstate\n" + kBack + "quit\n";
+    const RunResult run = runScript(script, player.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> states = stateLines(run.out);
+    ASSERT_EQ(states.size(), 4u) << run.out << run.err;
+    EXPECT_EQ(stateField(states[0], "menuScreen"), 3);
+    EXPECT_EQ(stateField(states[0], "helpPage"), 0) << "the page did not turn";
+    EXPECT_EQ(stateField(states[1], "menuScreen"), 2);
+    EXPECT_EQ(stateField(states[1], "currentProfile"), 1) << "slot 2 was not chosen";
+    EXPECT_EQ(stateField(states[2], "menuScreen"), 4);
+    EXPECT_EQ(stateField(states[2], "stars"), 50) << "nothing was bought: " << states[2];
+    // A fresh press there buys: the control lay under the point.
+    EXPECT_LT(stateField(states[3], "stars"), 50) << states[3];
+}
+
+TEST(EndToEndMenuFlow, TheNameDialogsOkDoesNotPressPlayUnderIt)
+{
+    TempFolder appData;
+    const RunResult run = runScript("wait 500\ntype eva\nclick 720 300\nwait 100\nstate\nsettings PrName1\nquit\n",
+                                    appData.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> states = stateLines(run.out);
+    ASSERT_EQ(states.size(), 1u) << run.out << run.err;
+    EXPECT_EQ(stateField(states[0], "nameDialogState"), 0);
+    EXPECT_EQ(stateField(states[0], "inGame"), 0);
+    EXPECT_EQ(stateField(states[0], "menuScreen"), 0);
+    EXPECT_EQ(settingsAnswers(run.out), (std::vector<std::string>{"EVA"}));
+}
+
 } // namespace

@@ -166,6 +166,7 @@ void ScriptSession::printState(std::ostream& out) const
         << "\"musicVolumeSlider\":" << g_musicVolumeSlider << ","
         << "\"fullscreen\":" << g_fullscreen << ","
         << "\"useSystemCursor\":" << int{g_useSystemCursor} << ",";
+    out << "\"hoverId\":" << g_hoverId << ",";
     out << "\"helpSubPage\":" << g_helpSubPage << ",";
     out << "\"helpPage\":" << g_helpPage << ",";
     out << "\"lexiconGridPage\":" << g_lexiconGridPage << ",";
