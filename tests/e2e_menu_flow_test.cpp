@@ -49,21 +49,23 @@ const MenuRow kMenuRows[] = {
     {"SHOP", "click 905 500\n", 4, "shop.mp3"},
 };
 
-TEST(EndToEndMenuFlow, AFirstRunNamesItsPlayerVisitsEveryScreenAndBackAndPlayStartsTheTutorial)
+TEST(EndToEndMenuFlow, AFirstRunNamesItsPlayerVisitsEveryScreenAndBackAndPlaysTheTutorialsStory)
 {
     // Each screen is entered with the volume one step lower, so every BACK has a new value to write.
     std::string script = "wait 500\nstate\ntype anna\n" + kEnter + "state\nsettings PrName1\n";
     for (const MenuRow& row : kMenuRows)
         script += std::string("click 65 65\n") + kVolumeDown + kBack + row.click + "state\n" + kBack +
                   "state\nsettings MusicVolume\n";
-    script += kPlay + "state\nquit\n";
+    // PLAY; the story's page button; the briefing's menu button; PLAY again.
+    script += kPlay + "state\nclick 975 700\nwait 100\nstate\n" + kLevelMenu + "state\nsettings GSt1\n" + kPlay +
+              "state\nquit\n";
     TempFolder appData;
     const RunResult run = runScript(script, appData.path(), KESTRANES_TEST_DATA, 7, "--record-audio");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<std::string> states = stateLines(run.out);
     const std::vector<std::string> written = settingsAnswers(run.out);
-    ASSERT_EQ(states.size(), 3 + 2 * std::size(kMenuRows)) << run.out << run.err;
-    ASSERT_EQ(written.size(), 1 + std::size(kMenuRows)) << run.out;
+    ASSERT_EQ(states.size(), 6 + 2 * std::size(kMenuRows)) << run.out << run.err;
+    ASSERT_EQ(written.size(), 2 + std::size(kMenuRows)) << run.out;
 
     EXPECT_EQ(stateField(states[0], "nameDialogState"), 2);
     EXPECT_EQ(stateText(states[0], "music"), "Intro.mp3");
@@ -86,13 +88,25 @@ TEST(EndToEndMenuFlow, AFirstRunNamesItsPlayerVisitsEveryScreenAndBackAndPlaySta
         EXPECT_EQ(written[1 + i], std::to_string(volume)) << row.name << ": BACK writes the volume";
     }
 
-    // A new profile's PLAY starts the tutorial level under the opening story.
-    const std::string& played = states.back();
+    // A new profile's PLAY starts the tutorial level under the opening story, with a level track.
+    const std::string* level = &states[states.size() - 4];
+    const std::string &played = level[0], &storyClosed = level[1], &left = level[2], &again = level[3];
     EXPECT_EQ(stateField(played, "inGame"), 1) << played;
     EXPECT_EQ(stateField(played, "level"), -1);
     EXPECT_EQ(stateField(played, "storyMode"), 2);
     EXPECT_EQ(stateField(played, "tutorialStep"), 90);
+    EXPECT_EQ(stateField(played, "briefingOpen"), 1);
     EXPECT_EQ(stateField(played, "resumeDialogOpen"), 0);
+    EXPECT_EQ(stateText(played, "music").rfind("ingame", 0), 0u) << played;
+    // The story's page button closes it for good; the briefing's menu button leads back.
+    EXPECT_EQ(stateField(storyClosed, "storyMode"), 0);
+    EXPECT_EQ(stateField(storyClosed, "inGame"), 1);
+    EXPECT_EQ(stateField(left, "inGame"), 0);
+    EXPECT_EQ(stateField(left, "menuScreen"), 0);
+    EXPECT_EQ(stateText(left, "music"), "Intro.mp3");
+    EXPECT_EQ(written.back(), "1") << "the opening story was seen";
+    EXPECT_EQ(stateField(again, "level"), -1);
+    EXPECT_EQ(stateField(again, "storyMode"), 0);
 }
 
 // QUIT ends the program with exit code 0 from the main menu, even under the first run's name
@@ -276,6 +290,28 @@ TEST(EndToEndMenuFlow, TheNameDialogsOkDoesNotPressPlayUnderIt)
     EXPECT_EQ(stateField(states[0], "inGame"), 0);
     EXPECT_EQ(stateField(states[0], "menuScreen"), 0);
     EXPECT_EQ(settingsAnswers(run.out), (std::vector<std::string>{"EVA"}));
+}
+
+// The name dialog over the profiles screen holds BACK; the keyboard alone (Enter) and the mouse
+// alone (OK) each finish it, and BACK then leads to the main menu.
+TEST(EndToEndMenuFlow, TheNameDialogOverTheProfilesScreenEndsByEnterOrOkAndBackThenLeadsHome)
+{
+    for (const std::string& finish : {kEnter, kNameOk}) {
+        PlayerFolder player;
+        const std::string script = "wait 300\nclick 150 500\nclick 715 335\ntype bo\n" + kBack + "state\n" + finish +
+                                   "state\n" + kBack + "state\nsettings PrName2\nquit\n";
+        const RunResult run = runScript(script, player.path(), KESTRANES_TEST_DATA, 7, "--record-audio");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::vector<std::string> states = stateLines(run.out);
+        ASSERT_EQ(states.size(), 3u) << run.out << run.err;
+        EXPECT_EQ(stateField(states[0], "nameDialogState"), 2) << finish;
+        EXPECT_EQ(stateField(states[0], "menuScreen"), 2) << "BACK waits for the dialog: " << finish;
+        EXPECT_EQ(stateField(states[1], "nameDialogState"), 0) << finish;
+        EXPECT_EQ(stateField(states[1], "menuScreen"), 2) << finish;
+        EXPECT_EQ(stateField(states[2], "menuScreen"), 0) << finish;
+        EXPECT_EQ(stateText(states[2], "music"), "Intro.mp3") << finish;
+        EXPECT_EQ(settingsAnswers(run.out), (std::vector<std::string>{"BO"})) << finish;
+    }
 }
 
 } // namespace
