@@ -88,13 +88,6 @@ float texCoord(float texel, float size)
     return std::min(1.0f, (texel + kTexelBias) / size);
 }
 
-bool allOpaque(const uint32_t* argb, size_t count)
-{
-    for (size_t i = 0; i < count; ++i)
-        if ((argb[i] >> 24) != 0xFFu) return false;
-    return true;
-}
-
 class SdlRenderer : public Renderer {
 public:
     SdlRenderer(SDL_Renderer* renderer, bool owns, OutputFit fit) : m_renderer(renderer), m_owns(owns), m_fit(fit) {}
@@ -105,7 +98,8 @@ public:
         SDL_DestroyRenderer(m_renderer);
     }
 
-    std::unique_ptr<RenderTexture> createTexture(int width, int height, const uint32_t* argb) override
+    using Renderer::createTexture;
+    std::unique_ptr<RenderTexture> createTexture(int width, int height, const uint32_t* argb, bool opaque) override
     {
         if (width <= 0 || height <= 0 || !argb) return nullptr;
         SDL_Texture* handle =
@@ -116,7 +110,6 @@ public:
             return nullptr;
         }
         SDL_SetTextureScaleMode(handle, SDL_ScaleModeNearest);
-        const bool opaque = allOpaque(argb, static_cast<size_t>(width) * static_cast<size_t>(height));
         return std::make_unique<SdlTexture>(handle, width, height, opaque);
     }
 
