@@ -420,9 +420,10 @@ TEST_P(MainMenuScreenshot, ShowsTheBackgroundOverTheSkyAndTheAnimatedTile)
     const int width = std::min({background.width, other.width, 1024});
     const int height = std::min({background.height, other.height, 768});
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            ownPixels += pixelAt(background, x, y) >> 24 == 0xFFu && pixelAt(other, x, y) != pixelAt(background, x, y) &&
-                         pixelAt(shot, x, y) == pixelAt(background, x, y);
+        for (int x = 0; x < width; ++x) {
+            const uint32_t own = pixelAt(background, x, y);
+            ownPixels += own >> 24 == 0xFFu && pixelAt(other, x, y) != own && pixelAt(shot, x, y) == own;
+        }
     EXPECT_GT(ownPixels, 100);
     // A meadow corner that nothing covers, and a patch of open sky.
     ASSERT_EQ(pixelAt(background, 30, 760) >> 24, 0xFFu);

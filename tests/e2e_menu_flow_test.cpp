@@ -2,6 +2,7 @@
 // main-menu screen and back, the options in the menus and over a level in one run, and the
 // resume dialog's way back to the menu.
 #include "tests/harness/temp_folder.h"
+#include "tests/options_script.h"
 #include "tests/script_runner_fixture.h"
 
 #include <gtest/gtest.h>
@@ -23,14 +24,6 @@ const std::string kLevelMenu = "click 51 721\n";
 const std::string kPauseContinue = "click 500 229\n";
 const std::string kPauseOptions = "click 511 299\n";
 const std::string kPauseSaveAndQuit = "click 500 440\n";
-// The options' controls.
-const std::string kFullScreen = "click 935 115\n";
-const std::string kMusic = "click 170 420\n";
-const std::string kVolumeDown = "click 318 419\n";
-const std::string kVolumeUp = "click 857 419\n";
-const std::string kSound = "click 170 266\n";
-const std::string kGameCursor = "click 625 586\n";
-const std::string kSystemCursor = "click 425 586\n";
 // Enter pressed and let go.
 const std::string kEnter = "key 28 down\nwait 32\nkey 28 up\nwait 32\n";
 
@@ -54,7 +47,7 @@ TEST(EndToEndMenuFlow, AFirstRunNamesItsPlayerVisitsEveryScreenAndBackAndPlaysTh
     // Each screen is entered with the volume one step lower, so every BACK has a new value to write.
     std::string script = "wait 500\nstate\ntype anna\n" + kEnter + "state\nsettings PrName1\n";
     for (const MenuRow& row : kMenuRows)
-        script += std::string("click 65 65\n") + kVolumeDown + kBack + row.click + "state\n" + kBack +
+        script += kOptionsButton + kVolumeDown + kBack + row.click + "state\n" + kBack +
                   "state\nsettings MusicVolume\n";
     // PLAY; the story's page button; the briefing's menu button; PLAY again.
     script += kPlay + "state\nclick 975 700\nwait 100\nstate\n" + kLevelMenu + "state\nsettings GSt1\n" + kPlay +
@@ -123,28 +116,6 @@ TEST(EndToEndMenuFlow, QuitEndsTheProgramUnderTheNameDialogAndAfterIt)
     }
 }
 
-// One report: a state line and the five option keys.
-const std::string kReport = "state\nsettings Fullscreen\nsettings PlayMusic\nsettings PlaySound\n"
-                            "settings UseSysMouse\nsettings MusicVolume\n";
-
-struct Report {
-    std::string state;
-    std::vector<int> keys; // Fullscreen, PlayMusic, PlaySound, UseSysMouse, MusicVolume
-};
-
-std::vector<Report> reportsOf(const std::string& out)
-{
-    std::vector<Report> reports;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("{\"inGame\"", 0) == 0)
-            reports.push_back({line, {}});
-        else if (!reports.empty())
-            reports.back().keys.push_back(std::stoi(line));
-    }
-    return reports;
-}
-
 TEST(EndToEndMenuFlow, TheOptionsChangeEverySettingInTheMenusAndOverALevelInOneRun)
 {
     PlayerFolder player;
@@ -153,17 +124,17 @@ TEST(EndToEndMenuFlow, TheOptionsChangeEverySettingInTheMenusAndOverALevelInOneR
     player.set("PlaySound", 1);
     player.set("UseSysMouse", 1);
     player.set("Fullscreen", 0);
-    const std::string inMenus = "click 65 65\n" + kFullScreen + kMusic + kSound + kGameCursor + kReport + kMusic +
-                                kVolumeDown + kVolumeDown + kReport + kBack + kReport;
+    const std::string inMenus = kOptionsButton + kFullScreen + kMusic + kSound + kGameCursor + kOptionsReport +
+                                kMusic + kVolumeDown + kVolumeDown + kOptionsReport + kBack + kOptionsReport;
     const std::string overLevel = kPlay + kStart + "wait 300\n" + kLevelMenu + kPauseOptions + kFullScreen + kSound +
-                                  kSystemCursor + kVolumeUp + kReport + kBack + kReport + kPauseContinue +
-                                  "wait 300\n" + kReport;
+                                  kSystemCursor + kVolumeUp + kOptionsReport + kBack + kOptionsReport +
+                                  kPauseContinue + "wait 300\n" + kOptionsReport;
     const RunResult run = runScript("wait 300\n" + inMenus + overLevel + "quit\n", player.path(),
                                     KESTRANES_TEST_DATA, 7, "--record-audio");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const std::vector<Report> r = reportsOf(run.out);
+    const std::vector<OptionsReport> r = optionsReportsOf(run.out);
     ASSERT_EQ(r.size(), 6u) << run.out << run.err;
-    for (const Report& report : r) ASSERT_EQ(report.keys.size(), 5u) << run.out;
+    for (const OptionsReport& report : r) ASSERT_EQ(report.keys.size(), 5u) << run.out;
 
     // On the options screen: each switch written at once, the volume only on leaving.
     EXPECT_EQ(stateField(r[0].state, "menuScreen"), 99);
@@ -197,7 +168,7 @@ TEST(EndToEndMenuFlow, TheResumeDialogsCloseReturnsToTheMenuAndWritesTheVolume)
     player.set("LVPR1", 3);
     player.set("MusicVolume", 70);
     const std::string script = "wait 300\n" + kPlay + kStart + "wait 2000\n" + kLevelMenu + kPauseSaveAndQuit +
-                               "click 65 65\n" + kVolumeDown + kBack + "settings MusicVolume\n" + kPlay + "state\n" +
+                               kOptionsButton + kVolumeDown + kBack + "settings MusicVolume\n" + kPlay + "state\n" +
                                "click 65 65\nclick 65 65\n" + kVolumeDown + "state\n" + kResumeClose +
                                "state\nsettings MusicVolume\n" + kPlay + "state\nquit\n";
     const RunResult run = runScript(script, player.path(), KESTRANES_TEST_DATA, 7, "--record-audio");
