@@ -154,6 +154,7 @@ TEST(EndToEndMenuFlow, TheOptionsChangeEverySettingInTheMenusAndOverALevelInOneR
     EXPECT_EQ(stateField(r[4].state, "pauseMenuOpen"), 1);
     EXPECT_EQ(stateField(r[4].state, "menuScreen"), 0) << "BACK over a level is the panel's, not the menu's";
     EXPECT_EQ(r[4].keys, (std::vector<int>{0, 1, 1, 1, 60}));
+    EXPECT_EQ(stateField(r[4].state, "gameSpeed"), 1) << "the panel's BACK lies over the speed button";
     // Continue: the level runs on with the settings as left.
     EXPECT_EQ(stateField(r[5].state, "inGame"), 1);
     EXPECT_EQ(stateField(r[5].state, "pauseMenuOpen"), 0);
@@ -283,6 +284,23 @@ TEST(EndToEndMenuFlow, TheNameDialogOverTheProfilesScreenEndsByEnterOrOkAndBackT
         EXPECT_EQ(stateText(states[2], "music"), "Intro.mp3") << finish;
         EXPECT_EQ(settingsAnswers(run.out), (std::vector<std::string>{"BO"})) << finish;
     }
+}
+
+// The dialog's OK button lies over slot 2's create button on the profiles screen.
+TEST(EndToEndMenuFlow, TheNameDialogsOkOverTheProfilesScreenCreatesNoOtherProfile)
+{
+    PlayerFolder player;
+    const RunResult run = runScript("wait 300\nclick 150 500\nclick 715 474\ntype cy\nclick 714 300\nwait 100\n"
+                                    "state\nsettings PrName3\nsettings PRO2\nquit\n",
+                                    player.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> states = stateLines(run.out);
+    ASSERT_EQ(states.size(), 1u) << run.out << run.err;
+    EXPECT_EQ(stateField(states[0], "menuScreen"), 2);
+    EXPECT_EQ(stateField(states[0], "nameDialogState"), 0) << states[0];
+    EXPECT_EQ(stateField(states[0], "currentProfile"), 3);
+    EXPECT_NE(states[0].find("\"profileUsed\":[1,0,1]"), std::string::npos) << states[0];
+    EXPECT_EQ(settingsAnswers(run.out), (std::vector<std::string>{"CY", "0"}));
 }
 
 } // namespace
