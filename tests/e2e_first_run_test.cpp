@@ -93,12 +93,54 @@ TEST(EndToEndFirstRun, ANewPlayerIsLedFromTheNameDialogThroughTheTutorialIntoThe
                                   joined({kTutorialLevelWon}, firstLevelSteps())));
     const size_t won = namedAndBriefed().size() + tutorialLevelSteps().size();
     expectShown(got, kNamedAndBriefedScreens);
+    // The second tutorial value, read back as 0 above, is in the file: the new profile wrote it.
+    EXPECT_NE(readFile(appData.path() + "/Tesk Kestranes ENG/pack_v2.ini").find("MTuTZ1="), std::string::npos);
     expectShown(got, {{won, "level", -1},
                       {won, "levelEndState", 2},
                       {won, "gameOverBox", 0},
                       {won + 1, "level", 0},
                       {won + 1, "levelEndState", 0},
                       {won + 1, "briefingOpen", 1}});
+}
+
+// The program quit and started again on the same settings folder: the saved step comes back at
+// start-up, PLAY takes the player to the level of the lessons without the name dialog or the
+// story, and the level's lessons begin again from their first step.
+TEST(EndToEndFirstRun, ARestartMidTutorialResumesTheLessonsAtTheSavedStep)
+{
+    TempFolder appData, shots;
+    const RunResult first =
+        runScript(kNameTheProfile + kIntoTheTutorial + firstLessons() + "quit\n", appData.path());
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    ASSERT_EQ(checkpoints(first.out).back().savedStep, 104);
+
+    const std::string restart = "wait 500\n" + kCheckpoint + kPlayButton;
+    const RunResult second = runScript(restart + kCheckpoint + kStartButton + firstLessons() + tutorialLevelHints() +
+                                           kHoldTheRoad + "quit\n",
+                                       appData.path());
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    const std::vector<Checkpoint> resumed = checkpoints(second.out);
+    // START saves nothing over the step the lessons had reached.
+    std::vector<Expected> lessons = tutorialLevelSteps();
+    lessons.front() = {"START leaves the saved step", 100, 1, 0, 0, kHalted, 104, 2};
+    expectCheckpoints(resumed, joined({{"started again", 104, 0, 2, 0, kAnyPhase, 104, 2},
+                                       {"PLAY: the tutorial's briefing", 100, 1, 0, 0, kAnyPhase, 104, 2}},
+                                      joined(lessons, {kTutorialLevelWon})));
+    const size_t won = 2 + tutorialLevelSteps().size();
+    expectShown(resumed, {{0, "nameDialogState", 0},
+                          {0, "inGame", 0},
+                          {1, "level", -1},
+                          {1, "storyMode", 0},
+                          {1, "briefingOpen", 1},
+                          {won, "levelEndState", 2}});
+
+    // Quit at the level-end dialog: the next start goes on with the first campaign level's hints,
+    // from its briefing.
+    const RunResult third = runScript(restart + firstLevelHints(shots.path()) + "quit\n", appData.path());
+    ASSERT_EQ(third.exitCode, 0) << third.err;
+    const std::vector<Checkpoint> onward = checkpoints(third.out);
+    expectCheckpoints(onward, joined({{"started again", 110, 0, 5, 0, kAnyPhase, 110, 5}}, firstLevelSteps()));
+    expectShown(onward, {{1, "level", 0}, {1, "storyMode", 0}, {1, "briefingOpen", 1}});
 }
 
 } // namespace
