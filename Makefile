@@ -6,6 +6,8 @@
 BUILD ?= build
 BUILD_TYPE ?= Release
 CMAKE_FLAGS ?=
+# Extra ctest arguments, such as -LE campaign to leave out the campaign played through.
+CTEST_FLAGS ?=
 JOBS ?= $(shell nproc)
 
 PACKAGES = cmake g++ make pkg-config \
@@ -49,7 +51,7 @@ run: build
 	cd $(BUILD)/data && ../kestranes
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) $(CTEST_FLAGS)
 
 bench: build
 	$(BUILD)/kestranes_bench

@@ -1,5 +1,6 @@
 #include "tests/e2e/campaign/campaign_player.h"
 
+#include "tests/e2e/campaign/state_text.h"
 #include "tests/script_runner_fixture.h"
 
 #include "game/build_bar.h"
@@ -31,45 +32,6 @@ constexpr int kReachCells[kBuildTypes] = {1, 1, 1, 1, 1, 1, 4};
 constexpr double kWorthwhileScore = 0.05;
 // Above this share of enemies on the screen that cannons miss, crossbows are built instead.
 constexpr double kCannonProofShare = 0.4;
-
-int intField(const std::string& state, const std::string& key)
-{
-    const std::string tag = "\"" + key + "\":";
-    const size_t at = state.find(tag);
-    return at == std::string::npos ? 0 : std::atoi(state.c_str() + at + tag.size());
-}
-
-// Every integer of the bracketed array that follows `key`, nested brackets flattened.
-std::vector<int> intArray(const std::string& state, const std::string& key)
-{
-    std::vector<int> values;
-    const size_t at = state.find("\"" + key + "\":[");
-    if (at == std::string::npos) return values;
-    int depth = 0;
-    for (size_t i = state.find('[', at); i < state.size(); ++i) {
-        const char c = state[i];
-        if (c == '[') ++depth;
-        else if (c == ']' && --depth == 0) break;
-        else if (c == '-' || std::isdigit(static_cast<unsigned char>(c))) {
-            char* end = nullptr;
-            values.push_back(static_cast<int>(std::strtol(state.c_str() + i, &end, 10)));
-            i = static_cast<size_t>(end - state.c_str()) - 1;
-        }
-    }
-    return values;
-}
-
-// The objects of the array that follows `key`, each as its own text.
-std::vector<std::string> objects(const std::string& state, const std::string& key)
-{
-    std::vector<std::string> found;
-    const size_t at = state.find("\"" + key + "\":[");
-    if (at == std::string::npos) return found;
-    const size_t end = state.find(']', at);
-    for (size_t open = state.find('{', at); open < end; open = state.find('{', open + 1))
-        found.push_back(state.substr(open, state.find('}', open) - open + 1));
-    return found;
-}
 
 // Free ground and special ground take a unit; the game refuses one that would close a route.
 bool buildable(int code)
