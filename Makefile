@@ -11,7 +11,7 @@ CTEST_FLAGS ?=
 JOBS ?= $(shell nproc)
 
 PACKAGES = cmake g++ make pkg-config \
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev \
+  libsdl2-dev libsdl2-mixer-dev libpng-dev \
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev \
   libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra ffmpeg \
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth

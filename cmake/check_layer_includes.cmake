@@ -1,17 +1,17 @@
 # Fails when a file of a layer includes a header outside the layers it may use, or includes
-# SDL or FFmpeg while it is not part of the platform backend.
+# SDL, libpng or FFmpeg while it is not part of the platform backend.
 #   LAYER    the layer's name, for the message
 #   ROOT     the source root, against which quoted includes are resolved
 #   FILES    the layer's files, separated by "|"
 #   ALLOWED  the folders its quoted includes may come from, separated by "|"
-#   BACKEND  ON for the platform backend, which alone may include SDL and FFmpeg
+#   BACKEND  ON for the platform backend, which alone may include SDL, libpng and FFmpeg
 #   STAMP    touched when every include is allowed
 
 cmake_minimum_required(VERSION 3.25)
 
 string(REPLACE "|" ";" files "${FILES}")
 string(REPLACE "|" ";" allowed "${ALLOWED}")
-set(media_headers "^(SDL|libavformat|libavcodec|libavutil|libswscale|libswresample)")
+set(media_headers "^(SDL|png|libavformat|libavcodec|libavutil|libswscale|libswresample)")
 
 # The quoted include `name` of `file` as a path under the source root: beside the file when
 # it is there, otherwise from the source root.

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr Color kIdleArrow = 0x60FFFFFFu;
+constexpr Color kFadedArrow = 0x60FFFFFFu;
 constexpr int32_t kCellWidth = 121;
 constexpr int32_t kCellHeight = 117;
 constexpr int32_t kCellsPerRow = 8; // of "FiBi.png"
@@ -83,7 +83,7 @@ void drawLexiconPage(const Lexicon& lexicon)
     drawWords(textOf(lexicon.heading), {75, 65, 0, 0}, 59, false);
     for (float y : {279.0f, 419.0f, 559.0f}) drawPicture(g_texIG, {252, 250, 643, 292}, {83, y});
     const Rect arrow = g_lexiconGridPage == 0 ? Rect{214, 540, 274, 600} : Rect{214, 606, 274, 664};
-    drawPicture(g_texMG, arrow, {250, 650}, g_lexiconArrowState == 1 ? kColourWhite : kIdleArrow);
+    drawPicture(g_texMG, arrow, {250, 650}, g_lexiconArrowState == 1 ? kColourWhite : kFadedArrow);
     for (int32_t cell = 0; cell < kLexiconCells; ++cell) {
         const auto column = static_cast<float>(cell % kLexiconColumns);
         const auto row = static_cast<float>(cell / kLexiconColumns);

@@ -8,6 +8,7 @@
 #include "world/level_tables.h"
 #include "world/unit_types.h"
 
+#include <iterator>
 #include <string>
 
 namespace {
@@ -52,14 +53,14 @@ constexpr Rect kUnlitStar{103, 278, 137, 309};
 
 // The buttons in their drawing order; each cut's rows show it plain or lit.
 struct PanelButton {
-    int hoverFlag; // entry of g_levelEndHover
+    LevelEndButton button;
     int32_t left, right, x;
     bool beforeTheLastLevelOnly;
 };
 constexpr PanelButton kButtons[] = {
-    {1, 445, 540, 588, true},  // next level
-    {2, 367, 443, 482, false}, // main menu
-    {0, 270, 365, 355, false}, // replay
+    {kLevelEndNext, 445, 540, 588, true},
+    {kLevelEndMenu, 367, 443, 482, false},
+    {kLevelEndReplay, 270, 365, 355, false},
 };
 constexpr int32_t kButtonY = 492;
 constexpr int32_t kPlainTop = 410, kPlainBottom = 495;
@@ -106,7 +107,7 @@ void drawButtons()
 {
     for (const PanelButton& button : kButtons) {
         if (button.beforeTheLastLevelOnly && g_currentLevel == kLastLevel) continue;
-        const bool lit = g_levelEndHover[button.hoverFlag] == 1;
+        const bool lit = g_levelEndHover[button.button] == 1;
         const Rect source = lit ? Rect{button.left, kLitTop, button.right, kLitBottom}
                                 : Rect{button.left, kPlainTop, button.right, kPlainBottom};
         drawPicture(g_texIG, source, {static_cast<float>(button.x), static_cast<float>(kButtonY)});

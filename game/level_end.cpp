@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -50,7 +52,6 @@ struct ChapterEnd {
 };
 constexpr ChapterEnd kChapterEnds[] = {{10, 1, "bossende1.png"}, {20, 2, "bossende2.png"}};
 
-enum LevelEndButton { kReplay, kNext, kMenu, kLevelEndButtons };
 constexpr ScreenRect kLevelEndButtonBoxes[kLevelEndButtons] = {kLevelEndReplayButton, kLevelEndNextButton,
                                                                kLevelEndMenuButton};
 
@@ -220,9 +221,11 @@ LevelRating levelRating()
     return rating;
 }
 
+// Only a shown level ends: the simulation also runs on in the menus after a level was left
+// running, and a wave finished there must not credit the level left.
 void gameLevelCompleteTest()
 {
-    if (g_round <= g_roundCount) return;
+    if (g_inGame != 1 || g_round <= g_roundCount) return;
     g_levelRatingPoints = g_points / kRatingDivisor;
     g_levelRatingKills = g_enemiesKilled / kRatingDivisor;
     openLevelEndDialog();
@@ -238,15 +241,15 @@ void gameLevelEndInput()
         g_levelEndHover[button] = cursorIn(kLevelEndButtonBoxes[button]) ? 1 : 0;
     hoverPageButton();
     if (!mouseButtonDown(kMouseLeft)) return;
-    if (dialogButtonPressed(kNext) && g_currentLevel != kLastLevel) {
+    if (dialogButtonPressed(kLevelEndNext) && g_currentLevel != kLastLevel) {
         nextLevel();
         return;
     }
-    if (dialogButtonPressed(kReplay)) {
+    if (dialogButtonPressed(kLevelEndReplay)) {
         replay();
         return;
     }
     turnStoryPage();
     pageButton();
-    if (dialogButtonPressed(kMenu)) backToMainMenu();
+    if (dialogButtonPressed(kLevelEndMenu)) backToMainMenu();
 }

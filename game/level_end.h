@@ -15,6 +15,9 @@ int levelStarsFor(int result, bool lifeLost);
 // The rating of the current level values (the rating counters set by the level end).
 LevelRating levelRating();
 
+// The dialog's buttons, as entries of g_levelEndHover.
+enum LevelEndButton { kLevelEndReplay, kLevelEndNext, kLevelEndMenu, kLevelEndButtons };
+
 // The level-end dialog's buttons and the page button of a story.
 constexpr ScreenRect kLevelEndReplayButton{366, 436, 500, 575};
 constexpr ScreenRect kLevelEndNextButton{600, 670, 500, 575};

@@ -30,7 +30,7 @@ constexpr int kOptionsButtonHoverId = 2999;
 enum class Control { FullScreen, Music, VolumeDown, VolumeUp, VolumeSlider, Sound, SystemCursor, GameCursor, PanelBack };
 
 // What a control needs, besides the cursor on it, to light and act.
-enum class Needs { NoNameDialog, MusicOn, OpenPanel };
+enum class Needs { NoNameDialog, MusicOn, PanelOpen };
 
 struct OptionsControl {
     Control control;
@@ -60,7 +60,7 @@ constexpr OptionsControl kControls[] = {
      kOptionsHoverSystemCursor, kSoundMenuHover, HoverReset::Keeps, 20999},
     {Control::GameCursor, {550, 700, 549, 623}, Needs::NoNameDialog, kOptionsHoverGameCursor,
      kOptionsHoverGameCursor, kSoundMenuHover, HoverReset::Keeps, 21999},
-    {Control::PanelBack, {942, 1016, 682, 718}, Needs::OpenPanel, kOptionsHoverBack, kOptionsHoverBack,
+    {Control::PanelBack, {942, 1016, 682, 718}, Needs::PanelOpen, kOptionsHoverBack, kOptionsHoverBack,
      kSoundMenuHover, HoverReset::Keeps, 1},
 };
 
@@ -70,7 +70,7 @@ bool met(Needs needs)
     case Needs::NoNameDialog: return g_nameDialogState != kNameDialogOpen;
     case Needs::MusicOn: return g_nameDialogState != kNameDialogOpen && g_playMusic == 1;
     // The menus' own BACK serves the options screen.
-    case Needs::OpenPanel: return g_nameDialogState == 0 && g_optionsOpen == 1;
+    case Needs::PanelOpen: return g_nameDialogState == 0 && g_optionsOpen == 1;
     }
     return false;
 }

@@ -17,6 +17,7 @@
 #include "platform/sys/clock.h"
 #include "platform/sys/files.h"
 #include "platform/texture_slots.h"
+#include "platform/textures.h"
 #include "platform/utilities.h"
 #include "world/game_state.h"
 #include "world/level_file.h"
@@ -25,9 +26,11 @@
 #include "world/story.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -176,9 +179,28 @@ struct SlotFile {
     const char* file;
 };
 
-void loadMenuAndLevelPictures()
+const char* menuAtlasFile()
 {
-    const SlotFile pictures[] = {
+    return languageFile("MG.png", "MG_eng.png");
+}
+
+const char* cursorFile()
+{
+    return languageFile("mouse.png", "mouse_eng.png");
+}
+
+constexpr const char* kHudFile = "hud-01.png";
+
+// Another language has no background, and the load of the empty name reports it.
+const char* mainMenuPictureFile()
+{
+    const char* file = languageFile("m1.png", "m1_eng.png");
+    return file ? file : "";
+}
+
+std::array<SlotFile, 20> menuAndLevelPictures()
+{
+    return {{
         {&g_texMapKLevel, "MapK.png"},
         {&g_texMap, "Map1.png"},
         {&g_texMapTop, "Map1_1.png"},
@@ -199,30 +221,39 @@ void loadMenuAndLevelPictures()
         {&g_texNewEnemy, "newenemy.png"},
         {&g_texNewKestrane, "newkestrane.png"},
         {&g_texLB, "LB.png"},
-    };
-    for (const SlotFile& picture : pictures) loadTexture(picture.slot, picture.file);
+    }};
+}
+
+void loadMenuAndLevelPictures()
+{
+    for (const SlotFile& picture : menuAndLevelPictures()) loadTexture(picture.slot, picture.file);
+}
+
+// The sheet of Kestrane type 1..7 at upgrade level 0..3.
+std::string kestraneSheetFile(int type, int level)
+{
+    constexpr const char* kLevelSuffixes[kKestraneLevels] = {"A", "b", "c", "d"};
+    return "W" + std::to_string(type) + "_" + kLevelSuffixes[level] + ".png";
 }
 
 // Types firstType..lastType at their four upgrade levels.
 void loadKestraneSheets(int firstType, int lastType)
 {
-    constexpr const char* kLevelSuffixes[kKestraneLevels] = {"A", "b", "c", "d"};
     for (int type = firstType; type <= lastType; ++type) {
-        for (int level = 0; level < kKestraneLevels; ++level) {
-            const std::string file = "W" + std::to_string(type) + "_" + kLevelSuffixes[level] + ".png";
-            loadTexture(&g_texKestraneSheets[type - 1][level], file.c_str());
-        }
+        for (int level = 0; level < kKestraneLevels; ++level)
+            loadTexture(&g_texKestraneSheets[type - 1][level], kestraneSheetFile(type, level).c_str());
     }
 }
+
+constexpr const char* kEnemySheetFiles[kEnemySheetCount] = {
+    "E1_A1.png", "E2_A1.png",  "E2_A2.png",  "E3_A1.png",  "E4_A1.png",  "E5_A1.png",  "E6_A1.png",  "E7_A1.png",
+    "E8_A1.png", "E12_A1.png", "E14_A1.png", "E15_A1.png", "E16_A1.png", "E17_A1.png", "E18_A1.png",
+};
 
 // Enemy sheets first..last of the loading order.
 void loadEnemySheets(int first, int last)
 {
-    constexpr const char* kFiles[kEnemySheetCount] = {
-        "E1_A1.png", "E2_A1.png",  "E2_A2.png",  "E3_A1.png",  "E4_A1.png",  "E5_A1.png",  "E6_A1.png",  "E7_A1.png",
-        "E8_A1.png", "E12_A1.png", "E14_A1.png", "E15_A1.png", "E16_A1.png", "E17_A1.png", "E18_A1.png",
-    };
-    for (int sheet = first; sheet <= last; ++sheet) loadTexture(&g_texEnemySheets[sheet], kFiles[sheet]);
+    for (int sheet = first; sheet <= last; ++sheet) loadTexture(&g_texEnemySheets[sheet], kEnemySheetFiles[sheet]);
 }
 
 // The picture table with its loading frames; the bar skips 70 %.
@@ -248,13 +279,30 @@ void loadMenuBackground()
     if (g_showBackground != 0) mainLoadMainMenuPicture();
 }
 
+// The archive's pictures that the loading below loads after the fonts, in its order; the
+// decoder takes them all at once.
+std::vector<std::string> picturesLoadedAfterTheFonts()
+{
+    std::vector<std::string> names;
+    const auto add = [&names](const char* file) {
+        if (file) names.emplace_back(file);
+    };
+    add(menuAtlasFile());
+    add(cursorFile());
+    add(kHudFile);
+    for (const SlotFile& picture : menuAndLevelPictures()) add(picture.file);
+    for (int type = 1; type <= kKestraneTypes; ++type)
+        for (int level = 0; level < kKestraneLevels; ++level) names.push_back(kestraneSheetFile(type, level));
+    for (const char* file : kEnemySheetFiles) add(file);
+    if (g_showBackground != 0) add(mainMenuPictureFile());
+    return names;
+}
+
 } // namespace
 
 void mainLoadMainMenuPicture()
 {
-    // Another language has no background, and the load of the empty name reports it.
-    const char* file = languageFile("m1.png", "m1_eng.png");
-    pngLoadFileTex(&g_texBackground, file ? file : "", true, false);
+    pngLoadFileTex(&g_texBackground, mainMenuPictureFile(), true, false);
 }
 
 void mainRestampTimers(uint32_t nowMs)
@@ -265,16 +313,17 @@ void mainRestampTimers(uint32_t nowMs)
 
 void mainLoadCursorAndHud()
 {
-    loadTexture(&g_texMouse, languageFile("mouse.png", "mouse_eng.png"));
-    loadTexture(&g_texHud01, "hud-01.png");
+    loadTexture(&g_texMouse, cursorFile());
+    loadTexture(&g_texHud01, kHudFile);
 }
 
 bool mainLoadAll()
 {
     if (!mainInitDirect3D()) return false;
     mainShowPublisherSplash();
+    const PicturesDecodedAhead decodedAhead(picturesLoadedAfterTheFonts());
     loadFonts();
-    loadTexture(&g_texMG, languageFile("MG.png", "MG_eng.png"));
+    loadTexture(&g_texMG, menuAtlasFile());
     mainDrawLoadingFrame(0.0);
     mainStartMusic();
     mainDrawLoadingFrame(0.1);

@@ -111,12 +111,14 @@ bool mainStartMusic()
     iniReadString("MusicFile", firstTrack, g_musicPath, sizeof firstTrack);
     g_musicVolume = std::clamp(iniReadInt("MusicVolume", 100), 0, 100);
     musicConvertVolume(g_musicVolume);
+    // Set before the track is tried: leaving the options writes the slider back, and a slider
+    // left at 0 by a failed track would overwrite the player's saved volume.
+    g_musicVolumeSlider = g_musicVolume;
     g_musicPlayer = std::make_unique<CPlayerMP3>();
     if (g_musicPlayer->hrLoad(firstTrack) != kMusicOk) {
         if (!audioDeviceMissing()) mainErrorBox("CPlayerMP3::hrLoad fehlgeschlagen! :(");
         return true;
     }
-    g_musicVolumeSlider = g_musicVolume;
     if (g_playMusic == 1) {
         g_musicPlayer->hrSetVolume(g_musicVolumeDb);
         g_musicPlayer->hrPlay();

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -20,24 +22,40 @@ bool readPicture(const std::string& name, bool fromArchive, std::vector<uint8_t>
     return fromArchive ? gobReadEntry(name.c_str(), bytes) : sysReadFile(name, bytes);
 }
 
-void applyColourKey(ArgbImage& image, Color key)
+std::unique_ptr<RenderTexture> textureOf(const DecodedPicture& picture, int& width, int& height)
 {
-    for (uint32_t& p : image.pixels)
-        if (p == key) p = 0;
+    Renderer* renderer = sysRenderer();
+    if (!renderer || !picture.decoded) return nullptr;
+    width = picture.width;
+    height = picture.height;
+    return renderer->createTexture(picture.width, picture.height, picture.argb.get(), picture.opaque);
 }
 
 // Decodes the picture and makes it a texture of the current renderer; null on any failure.
 std::unique_ptr<RenderTexture> makeRenderTexture(const Texture& t, int& width, int& height)
 {
-    Renderer* renderer = sysRenderer();
     std::vector<uint8_t> bytes;
-    ArgbImage image;
-    if (!renderer || !readPicture(t.name, t.fromArchive, bytes) || !sysDecodePng(bytes.data(), bytes.size(), image))
-        return nullptr;
-    applyColourKey(image, t.colourKey);
-    width = image.width;
-    height = image.height;
-    return renderer->createTexture(image.width, image.height, image.pixels.data());
+    if (!sysRenderer() || !readPicture(t.name, t.fromArchive, bytes)) return nullptr;
+    return textureOf(sysDecodePngKeyed(bytes.data(), bytes.size(), t.colourKey), width, height);
+}
+
+// Archive pictures decoded ahead with the loader's colour key, by name, with the loads still to
+// take each.
+struct DecodedAhead {
+    DecodedPicture picture;
+    int loadsLeft = 0;
+};
+std::unordered_map<std::string, DecodedAhead> g_decodedAhead;
+
+// Makes the texture of `t` from its picture decoded ahead; false when there is none for it.
+bool takeDecodedAhead(Texture& t)
+{
+    const auto ahead =
+        t.fromArchive && t.colourKey == kTextureColourKey ? g_decodedAhead.find(t.name) : g_decodedAhead.end();
+    if (ahead == g_decodedAhead.end()) return false;
+    t.render = textureOf(ahead->second.picture, t.width, t.height);
+    if (--ahead->second.loadsLeft == 0) g_decodedAhead.erase(ahead);
+    return true;
 }
 
 // A transform with no infinities or absurd sizes, so the renderer never converts them to pixels.
@@ -58,12 +76,33 @@ bool gobCreateTextureEx(const char* name, Color colourKey, Texture** out, bool f
     texture->name = name;
     texture->fromArchive = fromArchive;
     texture->colourKey = colourKey;
-    texture->render = makeRenderTexture(*texture, texture->width, texture->height);
+    if (!takeDecodedAhead(*texture)) texture->render = makeRenderTexture(*texture, texture->width, texture->height);
     if (!texture->render) return false;
     texture->owner = sysRenderer();
     *out = texture.release();
     g_liveTextures.insert(*out);
     return true;
+}
+
+PicturesDecodedAhead::PicturesDecodedAhead(const std::vector<std::string>& archiveNames)
+{
+    std::vector<std::string> names;
+    std::vector<std::vector<uint8_t>> files;
+    for (const std::string& name : archiveNames) {
+        const auto [ahead, first] = g_decodedAhead.try_emplace(name);
+        ++ahead->second.loadsLeft;
+        if (!first) continue;
+        names.push_back(name);
+        files.emplace_back();
+        readPicture(name, true, files.back()); // a picture that cannot be read fails to decode
+    }
+    std::vector<DecodedPicture> pictures = sysDecodePngsKeyed(files, kTextureColourKey);
+    for (size_t i = 0; i < names.size(); ++i) g_decodedAhead[names[i]].picture = std::move(pictures[i]);
+}
+
+PicturesDecodedAhead::~PicturesDecodedAhead()
+{
+    g_decodedAhead.clear();
 }
 
 bool pngLoadFileTex(Texture** slot, const char* name, bool fromArchive, bool quiet)

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // A picture loaded for drawing; owned by the slot that holds it. Source rectangles
 // address picture pixels; pixels outside the picture are transparent.
@@ -30,6 +31,18 @@ bool pngLoadFileTex(Texture** slot, const char* name, bool fromArchive, bool qui
 // file), turns opaque pixels of `colourKey` transparent and makes it a texture of the
 // current renderer. `*out` is untouched on failure.
 bool gobCreateTextureEx(const char* name, Color colourKey, Texture** out, bool fromArchive);
+
+// Pictures of the archive decoded all at once on worker threads, for the loads that follow in
+// their own order: while it lives, a load of one of these names with the usual colour key takes
+// its decoded picture, and the loads and their failures come as if each picture were decoded
+// then. Pictures not loaded by its end are dropped. One at a time.
+class PicturesDecodedAhead {
+public:
+    explicit PicturesDecodedAhead(const std::vector<std::string>& archiveNames);
+    ~PicturesDecodedAhead();
+    PicturesDecodedAhead(const PicturesDecodedAhead&) = delete;
+    PicturesDecodedAhead& operator=(const PicturesDecodedAhead&) = delete;
+};
 
 // Empties a slot, releasing its picture.
 void textureRelease(Texture** slot);

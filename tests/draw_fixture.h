@@ -61,26 +61,6 @@ inline int spriteCount(const std::vector<DrawCall>& draws, const Sprite& sprite)
     return n;
 }
 
-// Every opaque texel of `source` of the archive picture `name`, drawn unscaled with its top-left
-// corner at (x, y), shows on the screen inside `visible` (screen pixels, right and bottom exclusive).
-inline void expectPictureShown(const ArgbImage& shot, const char* name, const Rect& source, int x, int y,
-                               const Rect& visible = {0, 0, 1024, 768})
-{
-    const ArgbImage picture = archivePicture(name);
-    int opaque = 0, shown = 0;
-    for (int v = source.top; v < source.bottom; ++v)
-        for (int u = source.left; u < source.right; ++u) {
-            const int sx = x + u - source.left;
-            const int sy = y + v - source.top;
-            if (sx < visible.left || sx >= visible.right || sy < visible.top || sy >= visible.bottom) continue;
-            if (u >= picture.width || v >= picture.height || pixelAt(picture, u, v) >> 24 != 0xFFu) continue;
-            ++opaque;
-            shown += pixelAt(shot, sx, sy) == pixelAt(picture, u, v);
-        }
-    EXPECT_GT(opaque, 50) << name;
-    EXPECT_EQ(shown, opaque) << name;
-}
-
 struct TextRow {
     std::string key, german, english;
 };

@@ -962,13 +962,15 @@ protected:
     void SetUp() override
     {
         PackScreenshotTest::SetUp();
-        const std::pair<Texture**, const char*> pictures[] = {
-            {&g_texMouse, "mouse.png"},         {&g_texIG, "IG.png"},
-            {&g_texHud01, "hud-01.png"},        {&g_texMM, "mm.png"},
-            {&g_texMapKLevel, "MapK.png"},      {&g_texLB, "LB.png"},
-            {&g_texLightning, "blitz.png"},     {&g_texKestraneSheets[2][0], "W3_A.png"},
-            {&g_texEnemySheets[5], "E5_A1.png"}};
-        for (const auto& [slot, name] : pictures) ASSERT_TRUE(pngLoadFileTex(slot, name, true, false)) << name;
+        loadPictures({{&g_texMouse, "mouse.png"},
+                      {&g_texIG, "IG.png"},
+                      {&g_texHud01, "hud-01.png"},
+                      {&g_texMM, "mm.png"},
+                      {&g_texMapKLevel, "MapK.png"},
+                      {&g_texLB, "LB.png"},
+                      {&g_texLightning, "blitz.png"},
+                      {&g_texKestraneSheets[2][0], "W3_A.png"},
+                      {&g_texEnemySheets[5], "E5_A1.png"}});
         std::fill(std::begin(g_buildButtonState), std::end(g_buildButtonState), 0);
         g_inGame = 1;
         g_briefingOpen = 0;
@@ -983,10 +985,10 @@ TEST_F(LevelPanelsScreenshot, TheGameOverBoxWithItsLitButtonOverTheMenuButton)
     g_gameOverBox = 1;
     g_quitConfirmHover = 1;
     const ArgbImage shot = screenshot();
-    expectShown(shot, "IG.png", {90, 11, 161, 82}, 18, 688);
-    expectShown(shot, "hud-01.png", {543, 274, 589, 321}, 704, 429);
+    expectPictureShown(shot, "IG.png", {90, 11, 161, 82}, 18, 688);
+    expectPictureShown(shot, "hud-01.png", {543, 274, 589, 321}, 704, 429);
     // The box, but where its lit button lies over it.
-    expectShown(shot, "hud-01.png", {596, 96, 1024, 330}, 340, 250, {340, 250, 704, 484});
+    expectPictureShown(shot, "hud-01.png", {596, 96, 1024, 330}, 340, 250, {340, 250, 704, 484});
     EXPECT_EQ(pixelAt(shot, 30, 600), 0xFF000000u) << "no halted-level picture with the box";
 }
 
@@ -994,8 +996,8 @@ TEST_F(LevelPanelsScreenshot, TheHaltedLevelPictureLiesOverTheMenuButtonsTop)
 {
     g_levelPhase = 1;
     const ArgbImage shot = screenshot();
-    expectShown(shot, "mouse.png", {0, 136, 394, 338}, 5, 500);
-    expectShown(shot, "IG.png", {90, 11, 161, 82}, 18, 688, {0, 702, 1024, 768});
+    expectPictureShown(shot, "mouse.png", {0, 136, 394, 338}, 5, 500);
+    expectPictureShown(shot, "IG.png", {90, 11, 161, 82}, 18, 688, {0, 702, 1024, 768});
 }
 
 TEST_F(LevelPanelsScreenshot, TheInfoPanelOfAnAffordableKestrane)
@@ -1011,9 +1013,9 @@ TEST_F(LevelPanelsScreenshot, TheInfoPanelOfAnAffordableKestrane)
     g_money = 15;
     const ArgbImage shot = screenshot();
     // Above the figures, which are drawn over the strip and the buttons.
-    expectShown(shot, "LB.png", {845, 0, 1023, 76}, 330, 204, {0, 204, 1024, 244});
-    expectShown(shot, "LB.png", {400, 150, 511, 272}, 480, 274, {0, 274, 1024, 364});
-    expectShown(shot, "LB.png", {264, 150, 378, 272}, 260, 274, {0, 274, 1024, 364});
+    expectPictureShown(shot, "LB.png", {845, 0, 1023, 76}, 330, 204, {0, 204, 1024, 244});
+    expectPictureShown(shot, "LB.png", {400, 150, 511, 272}, 480, 274, {0, 274, 1024, 364});
+    expectPictureShown(shot, "LB.png", {264, 150, 378, 272}, 260, 274, {0, 274, 1024, 364});
 }
 
 TEST_F(LevelPanelsScreenshot, TheLevelMapShowsTheStarsWon)
@@ -1025,12 +1027,12 @@ TEST_F(LevelPanelsScreenshot, TheLevelMapShowsTheStarsWon)
     g_profileLevelStatus[0][1] = 3;
     const ArgbImage shot = screenshot();
     const Rect star{102, 244, 138, 277};
-    expectShown(shot, "IG.png", star, 99, 258);
-    expectShown(shot, "IG.png", star, 134, 272);
-    expectShown(shot, "IG.png", star, 167, 258);
-    expectShown(shot, "IG.png", {0, 244, 103, 344}, 540, 510); // button 20, bare
-    expectShown(shot, "IG.png", {0, 345, 315, 374}, 210, 62);
-    expectShown(shot, "MapK.png", {0, 0, 1024, 768}, 0, 0, {700, 0, 1024, 600});
+    expectPictureShown(shot, "IG.png", star, 99, 258);
+    expectPictureShown(shot, "IG.png", star, 134, 272);
+    expectPictureShown(shot, "IG.png", star, 167, 258);
+    expectPictureShown(shot, "IG.png", {0, 244, 103, 344}, 540, 510); // button 20, bare
+    expectPictureShown(shot, "IG.png", {0, 345, 315, 374}, 210, 62);
+    expectPictureShown(shot, "MapK.png", {0, 0, 1024, 768}, 0, 0, {700, 0, 1024, 600});
 }
 
 TEST_F(LevelPanelsScreenshot, TheBriefingsStartButtonAndTick)
@@ -1039,10 +1041,10 @@ TEST_F(LevelPanelsScreenshot, TheBriefingsStartButtonAndTick)
     g_levelChosen = 1;
     g_difficulty = 0;
     const ArgbImage shot = screenshot();
-    expectShown(shot, "IG.png", {177, 410, 267, 490}, 490, 626);
-    expectShown(shot, "IG.png", {0, 507, 89, 599}, 75, 610);
-    expectShown(shot, "IG.png", {0, 374, 300, 404}, 220, 62);
-    expectShown(shot, "MapK.png", {0, 0, 1024, 768}, 0, 0, {700, 0, 1024, 600});
+    expectPictureShown(shot, "IG.png", {177, 410, 267, 490}, 490, 626);
+    expectPictureShown(shot, "IG.png", {0, 507, 89, 599}, 75, 610);
+    expectPictureShown(shot, "IG.png", {0, 374, 300, 404}, 220, 62);
+    expectPictureShown(shot, "MapK.png", {0, 0, 1024, 768}, 0, 0, {700, 0, 1024, 600});
 }
 
 TEST_F(LevelPanelsScreenshot, ThePauseMenusPanelBesideItsIcons)
@@ -1050,7 +1052,7 @@ TEST_F(LevelPanelsScreenshot, ThePauseMenusPanelBesideItsIcons)
     g_pauseMenuOpen = 1;
     g_levelPhase = 1;
     const ArgbImage shot = screenshot();
-    expectShown(shot, "mm.png", {594, 31, 1016, 390}, 301, 134, {400, 0, 1024, 768});
+    expectPictureShown(shot, "mm.png", {594, 31, 1016, 390}, 301, 134, {400, 0, 1024, 768});
 }
 
 TEST_F(LevelPanelsScreenshot, TheWarningPanelWithTheEnemysPicture)
@@ -1061,8 +1063,8 @@ TEST_F(LevelPanelsScreenshot, TheWarningPanelWithTheEnemysPicture)
     g_waveEnemyType[0][0] = 5;
     g_spawnCells[0] = {6, 0};
     const ArgbImage shot = screenshot();
-    expectShown(shot, "E5_A1.png", {0, 0, 102, 102}, 370, 90);
-    expectShown(shot, "LB.png", {0, 405, 380, 580}, 350, 50, {472, 0, 1024, 768});
+    expectPictureShown(shot, "E5_A1.png", {0, 0, 102, 102}, 370, 90);
+    expectPictureShown(shot, "LB.png", {0, 405, 380, 580}, 350, 50, {472, 0, 1024, 768});
 }
 
 TEST_F(LevelPanelsScreenshot, TheMarkerLiesLeftOfItsPlaceAroundTheCell)

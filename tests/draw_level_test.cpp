@@ -552,11 +552,10 @@ protected:
         g_storySeen[0] = 1;
         g_profileLevelReached[0] = 19;
         g_tutorialStep = 200;
-        const std::pair<Texture**, const char*> pictures[] = {{&g_texMouse, "mouse.png"},
-                                                              {&g_texLightning, "blitz.png"},
-                                                              {&g_texKestraneSheets[0][0], "W1_A.png"},
-                                                              {&g_texEnemySheets[0], "E1_A1.png"}};
-        for (const auto& [slot, name] : pictures) ASSERT_TRUE(pngLoadFileTex(slot, name, true, false)) << name;
+        loadPictures({{&g_texMouse, "mouse.png"},
+                      {&g_texLightning, "blitz.png"},
+                      {&g_texKestraneSheets[0][0], "W1_A.png"},
+                      {&g_texEnemySheets[0], "E1_A1.png"}});
     }
     void TearDown() override
     {

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -394,13 +395,13 @@ TEST_F(MainMenuDrawing, TheLevelCaptionNamesTheLevelRightOfTheBuildBar)
 }
 
 
-// The main menu of the real content pack, rasterised.
-class MainMenuScreenshot : public StartUpFixture {};
+// The main menu of the real content pack, rasterised. Parameter: the language, 0 German, 1 English.
+class MainMenuScreenshot : public StartUpFixture, public ::testing::WithParamInterface<int> {};
 
-TEST_F(MainMenuScreenshot, ShowsTheBackgroundOverTheSkyAndTheAnimatedTile)
+TEST_P(MainMenuScreenshot, ShowsTheBackgroundOverTheSkyAndTheAnimatedTile)
 {
     linkPack();
-    writeSettingsLines("");
+    writeSettingsLines("L=" + std::to_string(1000 + GetParam()) + "\r\n");
     ASSERT_TRUE(mainStartUp());
     g_mouseX = g_mouseY = 500;
     clock.advance(1);
@@ -410,9 +411,20 @@ TEST_F(MainMenuScreenshot, ShowsTheBackgroundOverTheSkyAndTheAnimatedTile)
     ASSERT_TRUE(sysRasteriseFrame(window.device->presented(), 1024, 768, shot));
     ASSERT_TRUE(mainSaveScreenshot((std::filesystem::path(game.path()) / "menu.png").string()));
 
-    const ArgbImage background = archivePicture("m1.png");
+    const ArgbImage background = archivePicture(GetParam() == 0 ? "m1.png" : "m1_eng.png");
     const ArgbImage sky = archivePicture("m1_sky.png");
     const ArgbImage pieces = archivePicture("mm.png");
+    // The language's own picture: where the two differ, the screen shows this one.
+    const ArgbImage other = archivePicture(GetParam() == 0 ? "m1_eng.png" : "m1.png");
+    int ownPixels = 0;
+    const int width = std::min({background.width, other.width, 1024});
+    const int height = std::min({background.height, other.height, 768});
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const uint32_t own = pixelAt(background, x, y);
+            ownPixels += own >> 24 == 0xFFu && pixelAt(other, x, y) != own && pixelAt(shot, x, y) == own;
+        }
+    EXPECT_GT(ownPixels, 100);
     // A meadow corner that nothing covers, and a patch of open sky.
     ASSERT_EQ(pixelAt(background, 30, 760) >> 24, 0xFFu);
     EXPECT_EQ(pixelAt(shot, 30, 760), pixelAt(background, 30, 760));
@@ -430,5 +442,10 @@ TEST_F(MainMenuScreenshot, ShowsTheBackgroundOverTheSkyAndTheAnimatedTile)
     }
     EXPECT_GT(opaque, 100);
 }
+
+INSTANTIATE_TEST_SUITE_P(Language, MainMenuScreenshot, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& language) {
+                             return std::string(language.param == 0 ? "German" : "English");
+                         });
 
 } // namespace

@@ -39,10 +39,11 @@ std::string text(const std::string& state, const std::string& key)
 }
 
 // The state line without the fields that name the moment rather than the level: whether the
-// level runs or stands under the pause menu, and which of the level tracks was drawn.
+// level runs or stands under the pause menu, which of the level tracks was drawn, how many
+// tracks were loaded and which menu element the last menu frame lit.
 std::string levelPart(std::string state)
 {
-    for (const char* key : {"\"phase\":", "\"pauseMenuOpen\":", "\"music\":"}) {
+    for (const char* key : {"\"phase\":", "\"pauseMenuOpen\":", "\"music\":", "\"musicLoads\":", "\"hoverId\":"}) {
         const size_t at = state.find(key);
         if (at == std::string::npos) return "<" + std::string(key) + " missing>";
         state.erase(at, state.find(',', at) + 1 - at);

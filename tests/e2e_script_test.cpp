@@ -2,6 +2,7 @@
 #include "platform/gob.h"
 #include "platform/ini.h"
 #include "tests/harness/temp_folder.h"
+#include "tests/pack_screenshot.h"
 #include "tests/script_runner_fixture.h"
 #include "tests/world_level_fixture.h"
 #include "tools/pack/gob_writer.h"
@@ -123,16 +124,19 @@ std::vector<PackFile> packEntries()
 // A game folder holding the content pack with its first level replaced by a small one:
 // entry A at (0, 4), exit D at (13, 4); the way runs over -6 ground along row 4 with a path
 // beside it along row 5, so a unit on row 4 leaves the way open. One wave of five type-1
-// enemies, slow unless told. The second level is the same with kSecondLevelExtraGold more gold.
+// enemies, slow unless told. The second level is the same with kSecondLevelExtraGold more gold;
+// the level of index `alsoLevel`, when given, is the same as the first.
 constexpr int kSecondLevelExtraGold = 50;
 
 class SmallLevelFolder {
 public:
-    explicit SmallLevelFolder(int gold, int livesByFive = 3, int enemySpeed = 2)
+    explicit SmallLevelFolder(int gold, int livesByFive = 3, int enemySpeed = 2, int alsoLevel = -1)
     {
         std::vector<PackFile> files = packEntries();
+        const std::string also = "level\\lv" + std::to_string(alsoLevel + 1) + "u.dat";
         for (PackFile& file : files) {
-            if (file.name == "level\\lv1u.dat") file.data = smallLevel(gold, livesByFive, enemySpeed);
+            if (file.name == "level\\lv1u.dat" || (alsoLevel >= 0 && file.name == also))
+                file.data = smallLevel(gold, livesByFive, enemySpeed);
             if (file.name == "level\\lv2u.dat")
                 file.data = smallLevel(gold + kSecondLevelExtraGold, livesByFive, enemySpeed);
         }
@@ -803,6 +807,217 @@ TEST(EndToEndPreparation, TheMenuButtonInTheBriefingLeavesTheLevel)
     EXPECT_EQ(field(states[0], "inGame"), 0);
     EXPECT_EQ(field(states[0], "menuScreen"), 0);
     EXPECT_EQ(field(states[0], "pauseMenuOpen"), 0);
+}
+
+// ---- The level end, by clicks ----
+
+const std::string kReplayButton = clickOn(366, 436, 500, 575);
+const std::string kNextLevelButton = clickOn(600, 670, 500, 575);
+const std::string kLevelEndMenuPoint = "move 518 537\n";
+const std::string kStoryPageButton = clickOn(950, 1003, 680, 700); // above the speed button beneath it
+const std::string kOnTheStory = "click 512 300\n";                  // away from every button
+
+// A defence of the content pack's first campaign level, built by clicks as the gold comes in, that
+// loses no life; fast, the level ends in its 16th round, some eight minutes of play.
+std::string defendTheFirstLevel()
+{
+    std::string script = "level 0\n";
+    for (const char* unit : {"1 11 4", "1 2 2", "1 5 4", "1 11 2", "1 5 6", "3 2 3", "3 3 2", "3 11 3"})
+        script += std::string("place ") + unit + "\n";
+    script += kSpeedButton;
+    const std::vector<std::vector<const char*>> later = {{"3 9 2", "3 11 6"},         {"3 7 2", "3 9 4"},
+                                                         {"3 5 2", "3 6 6", "3 12 6"}, {"3 8 6", "3 6 2", "3 8 2"},
+                                                         {"3 10 6", "3 9 6", "3 7 6"}, {"2 3 3", "2 6 4", "2 3 5"}};
+    for (const auto& round : later) {
+        script += "wait 30000\n";
+        for (const char* unit : round) script += std::string("place ") + unit + "\n";
+    }
+    return script + "wait 330000\n";
+}
+
+// The lines the script printed that are not states: its `settings` answers, in order.
+std::vector<int> settingsAnswers(const std::string& out)
+{
+    std::vector<int> values;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '{') values.push_back(std::atoi(line.c_str()));
+    return values;
+}
+
+TEST(EndToEndLevelEnd, WinningTheFirstLevelShowsThePanelWritesTheProgressAndGoesOnToTheNextLevel)
+{
+    PlayerFolder player;
+    player.set("shop1_14", 4); // one more level won with every life earns a trophy grade
+    TempFolder shots;
+    const std::string shot = shots / "end.png";
+    const RunResult run = runScript(defendTheFirstLevel() + "state\nscreenshot " + shot +
+                                        "\nsettings LVPR1\nsettings Star1_1\nsettings StarKomplett1\n"
+                                        "settings HiSc1\nsettings shop1_14\nsettings NTRP1_5\n" +
+                                        kNextLevelButton + "state\nquit\n",
+                                    player.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto states = stateLines(run.out);
+    ASSERT_EQ(states.size(), 2u) << run.out << run.err;
+    const std::string &won = states[0], &next = states[1];
+    ASSERT_EQ(field(won, "phase"), 2) << won;
+    EXPECT_EQ(field(won, "levelEndState"), 2);
+    EXPECT_GT(field(won, "round"), field(won, "roundCount"));
+    EXPECT_EQ(field(won, "lives"), 15);
+    EXPECT_EQ(field(won, "levelStars"), 3);
+    EXPECT_EQ(field(won, "storyMode"), 0);
+    EXPECT_EQ(field(won, "rocketsInFlight"), 0) << "no chapter ends here";
+    const std::vector<int> keys = settingsAnswers(run.out);
+    ASSERT_EQ(keys.size(), 6u) << run.out;
+    EXPECT_EQ(keys[0], 1) << "LVPR1: the level after the one won, though level 5 had been reached";
+    EXPECT_EQ(keys[1], 3) << "Star1_1";
+    EXPECT_EQ(keys[2], 3 + field(won, "starsCollected")) << "StarKomplett1";
+    EXPECT_GT(keys[3], 300 + field(won, "points") / 10) << "HiSc1";
+    EXPECT_EQ(keys[4], 5) << "shop1_14";
+    EXPECT_EQ(keys[5], 1) << "NTRP1_5";
+
+    // The panel of the content pack, where its buttons and captions leave it bare.
+    const std::string bytes = readFile(shot);
+    ArgbImage screen;
+    ASSERT_TRUE(sysDecodePng(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), screen));
+    g_gobArchive = gobOpen(KESTRANES_TEST_DATA "/Kestrane.gob");
+    ASSERT_NE(g_gobArchive, nullptr);
+    expectPictureShown(screen, "levcompl.png", {0, 0, 386, 430}, 322, 167, {322, 167, 355, 597});
+    expectPictureShown(screen, "IG.png", {103, 245, 137, 276}, 647, 247);
+    gobClose(g_gobArchive);
+    g_gobArchive = nullptr;
+
+    EXPECT_EQ(field(next, "level"), 1);
+    EXPECT_EQ(field(next, "inGame"), 1);
+    EXPECT_EQ(field(next, "phase"), 0);
+    EXPECT_EQ(field(next, "briefingOpen"), 1);
+    EXPECT_EQ(field(next, "levelEndState"), 0);
+}
+
+TEST(EndToEndLevelEnd, TheReplayButtonStartsTheLevelAgainAtOnce)
+{
+    PlayerFolder player;
+    const RunResult run = runScript(defendTheFirstLevel() + kReplayButton + "state\nquit\n", player.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto states = stateLines(run.out);
+    ASSERT_EQ(states.size(), 1u) << run.out << run.err;
+    const std::string& replayed = states[0];
+    EXPECT_EQ(field(replayed, "level"), 0);
+    EXPECT_EQ(field(replayed, "phase"), 0);
+    EXPECT_EQ(field(replayed, "briefingOpen"), 0);
+    EXPECT_EQ(field(replayed, "levelEndState"), 0);
+    EXPECT_EQ(field(replayed, "round"), 1);
+    EXPECT_EQ(field(replayed, "lives"), 15);
+    EXPECT_EQ(countOf(replayed, "units"), 0);
+}
+
+TEST(EndToEndLevelEnd, TheMenuButtonReturnsToTheMainMenuAndHoldsTheLatchWhileTheButtonIsDown)
+{
+    PlayerFolder player;
+    const RunResult run = runScript(defendTheFirstLevel() + kLevelEndMenuPoint +
+                                        "press left\nwait 100\nstate\nwait 500\nstate\nrelease left\nwait 100\n"
+                                        "state\nquit\n",
+                                    player.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto states = stateLines(run.out);
+    ASSERT_EQ(states.size(), 3u) << run.out << run.err;
+    const std::string &pressed = states[0], &held = states[1], &released = states[2];
+    EXPECT_EQ(field(pressed, "inGame"), 0);
+    EXPECT_EQ(field(pressed, "menuScreen"), 0);
+    EXPECT_NE(field(pressed, "clickLatch"), 0);
+    EXPECT_EQ(field(pressed, "phase"), 2) << "the phase keeps its value in the menus";
+    EXPECT_EQ(countOf(pressed, "units"), 0);
+    // Held on the main menu's TROPHIES button, the click does not reach it.
+    EXPECT_EQ(field(held, "menuScreen"), 0);
+    EXPECT_NE(field(held, "clickLatch"), 0);
+    EXPECT_EQ(field(released, "menuScreen"), 0);
+    EXPECT_EQ(field(released, "clickLatch"), 0);
+}
+
+TEST(EndToEndLevelEnd, ALostLevelShowsTheGameOverBoxAndLeavesTheProgressAsItWas)
+{
+    PlayerFolder player;
+    player.set("Star1_1", -1);
+    player.set("HiSc1", 777);
+    const RunResult run = runScript("level 0\n" + kSpeedButton +
+                                        "wait 150000\nstate\nclick 728 453\nwait 500\nstate\nsettings LVPR1\n"
+                                        "settings Star1_1\nsettings HiSc1\nquit\n",
+                                    player.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto states = stateLines(run.out);
+    ASSERT_EQ(states.size(), 2u) << run.out << run.err;
+    const std::string &lost = states[0], &left = states[1];
+    ASSERT_EQ(field(lost, "lives"), 0) << lost;
+    EXPECT_EQ(field(lost, "gameOverBox"), 1);
+    EXPECT_EQ(field(lost, "phase"), 1);
+    EXPECT_EQ(field(lost, "levelEndState"), 0);
+    EXPECT_EQ(field(left, "inGame"), 0);
+    EXPECT_EQ(settingsAnswers(run.out), (std::vector<int>{5, -1, 777}));
+}
+
+TEST(EndToEndLevelEnd, TheOpeningStoryOfANewProfilePagesClosesByItsButtonAndTheLevelRuns)
+{
+    PlayerFolder player;
+    player.set("GSt1", 0);
+    const RunResult run = runScript("level 0 briefing\nwait 200\nstate\n" + kOnTheStory + "state\n" + kOnTheStory +
+                                        "state\n" + kStoryPageButton + "state\nsettings GSt1\n" + kStartButton +
+                                        "wait 10000\nstate\nquit\n",
+                                    player.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto states = stateLines(run.out);
+    ASSERT_EQ(states.size(), 5u) << run.out << run.err;
+    const std::string &shown = states[0], &turned = states[1], &turnedAgain = states[2], &closed = states[3],
+                      &running = states[4];
+    EXPECT_EQ(field(shown, "storyMode"), 2);
+    EXPECT_EQ(field(shown, "phase"), 2);
+    EXPECT_EQ(field(shown, "storyChapter"), 0);
+    EXPECT_EQ(field(shown, "storyPanel"), 0);
+    EXPECT_EQ(field(turned, "storyPanel"), 1);
+    EXPECT_EQ(field(turnedAgain, "storyPanel"), 2);
+    EXPECT_EQ(field(turnedAgain, "storyMode"), 2);
+    EXPECT_EQ(field(closed, "storyMode"), 0);
+    EXPECT_EQ(field(closed, "phase"), 0);
+    EXPECT_EQ(field(closed, "briefingOpen"), 1);
+    EXPECT_EQ(field(closed, "rocketsInFlight"), 0);
+    EXPECT_EQ(settingsAnswers(run.out), std::vector<int>{1});
+    EXPECT_EQ(field(running, "briefingOpen"), 0);
+    EXPECT_EQ(field(running, "phase"), 0);
+    EXPECT_GT(countOf(running, "enemies"), 0);
+}
+
+TEST(EndToEndLevelEnd, TheTenthLevelEndsWithTheChapterStoryAndItsButtonLaunchesTheFireworks)
+{
+    PlayerFolder player;
+    SmallLevelFolder game(105, 3, 2, 9);
+    const RunResult run = runOn(game, player,
+                                // The level ends after some 42 s, and the story's first panel shows for 10 s.
+                                "level 9\n" + kSpeedButton + "wait 46000\nstate\nsettings WF1\n" + kOnTheStory +
+                                    "state\n" + kStoryPageButton + "state\nwait 8000\nstate\nwait 30000\nstate\n" +
+                                    kNextLevelButton + "state\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto states = stateLines(run.out);
+    ASSERT_EQ(states.size(), 6u) << run.out << run.err;
+    const std::string &ended = states[0], &turned = states[1], &closed = states[2], &bursting = states[3],
+                      &over = states[4], &next = states[5];
+    ASSERT_EQ(field(ended, "levelEndState"), 2) << ended;
+    ASSERT_EQ(field(ended, "storyPanel"), 0);
+    EXPECT_EQ(field(ended, "phase"), 2);
+    EXPECT_EQ(field(ended, "storyMode"), 2);
+    EXPECT_EQ(field(ended, "storyChapter"), 1);
+    EXPECT_EQ(settingsAnswers(run.out), std::vector<int>{1}) << "WF1";
+    EXPECT_EQ(field(turned, "storyPanel"), 1);
+    EXPECT_EQ(field(turned, "level"), 9) << "the dialog's buttons do nothing under the story";
+    EXPECT_EQ(field(closed, "storyMode"), 0);
+    EXPECT_EQ(field(closed, "phase"), 2);
+    EXPECT_EQ(field(closed, "rocketsInFlight"), 40);
+    EXPECT_EQ(field(closed, "fireworksSalvos"), 2);
+    EXPECT_GT(field(bursting, "rocketsInFlight"), 0);
+    EXPECT_LT(field(bursting, "fireworksSalvos"), 2) << "a second salvo follows the first";
+    EXPECT_EQ(field(over, "rocketsInFlight"), 0);
+    EXPECT_EQ(field(over, "fireworksSalvos"), 0);
+    EXPECT_EQ(field(next, "level"), 10);
+    EXPECT_EQ(field(next, "phase"), 0);
+    EXPECT_EQ(field(next, "briefingOpen"), 1);
 }
 
 } // namespace

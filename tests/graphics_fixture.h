@@ -46,6 +46,35 @@ inline ArgbImage archivePicture(const char* name)
     return image;
 }
 
+// Calls visit(u, v, sx, sy) for each texel (u, v) of `source` drawn unscaled with its top-left
+// corner at (x, y) whose screen pixel (sx, sy) lies inside `visible` (right and bottom exclusive).
+template <typename Visit>
+void forEachVisibleTexel(const Rect& source, int x, int y, const Rect& visible, Visit visit)
+{
+    for (int v = source.top; v < source.bottom; ++v)
+        for (int u = source.left; u < source.right; ++u) {
+            const int sx = x + u - source.left;
+            const int sy = y + v - source.top;
+            if (sx >= visible.left && sx < visible.right && sy >= visible.top && sy < visible.bottom) visit(u, v, sx, sy);
+        }
+}
+
+// Every opaque texel of `source` of the archive picture `name`, drawn unscaled with its top-left
+// corner at (x, y), shows on the screen inside `visible` (screen pixels, right and bottom exclusive).
+inline void expectPictureShown(const ArgbImage& shot, const char* name, const Rect& source, int x, int y,
+                               const Rect& visible = {0, 0, 1024, 768})
+{
+    const ArgbImage picture = archivePicture(name);
+    int opaque = 0, shown = 0;
+    forEachVisibleTexel(source, x, y, visible, [&](int u, int v, int sx, int sy) {
+        if (u >= picture.width || v >= picture.height || pixelAt(picture, u, v) >> 24 != 0xFFu) return;
+        ++opaque;
+        shown += pixelAt(shot, sx, sy) == pixelAt(picture, u, v);
+    });
+    EXPECT_GT(opaque, 50) << name;
+    EXPECT_EQ(shown, opaque) << name;
+}
+
 // Installs an archive of `files` as g_gobArchive for the fixture's lifetime.
 class ArchiveFixture {
 public:

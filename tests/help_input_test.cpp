@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -112,6 +113,20 @@ TEST_F(HelpInput, HelpOpensTheFirstPageWithItsTrackBackgroundAndPicture)
     EXPECT_EQ(played(), std::vector<int>{kSoundMenuPick});
 }
 
+TEST_F(HelpInput, HelpPlaysTheHelpTrackFromItsStart)
+{
+    LoadedIntroTrack music;
+    ASSERT_TRUE(music.loaded);
+    std::ofstream("musik/hilfe.mp3") << "not decoded by the recording";
+    g_playMusic = 1;
+    openHelp();
+    ASSERT_FALSE(music.audio.tracks.empty());
+    const RecordingAudio::Track& track = music.audio.tracks.back();
+    EXPECT_TRUE(track.path.ends_with("musik/hilfe.mp3")) << track.path;
+    EXPECT_EQ(track.mode, RecordingAudio::TrackMode::Running);
+    EXPECT_EQ(track.positionMs, 0);
+}
+
 TEST_F(HelpInput, WithMusicOffHelpKeepsTheTrack)
 {
     g_playMusic = 0;
@@ -155,6 +170,19 @@ TEST_F(HelpInput, HelpTakesNoHoverAndNoClickUnderADialogOrOnAnotherScreen)
         EXPECT_NE(g_hoverId, 3) << c.name;
         EXPECT_EQ(played(), std::vector<int>{}) << c.name;
     }
+}
+
+TEST_F(HelpInput, WithoutShowMouseNeitherHelpNorTheHelpScreenReacts)
+{
+    g_showMouse = 0;
+    menuClick(kHelpX, kHelpY);
+    EXPECT_EQ(g_menuScreen, 0);
+    g_menuScreen = 3;
+    menuClick(kTabX[2], kTabY);
+    menuClick(kGridArrowX, kGridArrowY);
+    EXPECT_EQ(g_helpSubPage, 0);
+    EXPECT_EQ(g_lexiconGridPage, 0);
+    EXPECT_EQ(played(), std::vector<int>{});
 }
 
 TEST_F(HelpInput, AHeldClickDoesNotOpenHelp)

@@ -45,7 +45,8 @@ protected:
             files.push_back({"Map" + std::to_string(n) + ".png", pngFilled(2, 2, 0xFF00FF00)});
             files.push_back({"Map" + std::to_string(n) + "_1.png", pngFilled(2, 2, 0xFF0000FF)});
         }
-        for (const char* picture : {"MapK.png", "intro.png", "um-hg.png", "m1.png", "m1_eng.png"})
+        for (const char* picture : {"MapK.png", "intro.png", "um-hg.png", "m1.png", "m1_eng.png", "bossende1.png",
+                                    "bossende2.png"})
             files.push_back({picture, pngFilled(2, 2, 0xFFFFFFFF)});
         const std::string path = m_dir / "Kestrane.gob";
         ASSERT_TRUE(gobWriteFile(path, files));
@@ -64,6 +65,7 @@ protected:
         std::fill(std::begin(g_buildButtonState), std::end(g_buildButtonState), 0);
         g_infoPanelOpen = 0;
         g_savedGameFlag = 0;
+        s_frame = nullptr;
     }
 
     void TearDown() override
@@ -92,6 +94,10 @@ protected:
 
     static bool leftDown() { return (g_mouseState.buttons[0] & 0x80) != 0; }
 
+    // The input frame that click, hold and release run: inputFrame unless a test puts another.
+    static inline void (*s_frame)() = nullptr;
+    static void frameOfInput() { s_frame ? s_frame() : inputFrame(); }
+
     static void moveTo(int x, int y)
     {
         g_mouseX = x;
@@ -103,9 +109,9 @@ protected:
     {
         moveTo(x, y);
         g_mouseState.buttons[0] = 0x80;
-        inputFrame();
+        frameOfInput();
         g_mouseState.buttons[0] = 0;
-        inputFrame();
+        frameOfInput();
     }
 
     // The left button held down at (x, y) for `frames` input frames.
@@ -113,13 +119,13 @@ protected:
     {
         moveTo(x, y);
         g_mouseState.buttons[0] = 0x80;
-        for (int f = 0; f < frames; ++f) inputFrame();
+        for (int f = 0; f < frames; ++f) frameOfInput();
     }
 
     static void release()
     {
         g_mouseState.buttons[0] = 0;
-        inputFrame();
+        frameOfInput();
     }
 
     // The sound ids played since the last call, in order.

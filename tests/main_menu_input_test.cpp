@@ -412,6 +412,18 @@ protected:
         g_currentLevel = 0;
         g_profileLevelReached[0] = 5;
     }
+    // Each of `boxes` takes neither the cursor nor a click: the dialog stays over the main menu.
+    static void expectInert(const std::vector<Box>& boxes)
+    {
+        for (const Box& b : boxes) {
+            at(midX(b), midY(b));
+            EXPECT_EQ(g_hoverId, 0);
+            clickAt(midX(b), midY(b));
+            EXPECT_EQ(g_menuScreen, 0);
+            EXPECT_EQ(g_inGame, 0);
+            EXPECT_EQ(g_resumeDialogOpen, 1);
+        }
+    }
     void openDialog()
     {
         saveLevel();
@@ -521,14 +533,7 @@ TEST_F(ResumeDialog, EachHoverFlagIsSetInsideItsInclusiveBoxOnly)
 TEST_F(ResumeDialog, WhileItIsOpenOnlyQuitAndTheBackAreaTakeTheCursor)
 {
     openDialog();
-    for (const Box& b : {kPlay, kTrophies}) {
-        at(midX(b), midY(b));
-        EXPECT_EQ(g_hoverId, 0);
-        clickAt(midX(b), midY(b));
-        EXPECT_EQ(g_menuScreen, 0);
-        EXPECT_EQ(g_inGame, 0);
-        EXPECT_EQ(g_resumeDialogOpen, 1);
-    }
+    expectInert({kPlay, kTrophies});
     EXPECT_TRUE(played().empty());
     at(midX(kBack), midY(kBack));
     EXPECT_EQ(g_hoverId, 33);
@@ -544,14 +549,7 @@ TEST_F(ResumeDialog, UnderTheNameDialogNothingButQuitTakesTheCursor)
 {
     openDialog();
     g_nameDialogState = 2;
-    for (const Box& b : {kResume, kNewGame, kClose, kPlay, kTrophies, kBack}) {
-        at(midX(b), midY(b));
-        EXPECT_EQ(g_hoverId, 0);
-        clickAt(midX(b), midY(b));
-        EXPECT_EQ(g_menuScreen, 0);
-        EXPECT_EQ(g_inGame, 0);
-        EXPECT_EQ(g_resumeDialogOpen, 1);
-    }
+    expectInert({kResume, kNewGame, kClose, kPlay, kTrophies, kBack});
     EXPECT_EQ(g_resumeDialogHoverYes + g_resumeDialogHoverNo + g_playDialogCloseHover, 0);
     EXPECT_TRUE(played().empty());
     at(midX(kQuit), midY(kQuit));

@@ -314,7 +314,7 @@ TEST_F(MusicStartTest, AMissingTrackIsReportedAndTheGameGoesOnWithoutMusic)
     EXPECT_TRUE(mainStartMusic());
     ASSERT_TRUE(g_musicPlayer);
     EXPECT_EQ(g_musicPlayer->state(), CPlayerMP3::kNone);
-    EXPECT_EQ(g_musicVolumeSlider, 0) << "the slider keeps its start value";
+    EXPECT_EQ(g_musicVolumeSlider, 70) << "leaving the options writes the saved volume back, not 0";
     ASSERT_EQ(sysRecordedMessages().size(), 1u);
     EXPECT_EQ(sysRecordedMessages()[0].caption, "Fehler");
     EXPECT_EQ(sysRecordedMessages()[0].text, "CPlayerMP3::hrLoad fehlgeschlagen! :(");

@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -300,6 +299,7 @@ TEST_F(OptionsInput, MusicSwitchedOnOnTheScreenRestartsTheTrackLoaded)
 
 TEST_F(OptionsInput, MusicSwitchedOnOverALevelStartsARandomLevelTrack)
 {
+    const std::set<std::string> levelTracks = {"musik\\ingame0.mp3", "musik\\ingame1.mp3", "musik\\ingame2.mp3"};
     std::set<std::string> tracks;
     for (uint32_t seed = 1; seed <= 30; ++seed) {
         showPanel();
@@ -310,12 +310,12 @@ TEST_F(OptionsInput, MusicSwitchedOnOverALevelStartsARandomLevelTrack)
         randomSeed(seed);
         clickAt(kMusicX, kMusicY);
         ASSERT_EQ(m_audio.tracks.size(), loaded + 1);
-        EXPECT_TRUE(std::regex_match(std::string(g_musicPath), std::regex(R"(musik\\ingame[012]\.mp3)"))) << g_musicPath;
+        EXPECT_TRUE(levelTracks.contains(g_musicPath)) << g_musicPath;
         EXPECT_EQ(track().mode, RecordingAudio::TrackMode::Running);
         EXPECT_EQ(track().volume, -693);
         tracks.insert(g_musicPath);
     }
-    EXPECT_EQ(tracks.size(), 3u);
+    EXPECT_EQ(tracks, levelTracks);
 }
 
 TEST_F(OptionsInput, WhileMusicIsOffTheVolumeControlsAreDeadAndTheOthersWork)

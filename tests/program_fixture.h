@@ -2,6 +2,7 @@
 // recording device, and a white "mouse.png" so texel boxes draw.
 #pragma once
 #include "draw/frame.h"
+#include "game/render_frame.h"
 #include "game/startup.h"
 #include "platform/graphics_device.h"
 #include "platform/input.h"
@@ -11,7 +12,9 @@
 #include "tests/harness/headless.h"
 #include "world/game_state.h"
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 class HeadlessProgramTest : public ::testing::Test {
 protected:
@@ -48,4 +51,38 @@ protected:
     ScriptedWindow& window = m_backend.window;
     ScriptedInput& input = m_backend.input;
     std::unique_ptr<ArchiveFixture> archive;
+};
+
+// The headless game drawing from the content pack's own archive, with rasterised screenshots.
+class PackScreenshotTest : public HeadlessProgramTest {
+protected:
+    void SetUp() override
+    {
+        HeadlessProgramTest::SetUp();
+        archive.reset();
+        g_gobArchive = gobOpen(KESTRANES_TEST_DATA "/Kestrane.gob");
+        ASSERT_NE(g_gobArchive, nullptr);
+    }
+    void TearDown() override
+    {
+        texturesReleaseAllSlots();
+        gobClose(g_gobArchive);
+        g_gobArchive = nullptr;
+        HeadlessProgramTest::TearDown();
+    }
+
+    static void loadPictures(std::initializer_list<std::pair<Texture**, const char*>> pictures)
+    {
+        for (const auto& [slot, name] : pictures) ASSERT_TRUE(pngLoadFileTex(slot, name, true, false)) << name;
+    }
+
+    // The next frame, rasterised.
+    ArgbImage screenshot()
+    {
+        clock.advance(1);
+        gameRenderFrame();
+        ArgbImage shot;
+        EXPECT_TRUE(sysRasteriseFrame(recorder().presented(), 1024, 768, shot));
+        return shot;
+    }
 };

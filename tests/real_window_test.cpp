@@ -126,7 +126,9 @@ protected:
     {
         sysInput().close();
         m_fonts.clear();
-        for (Texture** slot : {&m_picture, &g_texFont, &g_texHud01, &g_texLB, &g_texMG}) textureRelease(slot);
+        for (Texture** slot :
+             {&m_picture, &m_unit, &m_enemy, &m_particles, &g_texFont, &g_texHud01, &g_texLB, &g_texMG})
+            textureRelease(slot);
         g_musicPlayer.reset();
         mainReleaseSound();
         if (mainDevice()) sysSetRenderer(mainDevice());
@@ -142,6 +144,9 @@ protected:
         ASSERT_TRUE(pngLoadFileTex(&g_texHud01, "hud-01.png", true, false));
         ASSERT_TRUE(pngLoadFileTex(&g_texLB, "LB.png", true, false));
         ASSERT_TRUE(pngLoadFileTex(&g_texMG, "MG.png", true, false));
+        ASSERT_TRUE(pngLoadFileTex(&m_unit, "W1_A.png", true, false));
+        ASSERT_TRUE(pngLoadFileTex(&m_enemy, "E1_A1.png", true, false));
+        ASSERT_TRUE(pngLoadFileTex(&m_particles, "zusatz.png", true, false));
         for (const char* name : kFontFiles) {
             m_fonts.push_back(std::make_unique<CBitmapFont>(name));
             ASSERT_TRUE(m_fonts.back()->loaded) << name;
@@ -174,11 +179,38 @@ protected:
                                                    ColorF::fromArgb(0xFFFFFFFF), false);
                                 }});
         }
+        // Sprites as a level draws them: scaled, coloured, translucent and turned by any angle.
+        const struct {
+            const char* name;
+            Texture* const* texture;
+            Rect source;
+            float scale, turn;
+            Vec2 at;
+            Color colour;
+        } sprites[] = {
+            {"unit scaled 1.1", &m_unit, {0, 0, 102, 102}, 1.1f, 0.0f, {20, 640}, 0xFFFFFFFF},
+            {"enemy scaled 0.6 and tinted", &m_enemy, {0, 0, 102, 102}, 0.6f, 0.0f, {160, 650}, 0xFFC080FF},
+            {"enemy translucent at 0.9", &m_enemy, {102, 0, 204, 102}, 0.9f, 0.0f, {250, 650}, 0xC8FFFFFF},
+            {"unit turned 0.4", &m_unit, {102, 0, 204, 102}, 1.0f, 0.4f, {400, 630}, 0xFFFFFFFF},
+            {"enemy turned 2.2, scaled and faded", &m_enemy, {0, 0, 102, 102}, 0.8f, 2.2f, {640, 760}, 0xB0FFE0A0},
+            {"particle turned 1.1 and enlarged", &m_particles, {60, 184, 90, 214}, 2.0f, 1.1f, {900, 660}, 0xFFFFFFFF},
+            {"unit turned 5.5 at half size", &m_unit, {0, 102, 102, 204}, 0.5f, 5.5f, {700, 650}, 0xFFFFFFFF},
+        };
+        for (const auto& sprite : sprites) {
+            elements.push_back({sprite.name, [sprite] {
+                                    const Vec2 scaling{sprite.scale, sprite.scale};
+                                    drawSprite(*sprite.texture, sprite.source, &scaling, nullptr, sprite.turn,
+                                               sprite.at, sprite.colour);
+                                }});
+        }
         return elements;
     }
 
     TempFolder m_settings;
     Texture* m_picture = nullptr;
+    Texture* m_unit = nullptr;
+    Texture* m_enemy = nullptr;
+    Texture* m_particles = nullptr;
     std::vector<std::unique_ptr<CBitmapFont>> m_fonts;
 };
 

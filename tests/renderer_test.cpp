@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -178,4 +179,90 @@ TEST(PngCodec, RefusesDamagedAndOversizedPictures)
         std::vector<uint8_t>(good.size(), 0x41),
     };
     for (const auto& bytes : cases) EXPECT_FALSE(sysDecodePng(bytes.data(), bytes.size(), out)) << bytes.size();
+}
+
+namespace {
+
+// Every value a channel can take, with alpha 255 or every alpha from 0 up.
+std::vector<uint32_t> rampPixels(bool opaque)
+{
+    std::vector<uint32_t> pixels(256 * 3);
+    for (uint32_t i = 0; i < pixels.size(); ++i) {
+        const uint32_t alpha = opaque ? 0xFFu : i % 256;
+        pixels[i] = alpha << 24 | (i % 256) << 16 | (255 - i % 256) << 8 | (i * 7 % 256);
+    }
+    return pixels;
+}
+
+} // namespace
+
+TEST(PngCodec, EncodesEveryPixelExactlyAndOpaquePicturesWithoutAlpha)
+{
+    constexpr size_t kColourTypeByte = 25;
+    for (const bool opaque : {true, false}) {
+        const ArgbImage picture{256, 3, rampPixels(opaque)};
+        std::vector<uint8_t> png;
+        ASSERT_TRUE(sysEncodePng(picture, png));
+        ASSERT_GT(png.size(), kColourTypeByte);
+        EXPECT_EQ(png[kColourTypeByte], opaque ? 2 : 6) << "red, green, blue (2) or with alpha (6)";
+        ArgbImage decoded;
+        ASSERT_TRUE(sysDecodePng(png.data(), png.size(), decoded));
+        EXPECT_EQ(decoded.width, 256);
+        EXPECT_EQ(decoded.height, 3);
+        EXPECT_EQ(decoded.pixels, picture.pixels) << (opaque ? "opaque" : "translucent");
+    }
+}
+
+TEST(PngCodec, KeyedDecodingClearsTheKeyAndTellsOpaquePictures)
+{
+    constexpr uint32_t kKey = 0xFF00FF64u;
+    const struct {
+        std::vector<uint32_t> pixels;
+        std::vector<uint32_t> keyed;
+        bool opaque;
+    } cases[] = {
+        {{0xFF102030, 0xFF405060}, {0xFF102030, 0xFF405060}, true},
+        {{0xFF102030, kKey}, {0xFF102030, 0}, false},
+        {{0xFF00FF65, 0x7F00FF64}, {0xFF00FF65, 0x7F00FF64}, false},
+        {{0x00000000, 0xFFFFFFFF}, {0x00000000, 0xFFFFFFFF}, false},
+    };
+    for (const auto& c : cases) {
+        std::vector<uint8_t> png;
+        ASSERT_TRUE(sysEncodePng(ArgbImage{2, 1, c.pixels}, png));
+        const DecodedPicture picture = sysDecodePngKeyed(png.data(), png.size(), kKey);
+        ASSERT_TRUE(picture.decoded);
+        ASSERT_EQ(picture.width, 2);
+        ASSERT_EQ(picture.height, 1);
+        EXPECT_EQ(std::vector<uint32_t>(picture.argb.get(), picture.argb.get() + 2), c.keyed)
+            << std::hex << c.pixels[1];
+        EXPECT_EQ(picture.opaque, c.opaque) << std::hex << c.pixels[1];
+    }
+}
+
+// Many pictures, some damaged or empty, decoded on the worker threads: each result is the one
+// decoding that file alone gives, in the order of the files.
+TEST(PngCodec, DecodingManyAtOnceGivesEachFileItsOwnResultInOrder)
+{
+    std::vector<std::vector<uint8_t>> files;
+    for (int i = 0; i < 40; ++i) {
+        std::vector<uint8_t> png;
+        ASSERT_TRUE(sysEncodePng(ArgbImage{1 + i, 2, solid(1 + i, 2, 0xFF000000u | static_cast<uint32_t>(i))}, png));
+        if (i % 7 == 3) png.resize(png.size() / 2);
+        if (i % 11 == 5) png.clear();
+        files.push_back(png);
+    }
+    const std::vector<DecodedPicture> pictures = sysDecodePngsKeyed(files, 0xFF000005u);
+    ASSERT_EQ(pictures.size(), files.size());
+    for (size_t i = 0; i < files.size(); ++i) {
+        const DecodedPicture alone = sysDecodePngKeyed(files[i].data(), files[i].size(), 0xFF000005u);
+        ASSERT_EQ(pictures[i].decoded, alone.decoded) << i;
+        EXPECT_EQ(pictures[i].decoded, i % 7 != 3 && i % 11 != 5) << i;
+        if (!alone.decoded) continue;
+        ASSERT_EQ(pictures[i].width, alone.width) << i;
+        ASSERT_EQ(pictures[i].height, alone.height) << i;
+        EXPECT_EQ(pictures[i].opaque, alone.opaque) << i;
+        const size_t count = static_cast<size_t>(alone.width) * static_cast<size_t>(alone.height);
+        EXPECT_TRUE(std::equal(alone.argb.get(), alone.argb.get() + count, pictures[i].argb.get())) << i;
+    }
+    EXPECT_TRUE(sysDecodePngsKeyed({}, 0).empty());
 }

@@ -62,6 +62,26 @@ inline int stateField(const std::string& state, const std::string& key)
     return at == std::string::npos ? -9999 : std::atoi(state.c_str() + at + tag.size());
 }
 
+// The quoted text of a top-level key of a state line; "<missing>" when it is missing.
+inline std::string stateText(const std::string& state, const std::string& key)
+{
+    const std::string tag = "\"" + key + "\":\"";
+    const size_t at = state.find(tag);
+    if (at == std::string::npos) return "<missing>";
+    const size_t from = at + tag.size();
+    return state.substr(from, state.find('"', from) - from);
+}
+
+// What a run printed besides its state lines (the answers of `settings`), in order.
+inline std::vector<std::string> settingsAnswers(const std::string& out)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("{\"inGame\"", 0) != 0) lines.push_back(line);
+    return lines;
+}
+
 // A settings folder with profile 1 past the tutorial and its opening story, so levels start running.
 class PlayerFolder {
 public:

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -242,6 +245,77 @@ TEST_F(TextureLoading, FailedLoadEmptiesTheSlotAndReportsTheName)
         EXPECT_EQ(sysRecordedMessages()[0].caption, "Fehler");
         EXPECT_EQ(sysRecordedMessages()[0].text, std::string("pngLoadFileTex (") + c.name + ") fehlgeschlagen");
     }
+}
+
+namespace {
+
+// What one load gave: whether it loaded, the picture's size and pixels as the renderer got
+// them, and the message boxes it showed.
+struct LoadResult {
+    bool loaded = false;
+    int width = 0;
+    int height = 0;
+    bool opaque = false;
+    std::vector<uint32_t> argb;
+    std::vector<std::string> messages;
+    bool operator==(const LoadResult&) const = default;
+};
+
+// Loads each name in turn into a fresh slot.
+std::vector<LoadResult> loadEach(const std::vector<std::pair<std::string, bool>>& loads)
+{
+    std::vector<LoadResult> results;
+    for (const auto& [name, fromArchive] : loads) {
+        sysClearRecordedMessages();
+        Texture* texture = nullptr;
+        LoadResult r;
+        r.loaded = pngLoadFileTex(&texture, name.c_str(), fromArchive, false);
+        if (texture) {
+            const auto& image = static_cast<const RecordedTexture&>(*texture->render).image();
+            r.width = texture->width;
+            r.height = texture->height;
+            r.opaque = image->opaque;
+            r.argb = image->argb;
+        }
+        for (const auto& message : sysRecordedMessages()) r.messages.push_back(message.text);
+        textureRelease(&texture);
+        results.push_back(r);
+    }
+    return results;
+}
+
+class DecodedAheadLoading : public RecordingTest {};
+
+} // namespace
+
+// Decoded ahead, a run of loads gives what it gives without: the same pictures with the colour
+// key applied, the same failures with their boxes in the same order, the same picture twice
+// for a name loaded twice, and loose files still read from disk. The archive is closed once
+// the pictures are decoded, so the loads can only have taken them from the decoding.
+TEST_F(DecodedAheadLoading, LoadsGiveWhatEachGivesWithoutDecodingAhead)
+{
+    ArchiveFixture archive({{"pic.png", pngFilled(3, 2, kWhite)},
+                            {"keyed.png", pngOf(2, 2, {kRed, kTextureColourKey, 0x80FFFFFF, kBlue})},
+                            {"broken.png", bytesOfText("\x89PNG\r\n\x1a\n trailing junk")},
+                            {"empty.png", {}}});
+    const std::vector<std::pair<std::string, bool>> loads = {
+        {"keyed.png", true}, {"broken.png", true}, {"PIC.png", true},  {"missing.png", true},
+        {"empty.png", true}, {"keyed.png", true},  {"pic.png", false}, {"pic.png", true}};
+    const std::vector<LoadResult> alone = loadEach(loads);
+    ASSERT_TRUE(alone[0].loaded);
+    EXPECT_EQ(alone[0].argb, (std::vector<uint32_t>{kRed, 0, 0x80FFFFFF, kBlue}));
+    EXPECT_FALSE(alone[1].loaded);
+    EXPECT_FALSE(alone[6].loaded) << "no loose file of that name";
+
+    std::vector<LoadResult> ahead;
+    {
+        const PicturesDecodedAhead decoded(
+            {"keyed.png", "broken.png", "PIC.png", "missing.png", "empty.png", "keyed.png", "pic.png", "pic.png"});
+        gobClose(g_gobArchive);
+        ahead = loadEach(loads);
+    }
+    EXPECT_EQ(ahead, alone);
+    EXPECT_FALSE(loadEach({{"pic.png", true}}).front().loaded) << "the picture decoded for a second load is gone";
 }
 
 TEST_F(TextureLoading, QuietFailureShowsNoBox)

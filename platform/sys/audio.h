@@ -6,6 +6,9 @@
 #include <span>
 #include <string>
 
+// The rate the mixer plays at: effects of this rate play without being resampled.
+constexpr int kMixerRate = 44100;
+
 // The sample format of an effect as its WAV file states it.
 struct PcmFormat {
     uint16_t formatTag = 0; // 1 integer PCM, 3 IEEE float

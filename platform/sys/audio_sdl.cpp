@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kMixerRate = 44100;
 constexpr int kMixerChannels = 2;
 constexpr int kMixerChunkSize = 1024;
 

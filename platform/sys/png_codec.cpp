@@ -1,30 +1,19 @@
 #include "platform/sys/png_codec.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
+#include <algorithm>
+#include <atomic>
+#include <csetjmp>
 #include <cstring>
-#include <limits>
-#include <memory>
+#include <fstream>
+#include <thread>
 
 namespace {
 
 // Larger pictures than any the game uses are refused rather than allocated.
 constexpr uint32_t kMaxSide = 8192;
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-SurfacePtr wrapImage(const ArgbImage& image)
-{
-    if (image.width <= 0 || image.height <= 0 ||
-        image.pixels.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height))
-        return nullptr;
-    return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(image.pixels.data()), image.width,
-                                                         image.height, 32, image.width * 4, SDL_PIXELFORMAT_ARGB8888));
-}
 
 uint32_t bigEndian32(const uint8_t* p)
 {
@@ -86,59 +75,214 @@ bool chunksEndInside(const uint8_t* data, size_t size)
     return false;
 }
 
+// A PNG held in memory, read by the decoder; reading past its end is an error of the picture.
+struct MemoryStream {
+    const uint8_t* data;
+    size_t size;
+    size_t at;
+};
+
+void readFromMemory(png_structp png, png_bytep out, size_t count)
+{
+    auto* stream = static_cast<MemoryStream*>(png_get_io_ptr(png));
+    if (count > stream->size - stream->at) png_error(png, "the picture ends early");
+    std::memcpy(out, stream->data + stream->at, count);
+    stream->at += count;
+}
+
+void appendToBytes(png_structp png, png_bytep data, size_t count)
+{
+    auto* bytes = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+    bytes->insert(bytes->end(), data, data + count);
+}
+
+// Errors end the decoding or encoding at its setjmp; neither errors nor warnings print.
+[[noreturn]] void failQuietly(png_structp png, png_const_charp)
+{
+    png_longjmp(png, 1);
+}
+
+void ignoreWarning(png_structp, png_const_charp) {}
+
+// The decoder takes its memory from SDL, as everything that loads the game's files does.
+png_voidp allocate(png_structp, png_alloc_size_t size)
+{
+    return SDL_malloc(size);
+}
+
+void release(png_structp, png_voidp block)
+{
+    SDL_free(block);
+}
+
+struct ReadStructs {
+    png_structp png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, failQuietly, ignoreWarning, nullptr,
+                                               allocate, release);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    ~ReadStructs() { png_destroy_read_struct(&png, &info, nullptr); }
+};
+
+struct WriteStructs {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, failQuietly, ignoreWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    ~WriteStructs() { png_destroy_write_struct(&png, &info); }
+};
+
+// Every colour type and depth read as 8-bit blue, green, red, alpha: 0xAARRGGBB in memory.
+void requestArgb(png_structp png, png_infop info)
+{
+    const png_byte colourType = png_get_color_type(png, info);
+    png_set_expand(png); // palettes, grey below 8 bits and transparency chunks
+    png_set_strip_16(png);
+    if ((colourType & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(png);
+    if ((colourType & PNG_COLOR_MASK_ALPHA) == 0 && !png_get_valid(png, info, PNG_INFO_tRNS))
+        png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_bgr(png);
+}
+
+// Turns the key's pixels of a row transparent; true when every pixel of it is opaque.
+bool keyRow(uint32_t* row, size_t width, uint32_t colourKey)
+{
+    uint32_t alphas = 0xFF000000u;
+    for (size_t x = 0; x < width; ++x) {
+        if (row[x] == colourKey) row[x] = 0;
+        alphas &= row[x];
+    }
+    return alphas == 0xFF000000u;
+}
+
+// Decodes into `out`; an error of the picture jumps back to decodeInto's setjmp, so nothing
+// here may need destroying.
+bool readPicture(png_structp png, png_infop info, MemoryStream& stream, uint32_t colourKey, DecodedPicture& out)
+{
+    png_set_read_fn(png, &stream, readFromMemory);
+    png_read_info(png, info);
+    requestArgb(png, info);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide || png_get_rowbytes(png, info) != width * 4)
+        return false;
+    out.argb.reset(static_cast<uint32_t*>(SDL_malloc(size_t{width} * height * 4)));
+    if (!out.argb) return false;
+    bool opaque = true;
+    for (int pass = 0; pass < passes; ++pass)
+        for (png_uint_32 y = 0; y < height; ++y) {
+            uint32_t* row = out.argb.get() + size_t{y} * width;
+            png_read_row(png, reinterpret_cast<png_bytep>(row), nullptr);
+            if (pass == passes - 1) opaque = keyRow(row, width, colourKey) && opaque;
+        }
+    out.width = static_cast<int>(width);
+    out.height = static_cast<int>(height);
+    out.opaque = opaque;
+    return true;
+}
+
+bool decodeInto(png_structp png, png_infop info, MemoryStream& stream, uint32_t colourKey, DecodedPicture& out)
+{
+    if (setjmp(png_jmpbuf(png))) return false;
+    return readPicture(png, info, stream, colourKey, out);
+}
+
+// Encodes into `out`; an error jumps back to encodeInto's setjmp, so nothing here may need
+// destroying.
+void writePicture(png_structp png, png_infop info, const ArgbImage& image, png_bytepp rows, bool opaque,
+                  std::vector<uint8_t>& out)
+{
+    png_set_write_fn(png, &out, appendToBytes, nullptr);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
+                 opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 9);
+    png_write_info(png, info);
+    if (opaque) png_set_filler(png, 0, PNG_FILLER_AFTER); // the alpha byte is left out
+    png_set_bgr(png);
+    png_write_image(png, rows);
+    png_write_end(png, info);
+}
+
+bool encodeInto(png_structp png, png_infop info, const ArgbImage& image, png_bytepp rows, bool opaque,
+                std::vector<uint8_t>& out)
+{
+    if (setjmp(png_jmpbuf(png))) return false;
+    writePicture(png, info, image, rows, opaque, out);
+    return true;
+}
+
 } // namespace
+
+void PixelBlockFree::operator()(uint32_t* block) const
+{
+    SDL_free(block);
+}
+
+DecodedPicture sysDecodePngKeyed(const uint8_t* data, size_t size, uint32_t colourKey)
+{
+    DecodedPicture picture;
+    if (!data || !hasAcceptableHeader(data, size) || !chunksEndInside(data, size)) return picture;
+    ReadStructs decoder;
+    MemoryStream stream{data, size, 0};
+    if (!decoder.info || !decodeInto(decoder.png, decoder.info, stream, colourKey, picture)) return DecodedPicture{};
+    picture.decoded = true;
+    return picture;
+}
+
+std::vector<DecodedPicture> sysDecodePngsKeyed(const std::vector<std::vector<uint8_t>>& files, uint32_t colourKey)
+{
+    std::vector<DecodedPicture> pictures(files.size());
+    // Each worker takes the next file not yet taken and writes only that file's result.
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i = next++; i < files.size(); i = next++)
+            pictures[i] = sysDecodePngKeyed(files[i].data(), files[i].size(), colourKey);
+    };
+    const size_t workers = std::min<size_t>(files.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    std::vector<std::thread> threads;
+    for (size_t t = 1; t < workers; ++t) threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads) thread.join();
+    return pictures;
+}
 
 bool sysDecodePng(const uint8_t* data, size_t size, ArgbImage& out)
 {
-    if (!data || size > static_cast<size_t>(std::numeric_limits<int>::max()) || !hasAcceptableHeader(data, size) ||
-        !chunksEndInside(data, size))
-        return false;
-    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-    if (!rw) return false;
-    SurfacePtr decoded(IMG_LoadTyped_RW(rw, 1, "PNG"));
-    if (!decoded) return false;
-    SurfacePtr argb(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!argb) return false;
-    if (SDL_MUSTLOCK(argb.get())) SDL_LockSurface(argb.get());
-    out = sysSurfacePixels(*argb);
-    if (SDL_MUSTLOCK(argb.get())) SDL_UnlockSurface(argb.get());
+    // Key 0 leaves every pixel as it is: a transparent black pixel stays one.
+    const DecodedPicture picture = sysDecodePngKeyed(data, size, 0);
+    if (!picture.decoded) return false;
+    out.width = picture.width;
+    out.height = picture.height;
+    out.pixels.assign(picture.argb.get(), picture.argb.get() + size_t(picture.width) * size_t(picture.height));
     return true;
 }
 
 bool sysEncodePng(const ArgbImage& image, std::vector<uint8_t>& out)
 {
-    SurfacePtr surface = wrapImage(image);
-    if (!surface) return false;
-    // A growing memory stream: SDL's memory streams are fixed, so write through a dynamic one.
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) return false;
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height))
+        return false;
+    std::vector<png_bytep> rows(static_cast<size_t>(image.height));
+    for (size_t y = 0; y < rows.size(); ++y)
+        rows[y] = reinterpret_cast<png_bytep>(const_cast<uint32_t*>(image.pixels.data() + y * size_t(image.width)));
+    const bool opaque =
+        std::all_of(image.pixels.begin(), image.pixels.end(), [](uint32_t p) { return p >> 24 == 0xFFu; });
+    WriteStructs encoder;
     out.clear();
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->hidden.unknown.data1 = &out;
-    rw->size = [](SDL_RWops* self) -> Sint64 {
-        return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1)->size());
-    };
-    rw->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 {
-        return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1)->size());
-    };
-    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    rw->write = [](SDL_RWops* self, const void* ptr, size_t size, size_t num) -> size_t {
-        auto* bytes = static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1);
-        const auto* p = static_cast<const uint8_t*>(ptr);
-        bytes->insert(bytes->end(), p, p + size * num);
-        return num;
-    };
-    rw->close = [](SDL_RWops* self) -> int {
-        SDL_FreeRW(self);
-        return 0;
-    };
-    return IMG_SavePNG_RW(surface.get(), rw, 1) == 0 && !out.empty();
+    if (!encoder.info || !encodeInto(encoder.png, encoder.info, image, rows.data(), opaque, out)) {
+        out.clear();
+        return false;
+    }
+    return true;
 }
 
 bool sysWritePngFile(const std::string& path, const ArgbImage& image)
 {
-    SurfacePtr surface = wrapImage(image);
-    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+    std::vector<uint8_t> bytes;
+    if (!sysEncodePng(image, bytes)) return false;
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(file.flush());
 }
 
 ArgbImage sysSurfacePixels(const SDL_Surface& surface)

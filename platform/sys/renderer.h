@@ -44,7 +44,9 @@ public:
     virtual ~Renderer() = default;
 
     // A texture of width × height ARGB pixels (row by row, no padding); null when it cannot be made.
-    virtual std::unique_ptr<RenderTexture> createTexture(int width, int height, const uint32_t* argb) = 0;
+    std::unique_ptr<RenderTexture> createTexture(int width, int height, const uint32_t* argb);
+    // The same for pixels already known to be all opaque (every alpha 255) or not.
+    virtual std::unique_ptr<RenderTexture> createTexture(int width, int height, const uint32_t* argb, bool opaque) = 0;
 
     virtual void beginFrame() = 0;
     virtual void clear(Color colour) = 0;

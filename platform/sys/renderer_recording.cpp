@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <utility>
 
-std::unique_ptr<RenderTexture> RecordingRenderer::createTexture(int width, int height, const uint32_t* argb)
+std::unique_ptr<RenderTexture> RecordingRenderer::createTexture(int width, int height, const uint32_t* argb,
+                                                                bool opaque)
 {
     if (width <= 0 || height <= 0 || !argb) return nullptr;
     auto image = std::make_shared<RecordedImage>();
     image->width = width;
     image->height = height;
     image->argb.assign(argb, argb + static_cast<size_t>(width) * static_cast<size_t>(height));
-    image->opaque = std::all_of(image->argb.begin(), image->argb.end(), [](uint32_t p) { return (p >> 24) == 0xFFu; });
+    image->opaque = opaque;
     return std::make_unique<RecordedTexture>(std::move(image));
 }
 

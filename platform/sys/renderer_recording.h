@@ -40,7 +40,8 @@ struct RecordedFrame {
 
 class RecordingRenderer : public Renderer {
 public:
-    std::unique_ptr<RenderTexture> createTexture(int width, int height, const uint32_t* argb) override;
+    using Renderer::createTexture;
+    std::unique_ptr<RenderTexture> createTexture(int width, int height, const uint32_t* argb, bool opaque) override;
     void beginFrame() override;
     void clear(Color colour) override;
     void drawQuad(const RenderTexture& texture, const Rect& source, const Affine2D& transform, Color colour) override;

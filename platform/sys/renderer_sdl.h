@@ -5,14 +5,23 @@
 #include <memory>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct ArgbImage;
 
 // How the logical screen meets the SDL renderer's output: pixel for pixel (a canvas of its
 // own size), or letterboxed into whatever size the output really has (the window).
 enum class OutputFit { OneToOne, Letterboxed };
 
-// owns: the SDL renderer is destroyed with the returned one.
-std::unique_ptr<Renderer> sysMakeSdlRenderer(SDL_Renderer* renderer, bool owns, OutputFit fit = OutputFit::OneToOne);
+// How a software SDL renderer draws scaled, coloured and turned sprites: by the renderer's own
+// paths (cells scaled and coloured ahead, turned sprites rasterised in one pass), or all by
+// SDL's own calls as on a GPU. GPU renderers always use SDL's calls.
+enum class SoftwareSprites { Own, BySdl };
+
+// owns: the SDL renderer is destroyed with the returned one. surface: the surface a software
+// renderer made for a surface draws into (a window's software renderer finds its own).
+std::unique_ptr<Renderer> sysMakeSdlRenderer(SDL_Renderer* renderer, bool owns, OutputFit fit = OutputFit::OneToOne,
+                                             SoftwareSprites sprites = SoftwareSprites::Own,
+                                             SDL_Surface* surface = nullptr);
 
 // Called by the event pump for SDL's render-reset events: the render targets were reset,
 // or the whole device was (its textures are gone).

@@ -13,12 +13,12 @@ struct SoftwareCanvas::Impl {
     std::unique_ptr<Renderer> renderer;
 };
 
-SoftwareCanvas::SoftwareCanvas(int width, int height) : m_impl(std::make_unique<Impl>())
+SoftwareCanvas::SoftwareCanvas(int width, int height, SoftwareSprites sprites) : m_impl(std::make_unique<Impl>())
 {
     m_impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!m_impl->surface) return;
     m_impl->sdl = SDL_CreateSoftwareRenderer(m_impl->surface);
-    m_impl->renderer = sysMakeSdlRenderer(m_impl->sdl, true);
+    m_impl->renderer = sysMakeSdlRenderer(m_impl->sdl, true, OutputFit::OneToOne, sprites, m_impl->surface);
 }
 
 SoftwareCanvas::~SoftwareCanvas()

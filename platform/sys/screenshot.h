@@ -4,14 +4,16 @@
 #include "platform/sys/png_codec.h"
 #include "platform/sys/renderer.h"
 #include "platform/sys/renderer_recording.h"
+#include "platform/sys/renderer_sdl.h"
 
 #include <memory>
 #include <string>
 
-// A software renderer drawing into a width × height ARGB surface of its own.
+// A software renderer drawing into a width × height ARGB surface of its own; `sprites` tells
+// how it draws scaled, coloured and turned sprites (SDL's calls alone draw as on a GPU).
 class SoftwareCanvas {
 public:
-    SoftwareCanvas(int width, int height);
+    SoftwareCanvas(int width, int height, SoftwareSprites sprites = SoftwareSprites::Own);
     ~SoftwareCanvas();
     SoftwareCanvas(const SoftwareCanvas&) = delete;
     SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;

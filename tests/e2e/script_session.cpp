@@ -170,11 +170,14 @@ void ScriptSession::printState(std::ostream& out) const
         << ",\"pauseMenuOpen\":" << int{g_pauseMenuOpen} << ",\"optionsOpen\":" << int{g_optionsOpen}
         << ",\"gameOverBox\":" << g_gameOverBox << ",\"gameSpeed\":" << g_gameSpeed << ",\"storyMode\":" << g_storyMode
         << ",\"tutorialStep\":" << g_tutorialStep << ",\"hintOpen\":" << g_hintOpen
+        << ",\"hintId\":" << g_hintId << ",\"tutorialActive\":" << g_tutorialActive
         << ",\"nameDialogOpen\":" << (g_nameDialogState == 2 ? 1 : 0) << ",\"infoPanelOpen\":" << g_infoPanelOpen
         << ",\"selectedUnit\":" << g_selectedKestrane << ",";
     printLevelEnd(out);
     out << "\"resumeDialogOpen\":" << g_resumeDialogOpen << ",\"music\":\""
         << (m_recordAudio ? m_backend.audio.runningTrackName() : "") << "\",";
+    // Every start of a track loads it anew: a count that stays means the track was kept.
+    out << "\"musicLoads\":" << (m_recordAudio ? m_backend.audio.tracks.size() : 0) << ",";
     out << "\"nameDialogState\":" << g_nameDialogState << ",\"nameInput\":\"" << g_nameInput << "\",";
     out << "\"currentProfile\":" << g_currentProfile << ",";
     printSlots(out, "profileUsed", g_profileUsed);
@@ -184,6 +187,7 @@ void ScriptSession::printState(std::ostream& out) const
         << "\"musicVolumeSlider\":" << g_musicVolumeSlider << ","
         << "\"fullscreen\":" << g_fullscreen << ","
         << "\"useSystemCursor\":" << int{g_useSystemCursor} << ",";
+    out << "\"hoverId\":" << g_hoverId << ",";
     out << "\"helpSubPage\":" << g_helpSubPage << ",";
     out << "\"helpPage\":" << g_helpPage << ",";
     out << "\"lexiconGridPage\":" << g_lexiconGridPage << ",";

@@ -1,6 +1,9 @@
 #include "tools/pack/art_style.h"
 
+#include "platform/sys/png_codec.h"
+
 #include <cmath>
+#include <utility>
 
 namespace art {
 
@@ -52,8 +55,14 @@ void fillTextPath(cairo_t* cr, Rgb fill, double outlineWidth)
 PackFile Canvas::toPng(const std::string& name) const
 {
     cairo_surface_flush(m_surface);
+    // Cairo's PNG holds the straight colours of its premultiplied pixels; read back and written
+    // again by the game's encoder, the same pixels come in a file that decodes faster.
+    std::vector<uint8_t> cairoPng;
+    cairo_surface_write_to_png_stream(m_surface, appendBytes, &cairoPng);
     PackFile file{name, {}};
-    cairo_surface_write_to_png_stream(m_surface, appendBytes, &file.data);
+    ArgbImage pixels;
+    if (!sysDecodePng(cairoPng.data(), cairoPng.size(), pixels) || !sysEncodePng(pixels, file.data))
+        file.data = std::move(cairoPng);
     return file;
 }
 

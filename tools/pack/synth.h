@@ -2,12 +2,15 @@
 // oscillators with pitch glides and vibrato, filtered noise, each shaped by an envelope and
 // mixed into a mono buffer, plus RIFF WAVE output.
 #pragma once
+#include "platform/sys/audio.h"
+
 #include <cstdint>
 #include <vector>
 
 namespace synth {
 
-constexpr int kEffectRate = 22050;
+// Effects are made at the mixer's rate, so the game loads them without resampling.
+constexpr int kEffectRate = kMixerRate;
 
 enum class Wave { Sine, Square, Saw, Triangle };
 

@@ -1,0 +1,177 @@
+#include "platform/sys/software_sprites.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// x / 255 cut, exact for every product of two bytes.
+constexpr uint32_t div255(uint32_t x)
+{
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
+// The same for two such products at once, in the low and high half of the word.
+constexpr uint32_t div255Pair(uint32_t x)
+{
+    return ((x + 0x00010001u + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
+
+// A colour split into its channels, for modulating many texels by it.
+struct Tint {
+    uint32_t a, r, g, b;
+    bool white;
+
+    explicit Tint(Color c)
+        : a(c >> 24), r((c >> 16) & 0xFFu), g((c >> 8) & 0xFFu), b(c & 0xFFu), white(c == 0xFFFFFFFFu)
+    {}
+
+    uint32_t operator()(uint32_t t) const { return white ? t : apply(t); }
+    uint32_t apply(uint32_t t) const
+    {
+        return div255((t >> 24) * a) << 24 | div255(((t >> 16) & 0xFFu) * r) << 16 |
+               div255(((t >> 8) & 0xFFu) * g) << 8 | div255((t & 0xFFu) * b);
+    }
+};
+
+// 16.16 steps through `length` source texels for `count` output pixels, starting half a step in.
+uint32_t scaleStep(int length, int count)
+{
+    return (static_cast<uint32_t>(length) << 16) / static_cast<uint32_t>(count);
+}
+
+// Narrows [from, to) to the pixels x whose coordinate c + x·dc lies in [0, size); perStep is 1 / dc.
+void narrowToInside(float c, float dc, float perStep, float size, float& from, float& to)
+{
+    if (dc == 0.0f) {
+        if (!(c >= 0.0f && c < size)) to = from;
+        return;
+    }
+    const float a = -c * perStep;
+    const float b = (size - c) * perStep;
+    from = std::max(from, std::min(a, b));
+    to = std::min(to, std::max(a, b));
+}
+
+// Each channel c of the result is c·a/255 + under·(255 − a)/255, both cut, and the alpha
+// a + under's·(255 − a)/255, as SDL's blitters blend; red and blue go together. Without
+// branches (alpha 255 gives the pixel exactly, alpha 0 what lies under it), so that a row of
+// them compiles to vector code.
+inline uint32_t blend(uint32_t pixel, uint32_t under)
+{
+    const uint32_t a = pixel >> 24;
+    const uint32_t rest = 255u - a;
+    const uint32_t redBlue = div255Pair((pixel & 0x00FF00FFu) * a) + div255Pair((under & 0x00FF00FFu) * rest);
+    const uint32_t green = div255(((pixel >> 8) & 0xFFu) * a) + div255(((under >> 8) & 0xFFu) * rest);
+    return (a + div255((under >> 24) * rest)) << 24 | green << 8 | redBlue;
+}
+
+// Sprite pixels are gathered a run at a time, then tinted and blended in one straight pass.
+constexpr int kRun = 256;
+
+void tintAndBlendRun(const uint32_t* texels, const Tint& tint, uint32_t* screen, int count)
+{
+    if (tint.white) {
+        for (int i = 0; i < count; ++i) screen[i] = blend(texels[i], screen[i]);
+        return;
+    }
+    for (int i = 0; i < count; ++i) screen[i] = blend(tint.apply(texels[i]), screen[i]);
+}
+
+} // namespace
+
+uint32_t swModulate(uint32_t texel, Color colour)
+{
+    return Tint(colour)(texel);
+}
+
+uint32_t swBlend(uint32_t pixel, uint32_t under)
+{
+    return blend(pixel, under);
+}
+
+void swScaleCell(TexelRows texels, const Rect& source, int width, int height, Color colour, PixelRows out)
+{
+    const Tint tint(colour);
+    const uint32_t stepX = scaleStep(source.right - source.left, width);
+    const uint32_t stepY = scaleStep(source.bottom - source.top, height);
+    uint32_t v = stepY / 2;
+    for (int y = 0; y < height; ++y, v += stepY) {
+        const uint32_t* row =
+            texels.pixels + static_cast<ptrdiff_t>(source.top + static_cast<int>(v >> 16)) * texels.pitch + source.left;
+        uint32_t* to = out.pixels + static_cast<ptrdiff_t>(y) * out.pitch;
+        uint32_t u = stepX / 2;
+        for (int x = 0; x < width; ++x, u += stepX) to[x] = tint(row[u >> 16]);
+    }
+}
+
+void swBlendCell(TexelRows texels, const Rect& source, const Rect& at, Color colour, const Rect& clip, PixelRows screen)
+{
+    const Tint tint(colour);
+    const uint32_t stepX = scaleStep(source.right - source.left, at.right - at.left);
+    const uint32_t stepY = scaleStep(source.bottom - source.top, at.bottom - at.top);
+    const int left = std::max(at.left, clip.left), right = std::min(at.right, clip.right);
+    const int top = std::max(at.top, clip.top), bottom = std::min(at.bottom, clip.bottom);
+    for (int y = top; y < bottom; ++y) {
+        const uint32_t v = stepY / 2 + stepY * static_cast<uint32_t>(y - at.top);
+        const uint32_t* row =
+            texels.pixels + static_cast<ptrdiff_t>(source.top + static_cast<int>(v >> 16)) * texels.pitch + source.left;
+        uint32_t* to = screen.pixels + static_cast<ptrdiff_t>(y) * screen.pitch;
+        uint32_t u = stepX / 2 + stepX * static_cast<uint32_t>(left - at.left);
+        uint32_t run[kRun];
+        for (int x = left; x < right; x += kRun) {
+            const int count = std::min(kRun, right - x);
+            for (int i = 0; i < count; ++i, u += stepX) run[i] = row[u >> 16];
+            tintAndBlendRun(run, tint, to + x, count);
+        }
+    }
+}
+
+void swTurnSprite(TexelRows texels, const Rect& source, const Affine2D& m, Color colour, const Rect& clip,
+                  PixelRows screen)
+{
+    const Tint tint(colour);
+    const int w = source.right - source.left;
+    const int h = source.bottom - source.top;
+    const float det = m.m11 * m.m22 - m.m12 * m.m21;
+    // The inverse map: a step right on the screen moves (du, dv) in the source, a step down (eu, ev).
+    const float du = m.m22 / det, dv = -m.m12 / det;
+    const float eu = -m.m21 / det, ev = m.m11 / det;
+    const float perU = du != 0.0f ? 1.0f / du : 0.0f, perV = dv != 0.0f ? 1.0f / dv : 0.0f;
+    // The rows the quad's corners span, within the clip.
+    float top = 1e9f, bottom = -1e9f;
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{static_cast<float>(w), 0}, Vec2{0, static_cast<float>(h)},
+                              Vec2{static_cast<float>(w), static_cast<float>(h)}}) {
+        top = std::min(top, m.apply(corner).y);
+        bottom = std::max(bottom, m.apply(corner).y);
+    }
+    const int firstRow = std::max(clip.top, static_cast<int>(std::floor(top)));
+    const int lastRow = std::min(clip.bottom, static_cast<int>(std::ceil(bottom)));
+    for (int y = firstRow; y < lastRow; ++y) {
+        // The source point under the centre of the clip's first pixel of the row.
+        const float px = static_cast<float>(clip.left) + 0.5f - m.dx;
+        const float py = static_cast<float>(y) + 0.5f - m.dy;
+        const float u = px * du + py * eu;
+        const float v = px * dv + py * ev;
+        // The pixels whose centres map inside the source: one run of the row.
+        float from = 0.0f, to = static_cast<float>(clip.right - clip.left);
+        narrowToInside(u, du, perU, static_cast<float>(w), from, to);
+        narrowToInside(v, dv, perV, static_cast<float>(h), from, to);
+        const int span = clip.right - clip.left;
+        const int first = std::clamp(static_cast<int>(std::ceil(from)), 0, span);
+        const int last = std::clamp(static_cast<int>(std::ceil(to)), first, span);
+        uint32_t* row = screen.pixels + static_cast<ptrdiff_t>(y) * screen.pitch + clip.left;
+        const uint32_t* corner = texels.pixels + static_cast<ptrdiff_t>(source.top) * texels.pitch + source.left;
+        uint32_t run[kRun];
+        for (int x = first; x < last; x += kRun) {
+            const int count = std::min(kRun, last - x);
+            for (int i = 0; i < count; ++i) {
+                const float fx = static_cast<float>(x + i);
+                const int tu = std::clamp(static_cast<int>(u + fx * du), 0, w - 1);
+                const int tv = std::clamp(static_cast<int>(v + fx * dv), 0, h - 1);
+                run[i] = corner[static_cast<ptrdiff_t>(tv) * texels.pitch + tu];
+            }
+            tintAndBlendRun(run, tint, row + x, count);
+        }
+    }
+}
