@@ -39,7 +39,7 @@ bool buildable(int code)
     return code == kCellFree || code == kCellSpecialSome || code == kCellSpecialAll;
 }
 
-// Enemies walk the road and the gates; flyers and the undead cross special ground as well.
+// Enemies walk the road and the gates; flyers and the undead cross special ground, every enemy stone.
 bool walkedOn(int code)
 {
     return code == kCellPath || code == kCellEndpoint || code == kCellSpecialSome || code == kCellSpecialAll;
@@ -90,7 +90,6 @@ CampaignPlayer::View CampaignPlayer::look()
     view.levelEndState = intField(state, "levelEndState");
     view.levelStars = intField(state, "levelStars");
     view.gameSpeed = intField(state, "gameSpeed");
-    view.briefingOpen = intField(state, "briefingOpen");
     view.carryType = intField(state, "carryType");
     view.round = intField(state, "round");
     for (const std::string& enemy : objects(state, "enemies")) view.enemyTypes.push_back(intField(enemy, "type"));
@@ -107,12 +106,12 @@ CampaignPlayer::View CampaignPlayer::look()
 }
 
 // A click in the middle of the part of a button that lies on the screen.
-void CampaignPlayer::clickIn(int left, int right, int top, int bottom)
+void CampaignPlayer::clickIn(const ScreenRect& button)
 {
-    left = std::max(left, 0);
-    top = std::max(top, 0);
-    right = std::min(right, kScreenWidth - 1);
-    bottom = std::min(bottom, kScreenHeight - 1);
+    const int left = std::max(button.left, 0);
+    const int top = std::max(button.top, 0);
+    const int right = std::min(button.right, kScreenWidth - 1);
+    const int bottom = std::min(button.bottom, kScreenHeight - 1);
     command("click " + std::to_string(centre(left, right)) + " " + std::to_string(centre(top, bottom)));
 }
 
@@ -208,8 +207,7 @@ bool CampaignPlayer::upgrade(const View& view)
     if (!best) return false;
     command("click " + std::to_string((best->column + 1) * kCellPixels + kCellPixels / 2) + " " +
             std::to_string((best->row + 1) * kCellPixels + kCellPixels / 2));
-    const ScreenRect button = unitPanelUpgradeButton(best->column, best->row);
-    clickIn(button.left, button.right, button.top, button.bottom);
+    clickIn(unitPanelUpgradeButton(best->column, best->row));
     const View after = look();
     const bool raised = std::any_of(after.units.begin(), after.units.end(), [&](const Unit& unit) {
         return unit.column == best->column && unit.row == best->row && unit.level > 0;
@@ -224,8 +222,7 @@ void CampaignPlayer::chooseSpeed(const View& view)
 {
     const int wanted = view.enemyTypes.empty() ? kFastSpeed : kNormalSpeed;
     if (view.gameSpeed == wanted) return;
-    const ScreenRect speed = levelSpeedButton();
-    clickIn(speed.left, speed.right, speed.top, speed.bottom);
+    clickIn(levelSpeedButton());
 }
 
 // Units while a cell is worth one, then upgrades; each action looks at the screen again.
@@ -245,10 +242,8 @@ LevelRecord CampaignPlayer::play(int level)
     m_noCellLeft = false;
     command("level " + std::to_string(level) + " briefing");
     command("wait 100");
-    const ScreenRect normal = preparationDifficultyButton(true);
-    clickIn(normal.left, normal.right, normal.top, normal.bottom);
-    const ScreenRect start = preparationStartButton();
-    clickIn(start.left, start.right, start.top, start.bottom);
+    clickIn(preparationDifficultyButton(true));
+    clickIn(preparationStartButton());
     command("wait 100");
 
     View view = look();

@@ -1,6 +1,7 @@
 // A scripted player of one campaign level: it acts through the script runner's mouse, keyboard
 // and time commands and reads only the state the runner prints, as a player reads the screen.
 #pragma once
+#include "game/screen_box.h"
 #include "tests/e2e/script_session.h"
 
 #include <cstdint>
@@ -37,7 +38,7 @@ private:
     // The part of a printed state the player acts on.
     struct View {
         int phase = 0, gold = 0, lives = 0, gameOverBox = 0, levelEndState = 0, levelStars = 0;
-        int gameSpeed = 0, briefingOpen = 0, carryType = 0, round = 0;
+        int gameSpeed = 0, carryType = 0, round = 0;
         uint32_t clockMs = 0; // the watch beside the screen
         std::vector<int> grid; // row-major, kGridColumns a row
         std::vector<int> buildTypes;
@@ -47,7 +48,7 @@ private:
 
     View look();
     void command(const std::string& line);
-    void clickIn(int left, int right, int top, int bottom);
+    void clickIn(const ScreenRect& button);
     bool levelOver(const View& view) const;
     void spend(View view);
     void chooseSpeed(const View& view);
