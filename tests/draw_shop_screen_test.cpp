@@ -310,27 +310,17 @@ TEST_F(ShopScreenDrawing, OnlyTheShopScreenDrawsIt)
 
 // ---- The shop of the content pack, rasterised ----
 
-class ShopScreenshot : public HeadlessProgramTest {
+class ShopScreenshot : public PackScreenshotTest {
 protected:
     void SetUp() override
     {
-        HeadlessProgramTest::SetUp();
-        archive.reset();
-        g_gobArchive = gobOpen(KESTRANES_TEST_DATA "/Kestrane.gob");
-        ASSERT_NE(g_gobArchive, nullptr);
+        PackScreenshotTest::SetUp();
         g_menuScreen = 4;
         g_currentProfile = 1;
         for (ProfileProgress& p : g_profileProgress) p.fill(0);
         g_starComplete[0] = 0;
         g_shopItemState[7] = kShopItemSelected;
         g_mouseX = g_mouseY = 1000;
-    }
-    void TearDown() override
-    {
-        texturesReleaseAllSlots();
-        gobClose(g_gobArchive);
-        g_gobArchive = nullptr;
-        HeadlessProgramTest::TearDown();
     }
     // The shop's pictures in `language`, the backdrop left out so the pictures stand on black.
     ArgbImage screenshot(int language)
@@ -341,11 +331,7 @@ protected:
                                   {&g_texShop, "Shop.png"}}) {
             EXPECT_TRUE(pngLoadFileTex(slot, name, true, false)) << name;
         }
-        clock.advance(1);
-        gameRenderFrame();
-        ArgbImage shot;
-        EXPECT_TRUE(sysRasteriseFrame(recorder().presented(), 1024, 768, shot));
-        return shot;
+        return PackScreenshotTest::screenshot();
     }
 
     // Every texel of `source` of `picture` with at least `minAlpha` cover, drawn unscaled at (x, y),

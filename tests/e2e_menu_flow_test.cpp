@@ -119,11 +119,7 @@ TEST(EndToEndMenuFlow, QuitEndsTheProgramUnderTheNameDialogAndAfterIt)
 TEST(EndToEndMenuFlow, TheOptionsChangeEverySettingInTheMenusAndOverALevelInOneRun)
 {
     PlayerFolder player;
-    player.set("MusicVolume", 70);
-    player.set("PlayMusic", 1);
-    player.set("PlaySound", 1);
-    player.set("UseSysMouse", 1);
-    player.set("Fullscreen", 0);
+    keepUsualOptions(player);
     const std::string inMenus = kOptionsButton + kFullScreen + kMusic + kSound + kGameCursor + kOptionsReport +
                                 kMusic + kVolumeDown + kVolumeDown + kOptionsReport + kBack + kOptionsReport;
     const std::string overLevel = kPlay + kStart + "wait 300\n" + kLevelMenu + kPauseOptions + kFullScreen + kSound +

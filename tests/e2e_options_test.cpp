@@ -17,15 +17,10 @@ const std::string kSliderDrag = "move 395 419\npress left\nwait 50\nmove 585 419
 // In a level: the menu button, then the pause menu's options row.
 const std::string kOpenPanel = "click 51 721\nclick 511 299\n";
 
-// A player who keeps music at 70, sound on, the system cursor and a window.
 RunResult runOptions(const std::string& script)
 {
     PlayerFolder player;
-    player.set("MusicVolume", 70);
-    player.set("PlayMusic", 1);
-    player.set("PlaySound", 1);
-    player.set("UseSysMouse", 1);
-    player.set("Fullscreen", 0);
+    keepUsualOptions(player);
     return runScript("wait 300\n" + script + "quit\n", player.path());
 }
 

@@ -1,9 +1,21 @@
 // Script lines for the options' controls, and the reports of their settings a run prints.
 #pragma once
+#include "tests/script_runner_fixture.h"
+
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
+
+// A player who keeps music at 70, sound on, the system cursor and a window.
+inline void keepUsualOptions(PlayerFolder& player)
+{
+    player.set("MusicVolume", 70);
+    player.set("PlayMusic", 1);
+    player.set("PlaySound", 1);
+    player.set("UseSysMouse", 1);
+    player.set("Fullscreen", 0);
+}
 
 // Clicks on the options' controls, on the screen and in the panel over a level.
 inline const std::string kOptionsButton = "click 65 65\n";
