@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // x / 255 cut, exact for every product of two bytes.
@@ -66,16 +70,79 @@ inline uint32_t blend(uint32_t pixel, uint32_t under)
     return (a + div255((under >> 24) * rest)) << 24 | green << 8 | redBlue;
 }
 
+#ifdef __SSE2__
+// x / 255 cut in each 16-bit lane, exact for every product of two bytes.
+inline __m128i div255Lanes(__m128i x)
+{
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+
+// Each pixel's alpha in the four 16-bit lanes of its channels, for the low or high two pixels.
+inline __m128i alphaLanes(__m128i alphas, bool high)
+{
+    const __m128i pairs = _mm_or_si128(alphas, _mm_slli_epi32(alphas, 16));
+    return high ? _mm_unpackhi_epi32(pairs, pairs) : _mm_unpacklo_epi32(pairs, pairs);
+}
+
+// blend() for four pixels at once: the pixel's alpha lane takes 255, so that the same steps give
+// a + under's·(255 − a)/255 there.
+inline __m128i blend4(__m128i pixels, __m128i under)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i alphas = _mm_srli_epi32(pixels, 24);
+    const __m128i opaque = _mm_or_si128(pixels, _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+    __m128i halves[2];
+    for (int h = 0; h < 2; ++h) {
+        const __m128i a = alphaLanes(alphas, h == 1);
+        const __m128i p = h ? _mm_unpackhi_epi8(opaque, zero) : _mm_unpacklo_epi8(opaque, zero);
+        const __m128i u = h ? _mm_unpackhi_epi8(under, zero) : _mm_unpacklo_epi8(under, zero);
+        halves[h] = _mm_add_epi16(div255Lanes(_mm_mullo_epi16(p, a)),
+                                  div255Lanes(_mm_mullo_epi16(u, _mm_sub_epi16(full, a))));
+    }
+    return _mm_packus_epi16(halves[0], halves[1]);
+}
+
+// Tint::apply() for four texels at once; `lanes` holds the colour's channels for two pixels.
+inline __m128i modulate4(__m128i texels, __m128i lanes)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i lo = div255Lanes(_mm_mullo_epi16(_mm_unpacklo_epi8(texels, zero), lanes));
+    const __m128i hi = div255Lanes(_mm_mullo_epi16(_mm_unpackhi_epi8(texels, zero), lanes));
+    return _mm_packus_epi16(lo, hi);
+}
+#endif
+
 // Sprite pixels are gathered a run at a time, then tinted and blended in one straight pass.
 constexpr int kRun = 256;
 
+// Leading and trailing texels of alpha 0 leave the screen as it is (as they would blended, tint
+// or not); the run is narrowed to the texels between them.
+bool trimClear(const uint32_t* texels, int& first, int& last)
+{
+    while (first < last && texels[first] >> 24 == 0) ++first;
+    while (last > first && texels[last - 1] >> 24 == 0) --last;
+    return first < last;
+}
+
 void tintAndBlendRun(const uint32_t* texels, const Tint& tint, uint32_t* screen, int count)
 {
-    if (tint.white) {
-        for (int i = 0; i < count; ++i) screen[i] = blend(texels[i], screen[i]);
-        return;
+    int first = 0, last = count;
+    if (!trimClear(texels, first, last)) return;
+    int i = first;
+#ifdef __SSE2__
+    const __m128i lanes = _mm_setr_epi16(static_cast<short>(tint.b), static_cast<short>(tint.g),
+                                         static_cast<short>(tint.r), static_cast<short>(tint.a),
+                                         static_cast<short>(tint.b), static_cast<short>(tint.g),
+                                         static_cast<short>(tint.r), static_cast<short>(tint.a));
+    for (; i + 4 <= last; i += 4) {
+        __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
+        if (!tint.white) pixels = modulate4(pixels, lanes);
+        const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(screen + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(screen + i), blend4(pixels, under));
     }
-    for (int i = 0; i < count; ++i) screen[i] = blend(tint.apply(texels[i]), screen[i]);
+#endif
+    for (; i < last; ++i) screen[i] = blend(tint(texels[i]), screen[i]);
 }
 
 } // namespace
