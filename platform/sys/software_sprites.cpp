@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
 #endif
 
 namespace {
@@ -141,8 +145,74 @@ void tintAndBlendRun(const uint32_t* texels, const Tint& tint, uint32_t* screen,
         const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(screen + i));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(screen + i), blend4(pixels, under));
     }
+    if (i < last) {
+        // The last one to three pixels, through a copy of four.
+        const size_t tail = static_cast<size_t>(last - i) * 4;
+        uint32_t pixels[4] = {}, under[4] = {};
+        std::memcpy(pixels, texels + i, tail);
+        std::memcpy(under, screen + i, tail);
+        __m128i blended = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+        if (!tint.white) blended = modulate4(blended, lanes);
+        blended = blend4(blended, _mm_loadu_si128(reinterpret_cast<const __m128i*>(under)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(under), blended);
+        std::memcpy(screen + i, under, tail);
+        return;
+    }
 #endif
     for (; i < last; ++i) screen[i] = blend(tint(texels[i]), screen[i]);
+}
+
+// One screen row's walk through a turned sprite: pixel x of the row takes the texel at
+// (u + x·du, v + x·dv), cut to whole texels and kept inside the sprite's w × h.
+struct TurnedRow {
+    const uint32_t* corner;
+    int pitch;
+    float u, v, du, dv;
+    int w, h;
+};
+
+void gatherTurnedScalar(const TurnedRow& r, int x, int count, uint32_t* run)
+{
+    for (int i = 0; i < count; ++i) {
+        const float fx = static_cast<float>(x + i);
+        const int tu = std::clamp(static_cast<int>(r.u + fx * r.du), 0, r.w - 1);
+        const int tv = std::clamp(static_cast<int>(r.v + fx * r.dv), 0, r.h - 1);
+        run[i] = r.corner[static_cast<ptrdiff_t>(tv) * r.pitch + tu];
+    }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same eight pixels at a time, with the very float steps of the scalar walk; `run` holds
+// `count` rounded up to eight.
+__attribute__((target("avx2"))) void gatherTurnedAvx2(const TurnedRow& r, int x, int count, uint32_t* run)
+{
+    const __m256 steps = _mm256_setr_ps(0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f);
+    const __m256 u = _mm256_set1_ps(r.u), v = _mm256_set1_ps(r.v);
+    const __m256 du = _mm256_set1_ps(r.du), dv = _mm256_set1_ps(r.dv);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lastU = _mm256_set1_epi32(r.w - 1), lastV = _mm256_set1_epi32(r.h - 1);
+    const __m256i pitch = _mm256_set1_epi32(r.pitch);
+    // Texels past `count` are taken too (clamped inside the sprite) and land in the run's spare room.
+    for (int i = 0; i < count; i += 8) {
+        const __m256 fx = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(x + i)), steps);
+        const __m256i tu = _mm256_min_epi32(
+            _mm256_max_epi32(_mm256_cvttps_epi32(_mm256_add_ps(u, _mm256_mul_ps(fx, du))), zero), lastU);
+        const __m256i tv = _mm256_min_epi32(
+            _mm256_max_epi32(_mm256_cvttps_epi32(_mm256_add_ps(v, _mm256_mul_ps(fx, dv))), zero), lastV);
+        const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(tv, pitch), tu);
+        const __m256i texels = _mm256_i32gather_epi32(reinterpret_cast<const int*>(r.corner), at, 4);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(run + i), texels);
+    }
+}
+#endif
+
+void gatherTurned(const TurnedRow& r, int x, int count, uint32_t* run)
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) return gatherTurnedAvx2(r, x, count, run);
+#endif
+    gatherTurnedScalar(r, x, count, run);
 }
 
 } // namespace
@@ -228,16 +298,12 @@ void swTurnSprite(TexelRows texels, const Rect& source, const Affine2D& m, Color
         const int first = std::clamp(static_cast<int>(std::ceil(from)), 0, span);
         const int last = std::clamp(static_cast<int>(std::ceil(to)), first, span);
         uint32_t* row = screen.pixels + static_cast<ptrdiff_t>(y) * screen.pitch + clip.left;
-        const uint32_t* corner = texels.pixels + static_cast<ptrdiff_t>(source.top) * texels.pitch + source.left;
+        const TurnedRow walk{texels.pixels + static_cast<ptrdiff_t>(source.top) * texels.pitch + source.left,
+                               texels.pitch, u, v, du, dv, w, h};
         uint32_t run[kRun];
         for (int x = first; x < last; x += kRun) {
             const int count = std::min(kRun, last - x);
-            for (int i = 0; i < count; ++i) {
-                const float fx = static_cast<float>(x + i);
-                const int tu = std::clamp(static_cast<int>(u + fx * du), 0, w - 1);
-                const int tv = std::clamp(static_cast<int>(v + fx * dv), 0, h - 1);
-                run[i] = corner[static_cast<ptrdiff_t>(tv) * texels.pitch + tu];
-            }
+            gatherTurned(walk, x, count, run);
             tintAndBlendRun(run, tint, row + x, count);
         }
     }
