@@ -4,9 +4,6 @@
 #include <cmath>
 #include <cstring>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 #endif
@@ -74,48 +71,31 @@ inline uint32_t blend(uint32_t pixel, uint32_t under)
     return (a + div255((under >> 24) * rest)) << 24 | green << 8 | redBlue;
 }
 
-#ifdef __SSE2__
-// x / 255 cut in each 16-bit lane, exact for every product of two bytes.
-inline __m128i div255Lanes(__m128i x)
+// Four pixels' channels in 16-bit lanes (byte order: blue, green, red, alpha), wide enough for
+// the product of two bytes. The code is written once; the compiler makes it SSE2 or AVX2.
+typedef uint16_t Channels __attribute__((vector_size(32)));
+typedef uint8_t PixelBytes __attribute__((vector_size(16)));
+
+// The vector helpers are always inlined, so no vector crosses a call between the two targets
+// (GCC warns of the ABI at the end of the file, hence the warning is off to its end).
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+[[gnu::always_inline]] inline Channels div255Lanes(Channels x)
 {
-    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+    return (x + 1 + (x >> 8)) >> 8;
 }
 
-// Each pixel's alpha in the four 16-bit lanes of its channels, for the low or high two pixels.
-inline __m128i alphaLanes(__m128i alphas, bool high)
+// Tint and blend() for four pixels at once: the pixel's alpha lane takes 255 for the product,
+// so that the same steps give a + under's·(255 − a)/255 there.
+[[gnu::always_inline]] inline PixelBytes blend4(PixelBytes pixels, PixelBytes under, Channels tint, bool white)
 {
-    const __m128i pairs = _mm_or_si128(alphas, _mm_slli_epi32(alphas, 16));
-    return high ? _mm_unpackhi_epi32(pairs, pairs) : _mm_unpacklo_epi32(pairs, pairs);
+    Channels p = __builtin_convertvector(pixels, Channels);
+    if (!white) p = div255Lanes(p * tint);
+    const Channels a = __builtin_shufflevector(p, p, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+    const Channels alphaLanes = {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
+    const Channels u = __builtin_convertvector(under, Channels);
+    return __builtin_convertvector(div255Lanes((p | alphaLanes) * a) + div255Lanes(u * (255 - a)), PixelBytes);
 }
-
-// blend() for four pixels at once: the pixel's alpha lane takes 255, so that the same steps give
-// a + under's·(255 − a)/255 there.
-inline __m128i blend4(__m128i pixels, __m128i under)
-{
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i full = _mm_set1_epi16(255);
-    const __m128i alphas = _mm_srli_epi32(pixels, 24);
-    const __m128i opaque = _mm_or_si128(pixels, _mm_set1_epi32(static_cast<int>(0xFF000000u)));
-    __m128i halves[2];
-    for (int h = 0; h < 2; ++h) {
-        const __m128i a = alphaLanes(alphas, h == 1);
-        const __m128i p = h ? _mm_unpackhi_epi8(opaque, zero) : _mm_unpacklo_epi8(opaque, zero);
-        const __m128i u = h ? _mm_unpackhi_epi8(under, zero) : _mm_unpacklo_epi8(under, zero);
-        halves[h] = _mm_add_epi16(div255Lanes(_mm_mullo_epi16(p, a)),
-                                  div255Lanes(_mm_mullo_epi16(u, _mm_sub_epi16(full, a))));
-    }
-    return _mm_packus_epi16(halves[0], halves[1]);
-}
-
-// Tint::apply() for four texels at once; `lanes` holds the colour's channels for two pixels.
-inline __m128i modulate4(__m128i texels, __m128i lanes)
-{
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i lo = div255Lanes(_mm_mullo_epi16(_mm_unpacklo_epi8(texels, zero), lanes));
-    const __m128i hi = div255Lanes(_mm_mullo_epi16(_mm_unpackhi_epi8(texels, zero), lanes));
-    return _mm_packus_epi16(lo, hi);
-}
-#endif
 
 // Sprite pixels are gathered a run at a time, then tinted and blended in one straight pass.
 constexpr int kRun = 256;
@@ -129,37 +109,56 @@ bool trimClear(const uint32_t* texels, int& first, int& last)
     return first < last;
 }
 
+[[gnu::always_inline]] inline void blendPixels(const uint32_t* texels, uint32_t* screen, size_t bytes, Channels tint,
+                                               bool white)
+{
+    PixelBytes pixels{}, under{};
+    std::memcpy(&pixels, texels, bytes);
+    std::memcpy(&under, screen, bytes);
+    const PixelBytes blended = blend4(pixels, under, tint, white);
+    std::memcpy(screen, &blended, bytes);
+}
+
+// Four pixels at a time; the last one to three through a copy of four.
+[[gnu::always_inline]] inline void blendRange(const uint32_t* texels, uint32_t* screen, int first, int last,
+                                              const Tint& colour)
+{
+    const auto b = static_cast<uint16_t>(colour.b), g = static_cast<uint16_t>(colour.g);
+    const auto r = static_cast<uint16_t>(colour.r), a = static_cast<uint16_t>(colour.a);
+    const Channels tint = {b, g, r, a, b, g, r, a, b, g, r, a, b, g, r, a};
+    const bool white = colour.white;
+    int i = first;
+    for (; i + 4 <= last; i += 4) blendPixels(texels + i, screen + i, 16, tint, white);
+    if (i < last) blendPixels(texels + i, screen + i, static_cast<size_t>(last - i) * 4, tint, white);
+}
+
+void blendRangeBase(const uint32_t* texels, uint32_t* screen, int first, int last, const Tint& tint)
+{
+    blendRange(texels, screen, first, last, tint);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"))) void blendRangeAvx2(const uint32_t* texels, uint32_t* screen, int first, int last,
+                                                    const Tint& tint)
+{
+    blendRange(texels, screen, first, last, tint);
+}
+
+bool hasAvx2()
+{
+    static const bool has = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+    return has;
+}
+#endif
+
 void tintAndBlendRun(const uint32_t* texels, const Tint& tint, uint32_t* screen, int count)
 {
     int first = 0, last = count;
     if (!trimClear(texels, first, last)) return;
-    int i = first;
-#ifdef __SSE2__
-    const __m128i lanes = _mm_setr_epi16(static_cast<short>(tint.b), static_cast<short>(tint.g),
-                                         static_cast<short>(tint.r), static_cast<short>(tint.a),
-                                         static_cast<short>(tint.b), static_cast<short>(tint.g),
-                                         static_cast<short>(tint.r), static_cast<short>(tint.a));
-    for (; i + 4 <= last; i += 4) {
-        __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
-        if (!tint.white) pixels = modulate4(pixels, lanes);
-        const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(screen + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(screen + i), blend4(pixels, under));
-    }
-    if (i < last) {
-        // The last one to three pixels, through a copy of four.
-        const size_t tail = static_cast<size_t>(last - i) * 4;
-        uint32_t pixels[4] = {}, under[4] = {};
-        std::memcpy(pixels, texels + i, tail);
-        std::memcpy(under, screen + i, tail);
-        __m128i blended = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
-        if (!tint.white) blended = modulate4(blended, lanes);
-        blended = blend4(blended, _mm_loadu_si128(reinterpret_cast<const __m128i*>(under)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(under), blended);
-        std::memcpy(screen + i, under, tail);
-        return;
-    }
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (hasAvx2()) return blendRangeAvx2(texels, screen, first, last, tint);
 #endif
-    for (; i < last; ++i) screen[i] = blend(tint(texels[i]), screen[i]);
+    blendRangeBase(texels, screen, first, last, tint);
 }
 
 // One screen row's walk through a turned sprite: pixel x of the row takes the texel at
@@ -209,8 +208,7 @@ __attribute__((target("avx2"))) void gatherTurnedAvx2(const TurnedRow& r, int x,
 void gatherTurned(const TurnedRow& r, int x, int count, uint32_t* run)
 {
 #if defined(__x86_64__) && defined(__GNUC__)
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2) return gatherTurnedAvx2(r, x, count, run);
+    if (hasAvx2()) return gatherTurnedAvx2(r, x, count, run);
 #endif
     gatherTurnedScalar(r, x, count, run);
 }
