@@ -131,3 +131,34 @@ TEST(SoftwareSprites, BlendAndModulateAsSdlsBlittersDo)
                 ASSERT_EQ(swModulate(pixel, tint), modulated) << std::hex << pixel << " by " << tint;
             }
 }
+
+// A row blended a run at a time gives each pixel exactly the single blend of its modulated
+// texel, whatever the row's length, offset, alpha (clear, partial, full) and colour.
+TEST(SoftwareSprites, RowsBlendPixelByPixelExactly)
+{
+    std::srand(7);
+    const auto random = [] { return static_cast<uint32_t>(std::rand()) << 16 ^ static_cast<uint32_t>(std::rand()); };
+    constexpr int kWidth = 37, kHeight = 3;
+    std::vector<uint32_t> texels(kWidth * kHeight);
+    for (uint32_t& t : texels) {
+        const uint32_t pick = random() % 4;
+        t = (random() & 0x00FFFFFFu) | (pick == 0 ? 0u : pick == 1 ? 0xFF000000u : random() << 24);
+    }
+    for (const Color colour : {0xFFFFFFFFu, 0x80FFFFFFu, 0xC0F0800Au, 0xFF3366CCu}) {
+        std::vector<uint32_t> screen(kWidth * kHeight);
+        for (uint32_t& p : screen) p = random();
+        std::vector<uint32_t> want = screen;
+        for (size_t i = 0; i < want.size(); ++i) want[i] = swBlend(swModulate(texels[i], colour), want[i]);
+        for (int left = 0; left < 5; ++left) {
+            std::vector<uint32_t> got = screen;
+            const Rect clip{left, 0, kWidth, kHeight};
+            swBlendCell({texels.data(), kWidth}, {0, 0, kWidth, kHeight}, {0, 0, kWidth, kHeight}, colour, clip,
+                        {got.data(), kWidth});
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x) {
+                    const size_t i = static_cast<size_t>(y * kWidth + x);
+                    ASSERT_EQ(got[i], x < left ? screen[i] : want[i]) << std::hex << colour << " at " << x;
+                }
+        }
+    }
+}

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -66,16 +71,146 @@ inline uint32_t blend(uint32_t pixel, uint32_t under)
     return (a + div255((under >> 24) * rest)) << 24 | green << 8 | redBlue;
 }
 
+// Four pixels' channels in 16-bit lanes (byte order: blue, green, red, alpha), wide enough for
+// the product of two bytes. The code is written once; the compiler makes it SSE2 or AVX2.
+typedef uint16_t Channels __attribute__((vector_size(32)));
+typedef uint8_t PixelBytes __attribute__((vector_size(16)));
+
+// The vector helpers are always inlined, so no vector crosses a call between the two targets
+// (GCC warns of the ABI at the end of the file, hence the warning is off to its end).
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+[[gnu::always_inline]] inline Channels div255Lanes(Channels x)
+{
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
+// Tint and blend() for four pixels at once: the pixel's alpha lane takes 255 for the product,
+// so that the same steps give a + under's·(255 − a)/255 there.
+[[gnu::always_inline]] inline PixelBytes blend4(PixelBytes pixels, PixelBytes under, Channels tint, bool white)
+{
+    Channels p = __builtin_convertvector(pixels, Channels);
+    if (!white) p = div255Lanes(p * tint);
+    const Channels a = __builtin_shufflevector(p, p, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+    const Channels alphaLanes = {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
+    const Channels u = __builtin_convertvector(under, Channels);
+    return __builtin_convertvector(div255Lanes((p | alphaLanes) * a) + div255Lanes(u * (255 - a)), PixelBytes);
+}
+
 // Sprite pixels are gathered a run at a time, then tinted and blended in one straight pass.
 constexpr int kRun = 256;
 
+// Leading and trailing texels of alpha 0 leave the screen as it is (as they would blended, tint
+// or not); the run is narrowed to the texels between them.
+bool trimClear(const uint32_t* texels, int& first, int& last)
+{
+    while (first < last && texels[first] >> 24 == 0) ++first;
+    while (last > first && texels[last - 1] >> 24 == 0) --last;
+    return first < last;
+}
+
+[[gnu::always_inline]] inline void blendPixels(const uint32_t* texels, uint32_t* screen, size_t bytes, Channels tint,
+                                               bool white)
+{
+    PixelBytes pixels{}, under{};
+    std::memcpy(&pixels, texels, bytes);
+    std::memcpy(&under, screen, bytes);
+    const PixelBytes blended = blend4(pixels, under, tint, white);
+    std::memcpy(screen, &blended, bytes);
+}
+
+// Four pixels at a time; the last one to three through a copy of four.
+[[gnu::always_inline]] inline void blendRange(const uint32_t* texels, uint32_t* screen, int first, int last,
+                                              const Tint& colour)
+{
+    const auto b = static_cast<uint16_t>(colour.b), g = static_cast<uint16_t>(colour.g);
+    const auto r = static_cast<uint16_t>(colour.r), a = static_cast<uint16_t>(colour.a);
+    const Channels tint = {b, g, r, a, b, g, r, a, b, g, r, a, b, g, r, a};
+    const bool white = colour.white;
+    int i = first;
+    for (; i + 4 <= last; i += 4) blendPixels(texels + i, screen + i, 16, tint, white);
+    if (i < last) blendPixels(texels + i, screen + i, static_cast<size_t>(last - i) * 4, tint, white);
+}
+
+void blendRangeBase(const uint32_t* texels, uint32_t* screen, int first, int last, const Tint& tint)
+{
+    blendRange(texels, screen, first, last, tint);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"))) void blendRangeAvx2(const uint32_t* texels, uint32_t* screen, int first, int last,
+                                                    const Tint& tint)
+{
+    blendRange(texels, screen, first, last, tint);
+}
+
+bool hasAvx2()
+{
+    static const bool has = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+    return has;
+}
+#endif
+
 void tintAndBlendRun(const uint32_t* texels, const Tint& tint, uint32_t* screen, int count)
 {
-    if (tint.white) {
-        for (int i = 0; i < count; ++i) screen[i] = blend(texels[i], screen[i]);
-        return;
+    int first = 0, last = count;
+    if (!trimClear(texels, first, last)) return;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (hasAvx2()) return blendRangeAvx2(texels, screen, first, last, tint);
+#endif
+    blendRangeBase(texels, screen, first, last, tint);
+}
+
+// One screen row's walk through a turned sprite: pixel x of the row takes the texel at
+// (u + x·du, v + x·dv), cut to whole texels and kept inside the sprite's w × h.
+struct TurnedRow {
+    const uint32_t* corner;
+    int pitch;
+    float u, v, du, dv;
+    int w, h;
+};
+
+void gatherTurnedScalar(const TurnedRow& r, int x, int count, uint32_t* run)
+{
+    for (int i = 0; i < count; ++i) {
+        const float fx = static_cast<float>(x + i);
+        const int tu = std::clamp(static_cast<int>(r.u + fx * r.du), 0, r.w - 1);
+        const int tv = std::clamp(static_cast<int>(r.v + fx * r.dv), 0, r.h - 1);
+        run[i] = r.corner[static_cast<ptrdiff_t>(tv) * r.pitch + tu];
     }
-    for (int i = 0; i < count; ++i) screen[i] = blend(tint.apply(texels[i]), screen[i]);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same eight pixels at a time, with the very float steps of the scalar walk; `run` holds
+// `count` rounded up to eight.
+__attribute__((target("avx2"))) void gatherTurnedAvx2(const TurnedRow& r, int x, int count, uint32_t* run)
+{
+    const __m256 steps = _mm256_setr_ps(0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f);
+    const __m256 u = _mm256_set1_ps(r.u), v = _mm256_set1_ps(r.v);
+    const __m256 du = _mm256_set1_ps(r.du), dv = _mm256_set1_ps(r.dv);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lastU = _mm256_set1_epi32(r.w - 1), lastV = _mm256_set1_epi32(r.h - 1);
+    const __m256i pitch = _mm256_set1_epi32(r.pitch);
+    // Texels past `count` are taken too (clamped inside the sprite) and land in the run's spare room.
+    for (int i = 0; i < count; i += 8) {
+        const __m256 fx = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(x + i)), steps);
+        const __m256i tu = _mm256_min_epi32(
+            _mm256_max_epi32(_mm256_cvttps_epi32(_mm256_add_ps(u, _mm256_mul_ps(fx, du))), zero), lastU);
+        const __m256i tv = _mm256_min_epi32(
+            _mm256_max_epi32(_mm256_cvttps_epi32(_mm256_add_ps(v, _mm256_mul_ps(fx, dv))), zero), lastV);
+        const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(tv, pitch), tu);
+        const __m256i texels = _mm256_i32gather_epi32(reinterpret_cast<const int*>(r.corner), at, 4);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(run + i), texels);
+    }
+}
+#endif
+
+void gatherTurned(const TurnedRow& r, int x, int count, uint32_t* run)
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (hasAvx2()) return gatherTurnedAvx2(r, x, count, run);
+#endif
+    gatherTurnedScalar(r, x, count, run);
 }
 
 } // namespace
@@ -161,16 +296,12 @@ void swTurnSprite(TexelRows texels, const Rect& source, const Affine2D& m, Color
         const int first = std::clamp(static_cast<int>(std::ceil(from)), 0, span);
         const int last = std::clamp(static_cast<int>(std::ceil(to)), first, span);
         uint32_t* row = screen.pixels + static_cast<ptrdiff_t>(y) * screen.pitch + clip.left;
-        const uint32_t* corner = texels.pixels + static_cast<ptrdiff_t>(source.top) * texels.pitch + source.left;
+        const TurnedRow walk{texels.pixels + static_cast<ptrdiff_t>(source.top) * texels.pitch + source.left,
+                               texels.pitch, u, v, du, dv, w, h};
         uint32_t run[kRun];
         for (int x = first; x < last; x += kRun) {
             const int count = std::min(kRun, last - x);
-            for (int i = 0; i < count; ++i) {
-                const float fx = static_cast<float>(x + i);
-                const int tu = std::clamp(static_cast<int>(u + fx * du), 0, w - 1);
-                const int tv = std::clamp(static_cast<int>(v + fx * dv), 0, h - 1);
-                run[i] = corner[static_cast<ptrdiff_t>(tv) * texels.pitch + tu];
-            }
+            gatherTurned(walk, x, count, run);
             tintAndBlendRun(run, tint, row + x, count);
         }
     }
