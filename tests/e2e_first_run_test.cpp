@@ -69,14 +69,8 @@ const std::vector<Shown> kNamedAndBriefedScreens = {
     {7, "levelMapOpen", 0},    {7, "briefingOpen", 1},
 };
 
-// More units bought as the gold comes in after the tutorial's end hold the road to the last wave;
-// the six crossbows of the lessons alone lose the level in its eighth wave.
-const std::string kHoldTheRoad = "place 2 3 4\nplace 1 3 3\nplace 1 5 3\nplace 1 7 3\nplace 1 7 4\n"
-                                 "place 1 5 5\nplace 1 7 2\nplace 1 5 7\nplace 1 4 7\nplace 1 2 7\nplace 1 1 2\n" +
-                                 waitMs(60000) +
-                                 "place 1 1 7\nplace 1 3 7\nplace 1 6 7\nplace 1 7 7\nplace 1 7 5\nplace 1 5 6\n"
-                                 "place 1 3 4\nplace 1 2 4\nplace 1 0 3\nplace 1 0 5\n" +
-                                 waitMs(180000) + kCheckpoint;
+// Six more crossbows bought after the tutorial's end hold the road to the last wave.
+const std::string kHoldTheRoad = sixMoreCrossbows() + waitMs(300000) + kCheckpoint;
 
 // The tutorial level won, before the next-level button: the dialog over the level.
 const Expected kTutorialLevelWon = {"the tutorial level won", 110, 0, 5, 0, kAnyPhase, 110, 5};

@@ -17,14 +17,17 @@ namespace {
 
 using namespace tutorial_script;
 
+// A profile that has seen the opening story and not begun the tutorial.
+void beforeTheTutorial(PlayerFolder& player)
+{
+    player.set("TuTZ1", 0);
+    player.set("ETE1", 0);
+    player.set("LVPR1", -1);
+}
+
 class TutorialEndToEnd : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        player.set("TuTZ1", 0);
-        player.set("ETE1", 0);
-        player.set("LVPR1", -1);
-    }
+    void SetUp() override { beforeTheTutorial(player); }
     PlayerFolder player;
 };
 
@@ -103,6 +106,56 @@ TEST_F(TutorialEndToEnd, EveryBubbleIsFollowedToTheEndOfTheTutorialAndThroughThe
     EXPECT_GT(opaque, 1000);
     EXPECT_EQ(shownOpen, opaque);
     EXPECT_LT(shownClosed, opaque / 10);
+}
+
+// The Kestranes standing at a state line: one entry of its unit list each.
+int unitsStanding(const std::string& stateLine)
+{
+    const size_t units = stateLine.find("\"units\":[");
+    const size_t enemies = stateLine.find("\"enemies\":[");
+    int count = 0;
+    for (size_t at = stateLine.find("{\"slot\":", units); at < enemies; at = stateLine.find("{\"slot\":", at + 1))
+        ++count;
+    return count;
+}
+
+// The tutorial level teaches: the six crossbows of the lessons alone let many enemies through,
+// and six more bought with the gold at hand after the lessons win it with lives to spare.
+TEST_F(TutorialEndToEnd, SixMoreCrossbowsAfterTheLessonsWinTheTutorialLevel)
+{
+    constexpr int kStartLives = 15;
+    const struct {
+        const char* what;
+        std::string building;
+        int units;
+        bool won;
+        int fewestLives, mostLives;
+    } cases[] = {
+        {"the lessons' crossbows only", "", 6, false, 0, kStartLives - 5},
+        {"six more crossbows", sixMoreCrossbows(), 12, true, kStartLives / 3, kStartLives},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerFolder fresh;
+        beforeTheTutorial(fresh);
+        const RunResult run = runScript("wait 200\nlevel -1 briefing\n" + kLevelMapButton + kLevelMapButton +
+                                            kStartButton + firstLessons() + tutorialLevelHints() + c.building +
+                                            waitMs(300000) + "state\nquit\n",
+                                        fresh.path());
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::vector<std::string> lines = stateLines(run.out);
+        ASSERT_FALSE(lines.empty());
+        const std::string& last = lines.back();
+        const Checkpoint end = parseState(last);
+        EXPECT_EQ(unitsStanding(last), c.units);
+        EXPECT_EQ(end["tutorialStep"], 110);
+        EXPECT_EQ(end["level"], -1);
+        if (c.won) {
+            EXPECT_EQ(end["levelEndState"], 2) << "the level-end dialog of a won level";
+        }
+        EXPECT_GE(end["lives"], c.fewestLives);
+        EXPECT_LE(end["lives"], c.mostLives);
+    }
 }
 
 } // namespace

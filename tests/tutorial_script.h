@@ -141,6 +141,16 @@ inline std::string moreCrossbows()
     return script;
 }
 
+// Six more crossbows bought with the gold at hand after the tutorial's end, by the road the
+// undead and the flyers take along the bottom and by the exit: enough to win the level.
+inline std::string sixMoreCrossbows()
+{
+    std::string script;
+    for (auto [column, row] : {std::pair{2, 7}, {4, 7}, {5, 6}, {11, 7}, {12, 5}, {11, 3}})
+        script += "place 1 " + std::to_string(column) + " " + std::to_string(row) + "\n";
+    return script;
+}
+
 // The hints of the tutorial level, each closed by the pause button, and the unit panel after
 // the third wave. Every wait reaches past the moment its box opens; an open hint halts the level.
 inline std::string tutorialLevelHints()
