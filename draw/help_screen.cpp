@@ -113,7 +113,8 @@ Color arrowColour(HelpArrow arrow)
 void drawIllustratedPage()
 {
     drawPicture(g_texHelpPicture, {0, 0, kScreenWidth, kScreenHeight}, {0, 0});
-    if (g_helpPage < kHelpPageCount - 1) drawPicture(g_texMG, {214, 540, 274, 600}, {600, 670}, arrowColour(kHelpArrowNext));
+    if (g_helpPage < kHelpPageCount - 1)
+        drawPicture(g_texMG, {214, 540, 274, 600}, {600, 670}, arrowColour(kHelpArrowNext));
     if (g_helpPage > 0) drawPicture(g_texMG, {214, 606, 274, 664}, {400, 670}, arrowColour(kHelpArrowPrevious));
     if (g_helpPage >= 0 && g_helpPage < kHelpPageCount) {
         for (const PageText& text : kPageTexts[g_helpPage]) drawPageText(text);

@@ -66,7 +66,7 @@ constexpr CardKestrane kCardKestranes[] = {
     {{242, 0, 363, 121}, {685, 190}, {710, 205}, false},
     {{484, 0, 606, 121}, {615, 270}, {640, 285}, true},
 };
-constexpr Rect kAttackMark{237, 96, 300, 144};   // in "zusatz.png"
+constexpr Rect kAttackMark{237, 96, 300, 144};    // in "zusatz.png"
 constexpr Rect kNoAttackMark{288, 449, 368, 539}; // in "MG.png"
 
 const HintContent* openHint()
@@ -83,7 +83,8 @@ void drawCardText(const char* key, const Rect& box)
 
 void drawCards()
 {
-    const EnemyHeader& header = g_currentLevel == kFirstLevel && g_hintId == kThiefHint ? kThiefHeader : kNewEnemyHeader;
+    const EnemyHeader& header =
+        g_currentLevel == kFirstLevel && g_hintId == kThiefHint ? kThiefHeader : kNewEnemyHeader;
     drawPicture(g_texNewEnemy, kCardSource, kEnemyCardAt);
     drawPicture(g_texNewKestrane, kCardSource, kKestraneCardAt);
     drawPicture(g_texShop, header.icon, kEnemyIconAt);

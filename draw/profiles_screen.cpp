@@ -111,7 +111,8 @@ void drawScoresAndMarks()
         if (bestScore(slot)) drawPictureScaled(g_texHud01, kCrown, kSlots[slot].crown, {0.3f, 0.3f});
     }
     for (int slot = 0; slot < kProfileSlots; ++slot) {
-        if (slotUsed(slot) && g_profileDeleteIdle[slot] == 1) drawPicture(g_texMG, kDeleteIcon, kSlots[slot].deleteIcon);
+        if (slotUsed(slot) && g_profileDeleteIdle[slot] == 1)
+            drawPicture(g_texMG, kDeleteIcon, kSlots[slot].deleteIcon);
     }
 }
 

@@ -72,8 +72,8 @@ void drawTrophy(int trophy)
     const TrophyLayout& at = kLayouts[trophy - 1];
     drawKeyedText(g_pFontBold60, trophyKey(trophy, "_TITLE").c_str(), {at.titleLeft, at.titleTop, 0, 0}, kColourBrown,
                   kTextTopLeft, kTitleSize, false);
-    const std::string description = textFormatNumber(
-        CLanguageTexts::instance()->getText(trophyKey(trophy, "_DESC")), value, kTextBufferSize);
+    const std::string description =
+        textFormatNumber(CLanguageTexts::instance()->getText(trophyKey(trophy, "_DESC")), value, kTextBufferSize);
     drawPlainText(g_pFontBold60, description, {at.descriptionLeft, at.descriptionTop, at.descriptionRight, 0},
                   kColourBrown, kTextTopLeft, kDescriptionSize, true);
     drawPicture(g_texIG, at.pictureSource, at.pictureAt);

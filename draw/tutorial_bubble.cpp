@@ -101,7 +101,7 @@ struct LegendLabel {
     Vec2 at;
 };
 constexpr LegendLabel kLegendLabels[] = {
-    {"TEXT_SHOP_STARS", {40, 52}}, {"TEXT_MONEY", {275, 52}}, {"TEXT_ROUND", {520, 52}}, {"TEXT_LIVES", {725, 52}},
+    {"TEXT_SHOP_STARS", {40, 52}}, {"TEXT_MONEY", {275, 52}}, {"TEXT_ROUND", {520, 52}},  {"TEXT_LIVES", {725, 52}},
     {"TEXT_POINTS", {853, 52}},    {"TEXT_MENU", {30, 752}},  {"TEXT_PAUSE", {110, 752}},
 };
 constexpr Rect kSpeedLabelBox{1014, 750, 1014, 0}; // ends at x 1014

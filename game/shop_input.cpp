@@ -22,8 +22,8 @@ constexpr ScreenRect kBuyButton{656, 852, 492, 557};
 // The item grid: three columns, four rows; item i lies in column i mod 3 and row i div 3.
 constexpr int kShopColumns = 3;
 constexpr ScreenRect kItemColumns[kShopColumns] = {{77, 186, 0, 0}, {227, 336, 0, 0}, {377, 486, 0, 0}};
-constexpr ScreenRect kItemRows[kShopItems / kShopColumns] = {{0, 0, 35, 145}, {0, 0, 220, 330}, {0, 0, 410, 520},
-                                                             {0, 0, 600, 710}};
+constexpr ScreenRect kItemRows[kShopItems / kShopColumns] = {
+    {0, 0, 35, 145}, {0, 0, 220, 330}, {0, 0, 410, 520}, {0, 0, 600, 710}};
 
 ScreenRect itemBox(int item)
 {

@@ -128,9 +128,12 @@ struct PickRow {
 };
 // A closing row leaves no hint open, so a pick closes at most one.
 constexpr PickRow kPickRows[] = {
-    {5, {{.level = kTutorialLevel, .hintShown = 4}, {.active = 0, .hintId = 5, .hintOpen = 0, .phase = Phase::Resumes}}},
-    {5, {{.level = kTutorialLevel, .hintShown = 3}, {.active = 0, .hintId = 4, .hintOpen = 0, .phase = Phase::Resumes}}},
-    {5, {{.level = kTutorialLevel, .hintShown = 2}, {.active = 0, .hintId = 3, .hintOpen = 0, .phase = Phase::Resumes}}},
+    {5,
+     {{.level = kTutorialLevel, .hintShown = 4}, {.active = 0, .hintId = 5, .hintOpen = 0, .phase = Phase::Resumes}}},
+    {5,
+     {{.level = kTutorialLevel, .hintShown = 3}, {.active = 0, .hintId = 4, .hintOpen = 0, .phase = Phase::Resumes}}},
+    {5,
+     {{.level = kTutorialLevel, .hintShown = 2}, {.active = 0, .hintId = 3, .hintOpen = 0, .phase = Phase::Resumes}}},
     {5, {{.step = 104}, {.active = 0}}},
     {4, {{.step = 103}, {.step = 104, .active = 0, .save = true}}},
     {1, {{.step = 102}, {.step = 103, .active = 1, .hintId = 2, .hintOpen = 0, .save = true}}},

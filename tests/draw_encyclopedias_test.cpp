@@ -119,10 +119,9 @@ TEST_F(EncyclopediaDrawing, WithoutASelectionTheKestranesPageShowsItsFrameAndThe
     g_abilityUnlocked[1] = 1;
     for (int language : {0, 1}) {
         CLanguageTexts::instance()->setLanguage(language);
-        const Draws expected = joined(
-            {pageFrame("TEXT_DEFENSE", 0, false),
-             grid({cell(0, 0), cell(121, 0), cell(242, 0), cell(363, 0), std::nullopt, cell(605, 0), std::nullopt,
-                   std::nullopt, cell(0, 117)})});
+        const Draws expected = joined({pageFrame("TEXT_DEFENSE", 0, false),
+                                       grid({cell(0, 0), cell(121, 0), cell(242, 0), cell(363, 0), std::nullopt,
+                                             cell(605, 0), std::nullopt, std::nullopt, cell(0, 117)})});
         const Draws drawn = page(1);
         EXPECT_EQ(drawn.size(), expected.size());
         expectDraws(drawn, 0, expected);
@@ -154,16 +153,11 @@ TEST_F(EncyclopediaDrawing, ASelectedKestraneShowsItsTextsPicturesUpgradesAttack
     std::fill(std::begin(g_weaponUnlocked), std::end(g_weaponUnlocked), 1);
     std::fill(std::begin(g_abilityUnlocked), std::end(g_abilityUnlocked), 1);
     const KestraneCase cases[] = {
-        {0, "3", "6", "10", std::nullopt, true},
-        {1, "3", "10", "15", Rect{605, 234, 726, 351}, true},
-        {2, "3", "0", "18", std::nullopt, false},
-        {3, "3", "8", "25", Rect{726, 234, 968, 351}, true},
-        {4, "3", "1", "30", std::nullopt, false},
-        {5, "3", "15", "40", std::nullopt, false},
-        {6, "3", "40", "80", std::nullopt, true},
-        {7, "-", "0", "66", std::nullopt, true},
-        {8, "-", "100", "222", std::nullopt, false},
-        {9, "-", "20", "88", std::nullopt, false},
+        {0, "3", "6", "10", std::nullopt, true},     {1, "3", "10", "15", Rect{605, 234, 726, 351}, true},
+        {2, "3", "0", "18", std::nullopt, false},    {3, "3", "8", "25", Rect{726, 234, 968, 351}, true},
+        {4, "3", "1", "30", std::nullopt, false},    {5, "3", "15", "40", std::nullopt, false},
+        {6, "3", "40", "80", std::nullopt, true},    {7, "-", "0", "66", std::nullopt, true},
+        {8, "-", "100", "222", std::nullopt, false}, {9, "-", "20", "88", std::nullopt, false},
     };
     for (const KestraneCase& c : cases) {
         g_lexiconSelection = c.entry;
@@ -171,13 +165,13 @@ TEST_F(EncyclopediaDrawing, ASelectedKestraneShowsItsTextsPicturesUpgradesAttack
         const std::string n = std::to_string(c.entry);
         const Rect picture = cell(121 * (c.entry % 8), 117 * (c.entry / 8));
         const Draws second = c.second ? sprite(g_texFiBi, *c.second, {690, 290}) : Draws{};
-        const Draws details = joined(
-            {titleAndDescription("TEXT_HELP_WEAPON", c.entry),
-             special(c.special ? "\n" + textOf(("TEXT_HELP_WEAPON" + n + "_SPECIAL").c_str()) : "-"),
-             digits(740, 310, c.upgrades, 1.35, 12), second, pictures(picture),
-             label("TEXT_BASIC", {550, 260, 0, 0}), label("TEXT_UPGRADES", {720, 260, 0, 0}),
-             label("TEXT_ATTACK", {700, 555, 0, 0}), digits(840, 555, c.attack, 0.35, 12),
-             label("TEXT_COSTS", {700, 580, 0, 0}), digits(840, 580, c.cost, 0.35, 12)});
+        const Draws details =
+            joined({titleAndDescription("TEXT_HELP_WEAPON", c.entry),
+                    special(c.special ? "\n" + textOf(("TEXT_HELP_WEAPON" + n + "_SPECIAL").c_str()) : "-"),
+                    digits(740, 310, c.upgrades, 1.35, 12), second, pictures(picture),
+                    label("TEXT_BASIC", {550, 260, 0, 0}), label("TEXT_UPGRADES", {720, 260, 0, 0}),
+                    label("TEXT_ATTACK", {700, 555, 0, 0}), digits(840, 555, c.attack, 0.35, 12),
+                    label("TEXT_COSTS", {700, 580, 0, 0}), digits(840, 580, c.cost, 0.35, 12)});
         const Draws drawn = page(1);
         SCOPED_TRACE("entry " + n);
         ASSERT_GE(drawn.size(), details.size());
@@ -202,7 +196,7 @@ TEST_F(EncyclopediaDrawing, TheEnemiesPageShowsTheTypesTheLastLevelSends)
 {
     for (int type : {1, 4, 9, 18}) g_enemySeen[type] = 1;
     g_enemySeen[2] = 2; // shown only when exactly 1
-    const std::vector<std::optional<Rect>> first = {cell(0, 351),  std::nullopt, std::nullopt,
+    const std::vector<std::optional<Rect>> first = {cell(0, 351),   std::nullopt, std::nullopt,
                                                     cell(363, 351), std::nullopt, std::nullopt,
                                                     std::nullopt,   std::nullopt, cell(0, 468)};
     expectDraws(page(2), 0, joined({pageFrame("TEXT_ENEMIES", 0, false), grid(first)}));
@@ -221,7 +215,8 @@ TEST_F(EncyclopediaDrawing, ASelectedEnemyShowsItsTextsPicturesAndInformationLab
     for (int entry = 0; entry < 18; ++entry) {
         if (entry == 8) continue;
         const std::string n = std::to_string(entry);
-        const bool hasSpecial = std::find(std::begin(withSpecial), std::end(withSpecial), entry) != std::end(withSpecial);
+        const bool hasSpecial =
+            std::find(std::begin(withSpecial), std::end(withSpecial), entry) != std::end(withSpecial);
         const Rect picture = cell(121 * (entry % 8), 351 + 117 * (entry / 8));
         const Draws details =
             joined({titleAndDescription("TEXT_HELP_ENEMY", entry),

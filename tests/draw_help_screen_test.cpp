@@ -93,12 +93,12 @@ TEST_F(HelpScreenDrawing, ThePageTextsStandInTheirFontsBoxesAndOrder)
     for (int language : {0, 1}) {
         CLanguageTexts::instance()->setLanguage(language);
         g_helpPage = 0;
-        const Draws page0 = joined(
-            {headline("TEXT_HELP_HEADLINE1"),
-             text(bold35, textOf("TEXT_HELP1_SPECIAL_WEAPONS"), {52, 198, 0, 0}, kBlack, 0, 24, false),
-             text(plain24, textOf("TEXT_HELP1_SPECIAL_WEAPONS_TEXT"), {52, 250, 429, 0}, kBlack, 0, 24, true),
-             text(bold35, textOf("TEXT_HELP1_IMPORTANT") + ":", {46, 600, 0, 0}, kBlack, 0, 24, false),
-             text(plain24, textOf("TEXT_HELP1_IMPORTANT_TEXT"), {46, 625, 876, 0}, kBlack, 0, 24, true)});
+        const Draws page0 =
+            joined({headline("TEXT_HELP_HEADLINE1"),
+                    text(bold35, textOf("TEXT_HELP1_SPECIAL_WEAPONS"), {52, 198, 0, 0}, kBlack, 0, 24, false),
+                    text(plain24, textOf("TEXT_HELP1_SPECIAL_WEAPONS_TEXT"), {52, 250, 429, 0}, kBlack, 0, 24, true),
+                    text(bold35, textOf("TEXT_HELP1_IMPORTANT") + ":", {46, 600, 0, 0}, kBlack, 0, 24, false),
+                    text(plain24, textOf("TEXT_HELP1_IMPORTANT_TEXT"), {46, 625, 876, 0}, kBlack, 0, 24, true)});
         expectDraws(frame(), kBackdropDraws + 2, page0); // after the picture and the next-page arrow
 
         g_helpPage = 1;
@@ -115,11 +115,11 @@ TEST_F(HelpScreenDrawing, ThePageTextsStandInTheirFontsBoxesAndOrder)
         g_helpPage = 2;
         const Draws draws2 = frame();
         expectDraws(draws2, kBackdropDraws + 2, headline("TEXT_HELP_HEADLINE3"));
-        const Draws tail = joined(
-            {text(plain24, textOf("TEXT_HELP3_FAST_DANGER_TEXT"), {556, 430, 997, 0}, kBlack, 0, 24, true),
-             text(bold35, ":", {556, 515, 0, 0}, kBlack, 0, 24, false), // a missing caption keeps its colon
-             text(plain24, textOf("TEXT_HELP3_FLASH_RESISTANT_TEXT"), {556, 600, 997, 0}, kBlack, 0, 24, true),
-             tabs(0, 3, 0)});
+        const Draws tail =
+            joined({text(plain24, textOf("TEXT_HELP3_FAST_DANGER_TEXT"), {556, 430, 997, 0}, kBlack, 0, 24, true),
+                    text(bold35, ":", {556, 515, 0, 0}, kBlack, 0, 24, false), // a missing caption keeps its colon
+                    text(plain24, textOf("TEXT_HELP3_FLASH_RESISTANT_TEXT"), {556, 600, 997, 0}, kBlack, 0, 24, true),
+                    tabs(0, 3, 0)});
         expectDraws(draws2, draws2.size() - tail.size(), tail);
     }
 }

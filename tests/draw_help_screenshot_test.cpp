@@ -146,7 +146,7 @@ TEST_P(HelpScreenshot, TheEnemiesWithTheGolemSelected)
     g_enemySeen[13] = 1;
     g_enemySeen[10] = 1;
     const ArgbImage shot = screenshot();
-    expectPictureShown(shot, "FiBi.png", {121, 468, 242, 585}, 75, 179);  // enemy type 10 in the first cell
+    expectPictureShown(shot, "FiBi.png", {121, 468, 242, 585}, 75, 179); // enemy type 10 in the first cell
     expectPictureShown(shot, "FiBi.png", {484, 468, 605, 585}, 75, 319); // type 13 in the fourth
     expectPictureShown(shot, mg(), {104, 536, 156, 596}, 255, 220);
     expectPictureShown(shot, "FiBi.png", {484, 468, 605, 585}, 535, 290);

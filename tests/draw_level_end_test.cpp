@@ -91,8 +91,8 @@ protected:
 
     std::vector<DrawCall> caption(const char* key, int x, int y, int size)
     {
-        return textDrawnAlone(recorder(), bold, CLanguageTexts::instance()->getText(key), {x, y, 0, 0}, kBrown, 0,
-                              size, false);
+        return textDrawnAlone(recorder(), bold, CLanguageTexts::instance()->getText(key), {x, y, 0, 0}, kBrown, 0, size,
+                              false);
     }
     std::vector<DrawCall> digits(int x, int y, const std::string& text, int style, double sx, double sy, int advance)
     {
@@ -136,9 +136,9 @@ TEST_F(LevelEndDrawing, TheCaptionsAndFiguresOfTheLevel)
         int x, y, size;
     };
     for (const Caption& c : {Caption{"TEXT_LEVEL", 374, 232, 32}, Caption{"TEXT_FINISHED", 374, 268, 25},
-                             Caption{"TEXT_MONSTER_DEFEATED", 374, 355, 25}, Caption{"TEXT_SCORED_POINTS", 374, 375, 25},
-                             Caption{"TEXT_STARS_COLLECTED", 374, 395, 25}, Caption{"TEXT_SURVIVING", 374, 425, 25},
-                             Caption{"TEXT_KESTRANES", 374, 445, 25}})
+                             Caption{"TEXT_MONSTER_DEFEATED", 374, 355, 25},
+                             Caption{"TEXT_SCORED_POINTS", 374, 375, 25}, Caption{"TEXT_STARS_COLLECTED", 374, 395, 25},
+                             Caption{"TEXT_SURVIVING", 374, 425, 25}, Caption{"TEXT_KESTRANES", 374, 445, 25}})
         EXPECT_TRUE(containsRun(draws, caption(c.key, c.x, c.y, c.size))) << c.key;
     EXPECT_FALSE(containsRun(draws, caption("TEXT_STAGE_COMPLETE", 374, 312, 25)));
     EXPECT_TRUE(containsRun(draws, digits(485, 232, "5", 12, 0.55, 0.65, 18)));
@@ -196,9 +196,9 @@ TEST_F(LevelEndDrawing, TheButtonsNextMenuAndReplayShowTheirLitRowsWhileHovered)
         int flag;
         Sprite lit;
     };
-    for (const Case& c : {Case{1, {g_texIG, {445, 507, 540, 595}, {588, 492}}},
-                          Case{2, {g_texIG, {367, 507, 443, 595}, {482, 492}}},
-                          Case{0, {g_texIG, {270, 507, 365, 595}, {355, 492}}}}) {
+    for (const Case& c :
+         {Case{1, {g_texIG, {445, 507, 540, 595}, {588, 492}}}, Case{2, {g_texIG, {367, 507, 443, 595}, {482, 492}}},
+          Case{0, {g_texIG, {270, 507, 365, 595}, {355, 492}}}}) {
         std::fill(std::begin(g_levelEndHover), std::end(g_levelEndHover), 0);
         g_levelEndHover[c.flag] = 1;
         const std::vector<DrawCall> calls = from(panel(), g_texIG);
@@ -274,7 +274,8 @@ TEST_F(LevelEndDrawing, TheFireworksLieUnderThePanelAndThePanelUnderTheStory)
     gameRenderFrame();
     const std::vector<DrawCall>& draws = recorder().presented().draws;
     const auto at = [&](const Sprite& sprite) {
-        const auto found = std::find_if(draws.begin(), draws.end(), [&](const DrawCall& c) { return drawnAs(c, sprite); });
+        const auto found =
+            std::find_if(draws.begin(), draws.end(), [&](const DrawCall& c) { return drawnAs(c, sprite); });
         return found == draws.end() ? -1 : static_cast<int>(found - draws.begin());
     };
     const int rocket = at({g_texMouse, {0, 632, 20, 655}, {400, 500}});

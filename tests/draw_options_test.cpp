@@ -137,9 +137,9 @@ TEST_F(OptionsDrawing, OverALevelThePanelCoversItWithItsBackgroundUnderTheCursor
     ASSERT_GE(background, 0);
     const std::vector<DrawCall> caption = title("Optionen");
     const auto first = static_cast<size_t>(background) + 1;
-    EXPECT_TRUE(containsRun({draws.begin() + static_cast<long>(first),
-                             draws.begin() + static_cast<long>(first + caption.size())},
-                            caption));
+    EXPECT_TRUE(containsRun(
+        {draws.begin() + static_cast<long>(first), draws.begin() + static_cast<long>(first + caption.size())},
+        caption));
     std::vector<Sprite> expected = page();
     // The game's cursor is chosen: the tick moves behind the second checkbox.
     expected.erase(expected.begin() + 12);
@@ -311,8 +311,8 @@ protected:
     void expectTitle(const ArgbImage& shot, const ArgbImage& background) const
     {
         Rect bounds{};
-        g_pFontBold60->drawText(language() == 0 ? "Optionen" : "Options", {90, 65, 0, 0}, kBrown, 0, 59, false,
-                                false, &bounds, true);
+        g_pFontBold60->drawText(language() == 0 ? "Optionen" : "Options", {90, 65, 0, 0}, kBrown, 0, 59, false, false,
+                                &bounds, true);
         ASSERT_GT(bounds.right, 150);
         int inked = 0, strayed = 0;
         for (int y = bounds.top; y < bounds.bottom; ++y) {

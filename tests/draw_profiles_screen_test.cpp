@@ -141,13 +141,13 @@ TEST_F(ProfilesScreenDrawing, TitleAndNamesAreTextsUsedNamesInFullBrown)
 {
     std::snprintf(g_profileNames[1], kNameBytes, "%s", "Leer");
     const std::vector<DrawCall> draws = frame();
-    EXPECT_TRUE(containsRun(draws, textDrawnAlone(recorder(), bold, "Spieler", {90, 65, 0, 0}, 0xFF421C06u, 0, 59,
-                                                  false)));
+    EXPECT_TRUE(
+        containsRun(draws, textDrawnAlone(recorder(), bold, "Spieler", {90, 65, 0, 0}, 0xFF421C06u, 0, 59, false)));
     const std::vector<DrawCall> after = frame();
-    EXPECT_TRUE(containsRun(after, textDrawnAlone(recorder(), mono, "ADA", {220, 166, 0, 0}, 0xFF421C06u, 0, 59,
-                                                  false)));
-    EXPECT_TRUE(containsRun(after, textDrawnAlone(recorder(), mono, "Leer", {220, 304, 0, 0}, 0xA0421C06u, 0, 59,
-                                                  false)));
+    EXPECT_TRUE(
+        containsRun(after, textDrawnAlone(recorder(), mono, "ADA", {220, 166, 0, 0}, 0xFF421C06u, 0, 59, false)));
+    EXPECT_TRUE(
+        containsRun(after, textDrawnAlone(recorder(), mono, "Leer", {220, 304, 0, 0}, 0xA0421C06u, 0, 59, false)));
 }
 
 TEST_F(ProfilesScreenDrawing, ScoresAboveZeroShowAndOnlyATopScoreAloneWinsTheCrown)
@@ -165,8 +165,8 @@ TEST_F(ProfilesScreenDrawing, ScoresAboveZeroShowAndOnlyATopScoreAloneWinsTheCro
         const std::vector<DrawCall> hud = drawsOf(draws, g_texHud01);
         ASSERT_EQ(hud.size(), c.crownSlot < 0 ? 0u : 1u) << c.scores[0] << " " << c.scores[1] << " " << c.scores[2];
         if (c.crownSlot >= 0) {
-            EXPECT_TRUE(drawnAs(hud[0], {g_texHud01, {846, 445, 1023, 575}, crowns[c.crownSlot], 0xFFFFFFFFu,
-                                         {0.3f, 0.3f}}));
+            EXPECT_TRUE(
+                drawnAs(hud[0], {g_texHud01, {846, 445, 1023, 575}, crowns[c.crownSlot], 0xFFFFFFFFu, {0.3f, 0.3f}}));
         }
         const size_t pieces = drawsOf(draws, g_texMG).size();
         size_t digits = 0;
@@ -275,8 +275,8 @@ protected:
     // Every opaque texel of `source` of the pack picture `name`, its top-left corner drawn at `at`,
     // shows inside `visible` on the screen as `seen` makes of it.
     template <typename Seen>
-    static void expectPicture(const ArgbImage& shot, const char* name, const Rect& source, Vec2 at,
-                              const Rect& visible, Seen seen)
+    static void expectPicture(const ArgbImage& shot, const char* name, const Rect& source, Vec2 at, const Rect& visible,
+                              Seen seen)
     {
         const ArgbImage picture = archivePicture(name);
         int opaque = 0, matching = 0;

@@ -152,18 +152,18 @@ protected:
     std::vector<DrawCall> openPanel(const std::string& title, const std::string& description, int cost)
     {
         const std::string digits = std::to_string(cost);
-        return joined({textAlone(title, {550, 200, 0, 0}, kBrown, 29, false),
-                       textAlone(description, {555, 255, 965, 0}, kBrown, 23, true),
-                       cost < 100 ? digitsAlone(890, 407, digits.c_str(), 11, 1.1, 33)
-                                  : digitsAlone(890, 407, digits.c_str(), 11, 0.9, 26),
-                       textAlone(CLanguageTexts::instance()->getText("TEXT_COSTS"), {560, 412, 0, 0}, kBrown, 59,
-                                 false)});
+        return joined(
+            {textAlone(title, {550, 200, 0, 0}, kBrown, 29, false),
+             textAlone(description, {555, 255, 965, 0}, kBrown, 23, true),
+             cost < 100 ? digitsAlone(890, 407, digits.c_str(), 11, 1.1, 33)
+                        : digitsAlone(890, 407, digits.c_str(), 11, 0.9, 26),
+             textAlone(CLanguageTexts::instance()->getText("TEXT_COSTS"), {560, 412, 0, 0}, kBrown, 59, false)});
     }
     std::vector<DrawCall> completePanel(const std::string& title)
     {
-        return joined({textAlone(title, {550, 200, 0, 0}, kBrown, 29, false),
-                       textAlone(CLanguageTexts::instance()->getText("TEXT_COMPLETE"), {560, 402, 0, 0}, kBrown, 44,
-                                 false)});
+        return joined(
+            {textAlone(title, {550, 200, 0, 0}, kBrown, 29, false),
+             textAlone(CLanguageTexts::instance()->getText("TEXT_COMPLETE"), {560, 402, 0, 0}, kBrown, 44, false)});
     }
 
     static inline const std::pair<Texture**, const char*> kSlots[] = {
@@ -213,9 +213,9 @@ TEST_F(ShopScreenDrawing, TheGridShowsFramesThenPicturesThenLevels)
         numbers.insert(numbers.end(), drawn.begin(), drawn.end());
     }
     ASSERT_GE(draws.size(), from + 24 + numbers.size());
-    EXPECT_TRUE(sameDraws({draws.begin() + static_cast<long>(from + 24),
-                           draws.begin() + static_cast<long>(from + 24 + numbers.size())},
-                          numbers));
+    EXPECT_TRUE(sameDraws(
+        {draws.begin() + static_cast<long>(from + 24), draws.begin() + static_cast<long>(from + 24 + numbers.size())},
+        numbers));
 }
 
 TEST_F(ShopScreenDrawing, HoveredAndChosenItemsShowTheirLitPictures)
@@ -228,8 +228,8 @@ TEST_F(ShopScreenDrawing, HoveredAndChosenItemsShowTheirLitPictures)
             for (int other = 0; other < 12; ++other) {
                 const ItemPicture& p = kPictures[other];
                 const Sprite picture{g_texShop, other == item ? p.lit : p.normal, p.at};
-                EXPECT_TRUE(std::any_of(draws.begin(), draws.end(),
-                                        [&](const DrawCall& d) { return drawnAs(d, picture); }))
+                EXPECT_TRUE(
+                    std::any_of(draws.begin(), draws.end(), [&](const DrawCall& d) { return drawnAs(d, picture); }))
                     << "state " << state << " on item " << item << ", picture of item " << other;
             }
         }

@@ -37,12 +37,40 @@ struct Trophy {
 
 const Trophy kTrophyTable[8] = {
     {{144, 134}, {75, 308, 0, 0}, {75, 330, 395, 0}, {915, 327, 1024, 436}, {191, 166}, {214, 259}, 17, {10, 50, 100}},
-    {{100, 372}, {125, 560, 0, 0}, {125, 585, 335, 0}, {915, 218, 1024, 327}, {147, 404}, {170, 497}, 18, {100, 300, 900}},
-    {{415, 250}, {480, 430, 0, 0}, {480, 455, 670, 0}, {915, 0, 1024, 109}, {462, 282}, {485, 375}, 12, {5000, 12500, 20000}},
+    {{100, 372},
+     {125, 560, 0, 0},
+     {125, 585, 335, 0},
+     {915, 218, 1024, 327},
+     {147, 404},
+     {170, 497},
+     18,
+     {100, 300, 900}},
+    {{415, 250},
+     {480, 430, 0, 0},
+     {480, 455, 670, 0},
+     {915, 0, 1024, 109},
+     {462, 282},
+     {485, 375},
+     12,
+     {5000, 12500, 20000}},
     {{653, 458}, {720, 640, 0, 0}, {720, 665, 920, 0}, {915, 654, 1024, 763}, {700, 490}, {723, 583}, 13, {6, 12, 24}},
     {{543, 39}, {760, 120, 0, 0}, {760, 145, 1000, 0}, {915, 545, 1024, 654}, {590, 71}, {613, 164}, 14, {5, 10, 15}},
-    {{722, 216}, {775, 395, 0, 0}, {775, 420, 995, 0}, {915, 436, 1024, 545}, {769, 248}, {792, 341}, 15, {100, 300, 900}},
-    {{345, 514}, {435, 690, 0, 0}, {435, 715, 705, 0}, {740, 4, 853, 115}, {391, 545}, {415, 639}, 16, {500, 1000, 1900}},
+    {{722, 216},
+     {775, 395, 0, 0},
+     {775, 420, 995, 0},
+     {915, 436, 1024, 545},
+     {769, 248},
+     {792, 341},
+     15,
+     {100, 300, 900}},
+    {{345, 514},
+     {435, 690, 0, 0},
+     {435, 715, 705, 0},
+     {740, 4, 853, 115},
+     {391, 545},
+     {415, 639},
+     16,
+     {500, 1000, 1900}},
     {{322, 22}, {360, 200, 0, 0}, {360, 225, 640, 0}, {915, 109, 1024, 218}, {369, 54}, {392, 148}, 19, {50, 100, 500}},
 };
 
@@ -71,10 +99,10 @@ protected:
     {
         HeadlessProgramTest::SetUp();
         archive.reset();
-        archive = std::make_unique<ArchiveFixture>(std::vector<PackFile>{
-            {"alleSprachenTexte.dif", bytesOfText(difOf(trophyTexts()))},
-            {"bold.png", pngFilled(256, 8, 0xFFFFFFFF)},
-            {"IG.png", pngFilled(1024, 768, 0xFFFFFFFF)}});
+        archive = std::make_unique<ArchiveFixture>(
+            std::vector<PackFile>{{"alleSprachenTexte.dif", bytesOfText(difOf(trophyTexts()))},
+                                  {"bold.png", pngFilled(256, 8, 0xFFFFFFFF)},
+                                  {"IG.png", pngFilled(1024, 768, 0xFFFFFFFF)}});
         ASSERT_TRUE(pngLoadFileTex(&g_texIG, "IG.png", true, false));
         ASSERT_TRUE(CLanguageTexts::instance()->loadFromDif("alleSprachenTexte.dif"));
         g_language = 0;
@@ -117,9 +145,8 @@ protected:
     {
         const Trophy& t = kTrophyTable[n - 1];
         const std::string key = "TEXT_TROPHY" + std::to_string(n);
-        const std::string description =
-            (g_language == 1 ? "Value " : "Wert ") + std::to_string(value) + (g_language == 1 ? " of " : " von ") +
-            std::to_string(n);
+        const std::string description = (g_language == 1 ? "Value " : "Wert ") + std::to_string(value) +
+                                        (g_language == 1 ? " of " : " von ") + std::to_string(n);
         return {keyed(key + "_TITLE", t.title, 23, false), text(description, t.description, 17, true),
                 Sprite{g_texIG, t.pictureSource, t.pictureAt}, Sprite{g_texIG, kMedalSources[grade - 1], t.medalAt}};
     }
@@ -144,8 +171,8 @@ protected:
             const auto& run = std::get<std::vector<DrawCall>>(piece);
             ASSERT_FALSE(run.empty());
             ASSERT_LE(at + run.size(), draws.size());
-            EXPECT_TRUE(containsRun({draws.begin() + static_cast<long>(at), draws.begin() + static_cast<long>(at + run.size())},
-                                    run))
+            EXPECT_TRUE(containsRun(
+                {draws.begin() + static_cast<long>(at), draws.begin() + static_cast<long>(at + run.size())}, run))
                 << "text at draw " << at << " reads " << spelled(run);
             at += run.size();
         }

@@ -46,7 +46,8 @@ protected:
     static void switchToGerman()
     {
         CLanguageTexts::instance()->setLanguage(0);
-        for (auto [slot, file] : {std::pair{&g_texMouse, kGerman.mouse}, {&g_texIG, kGerman.ig}, {&g_texMG, kGerman.mg}})
+        for (auto [slot, file] :
+             {std::pair{&g_texMouse, kGerman.mouse}, {&g_texIG, kGerman.ig}, {&g_texMG, kGerman.mg}})
             ASSERT_TRUE(pngLoadFileTex(slot, file, true, false)) << file;
     }
     static void show(int level, int step, int briefing, int hintId = 0, int hintOpen = 0)

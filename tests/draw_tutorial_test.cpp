@@ -18,25 +18,44 @@
 namespace {
 
 const std::vector<TextRow> kTexts = {
-    {"TEXT_TUT_90", "Karte", "Map"},          {"TEXT_TUT_91", "Nochmal", "Again"},
-    {"TEXT_TUT_92", "Los", "Go"},             {"TEXT_TUT_100", "Pause", "Halt"},
-    {"TEXT_TUT_101", "Zeit", "Time"},         {"TEXT_TUT_101_1", "Armbrust", "Crossbow"},
-    {"TEXT_TUT_102_1", "Stell", "Place"},     {"TEXT_TUT_102_2_WIN", "Rechts", "Right"},
-    {"TEXT_TUT_103", "Gut", "Good"},          {"TEXT_TUT_105", "Klick", "Click"},
-    {"TEXT_TUT_106_WIN", "Menue", "Panel"},   {"TEXT_TUT_121", "Blitz", "Lightning"},
-    {"TEXT_TUT_123", "Laden", "Shop"},        {"TEXT_TUT_501", "Skelett", "Skeleton"},
-    {"TEXT_TUT_503", "Geist", "Ghost"},       {"TEXT_TUT_505", "Schleim", "Slime"},
-    {"TEXT_TUT_507", "Fledermaus", "Bat"},    {"TEXT_TUT_509", "Eber", "Boar"},
-    {"TEXT_TUT_511", "Dieb", "Thief"},        {"TEXT_TUT_513", "Panzer", "Turtle"},
-    {"TEXT_TUT_500", "Auf", "Rises"},         {"TEXT_TUT_502", "Schwebt", "Floats"},
-    {"TEXT_TUT_504", "Flink", "Quick"},       {"TEXT_TUT_506", "Meidet", "Avoids"},
-    {"TEXT_TUT_508", "Zaeh", "Tough"},        {"TEXT_TUT_510", "Gold", "Gold"},
-    {"TEXT_TUT_512", "Hart", "Hard"},         {"TEXT_TUT_514", "Fang", "Catch"},
-    {"TEXT_TUTORIAL_NEU_ANGREIFER", "Neu", "New"}, {"TEXT_TUTORIAL_NEU_WAFFEN", "Hilft", "Helps"},
-    {"TEXT_SHOP_STARS", "Sterne", "Stars"},   {"TEXT_MONEY", "Gold", "Gold"},
-    {"TEXT_ROUND", "Runde", "Round"},         {"TEXT_LIVES", "Leben", "Lives"},
-    {"TEXT_POINTS", "Punkte", "Points"},      {"TEXT_MENU", "Menue", "Menu"},
-    {"TEXT_PAUSE", "Pause", "Pause"},         {"TEXT_SPEED", "Tempo", "Speed"},
+    {"TEXT_TUT_90", "Karte", "Map"},
+    {"TEXT_TUT_91", "Nochmal", "Again"},
+    {"TEXT_TUT_92", "Los", "Go"},
+    {"TEXT_TUT_100", "Pause", "Halt"},
+    {"TEXT_TUT_101", "Zeit", "Time"},
+    {"TEXT_TUT_101_1", "Armbrust", "Crossbow"},
+    {"TEXT_TUT_102_1", "Stell", "Place"},
+    {"TEXT_TUT_102_2_WIN", "Rechts", "Right"},
+    {"TEXT_TUT_103", "Gut", "Good"},
+    {"TEXT_TUT_105", "Klick", "Click"},
+    {"TEXT_TUT_106_WIN", "Menue", "Panel"},
+    {"TEXT_TUT_121", "Blitz", "Lightning"},
+    {"TEXT_TUT_123", "Laden", "Shop"},
+    {"TEXT_TUT_501", "Skelett", "Skeleton"},
+    {"TEXT_TUT_503", "Geist", "Ghost"},
+    {"TEXT_TUT_505", "Schleim", "Slime"},
+    {"TEXT_TUT_507", "Fledermaus", "Bat"},
+    {"TEXT_TUT_509", "Eber", "Boar"},
+    {"TEXT_TUT_511", "Dieb", "Thief"},
+    {"TEXT_TUT_513", "Panzer", "Turtle"},
+    {"TEXT_TUT_500", "Auf", "Rises"},
+    {"TEXT_TUT_502", "Schwebt", "Floats"},
+    {"TEXT_TUT_504", "Flink", "Quick"},
+    {"TEXT_TUT_506", "Meidet", "Avoids"},
+    {"TEXT_TUT_508", "Zaeh", "Tough"},
+    {"TEXT_TUT_510", "Gold", "Gold"},
+    {"TEXT_TUT_512", "Hart", "Hard"},
+    {"TEXT_TUT_514", "Fang", "Catch"},
+    {"TEXT_TUTORIAL_NEU_ANGREIFER", "Neu", "New"},
+    {"TEXT_TUTORIAL_NEU_WAFFEN", "Hilft", "Helps"},
+    {"TEXT_SHOP_STARS", "Sterne", "Stars"},
+    {"TEXT_MONEY", "Gold", "Gold"},
+    {"TEXT_ROUND", "Runde", "Round"},
+    {"TEXT_LIVES", "Leben", "Lives"},
+    {"TEXT_POINTS", "Punkte", "Points"},
+    {"TEXT_MENU", "Menue", "Menu"},
+    {"TEXT_PAUSE", "Pause", "Pause"},
+    {"TEXT_SPEED", "Tempo", "Speed"},
 };
 
 constexpr Color kBrown = 0xFF421C06u;
@@ -71,8 +90,9 @@ protected:
     // The tutorial level past its briefing with the tutorial on and no hint.
     static void showTheTutorialLevelRunning()
     {
-        const std::pair<int32_t*, int32_t> values[] = {{&g_inGame, 1},         {&g_briefingOpen, 0}, {&g_currentLevel, -1},
-                                                       {&g_tutorialActive, 1}, {&g_hintOpen, 0},     {&g_hintId, 0}};
+        const std::pair<int32_t*, int32_t> values[] = {{&g_inGame, 1},        {&g_briefingOpen, 0},
+                                                       {&g_currentLevel, -1}, {&g_tutorialActive, 1},
+                                                       {&g_hintOpen, 0},      {&g_hintId, 0}};
         for (auto [global, value] : values) *global = value;
         g_tutorialPulse = 0.0;
     }
@@ -103,9 +123,9 @@ protected:
     // The legend's seven shadowed labels and the speed label.
     std::vector<Item> legend()
     {
-        const std::pair<const char*, Vec2> labels[] = {{"Stars", {40, 52}},  {"Gold", {275, 52}},  {"Round", {520, 52}},
-                                                       {"Lives", {725, 52}}, {"Points", {853, 52}}, {"Menu", {30, 752}},
-                                                       {"Pause", {110, 752}}};
+        const std::pair<const char*, Vec2> labels[] = {
+            {"Stars", {40, 52}},   {"Gold", {275, 52}}, {"Round", {520, 52}}, {"Lives", {725, 52}},
+            {"Points", {853, 52}}, {"Menu", {30, 752}}, {"Pause", {110, 752}}};
         std::vector<Item> items;
         for (const auto& [words, at] : labels) {
             const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
@@ -128,7 +148,8 @@ protected:
                 continue;
             }
             std::vector<DrawCall> here(draws.begin() + static_cast<long>(std::min(at, draws.size())),
-                                       draws.begin() + static_cast<long>(std::min(at + item.glyphs.size(), draws.size())));
+                                       draws.begin() +
+                                           static_cast<long>(std::min(at + item.glyphs.size(), draws.size())));
             EXPECT_TRUE(containsRun(here, item.glyphs) || item.glyphs.empty()) << "item " << i << " (text)";
             at += item.glyphs.size();
         }
@@ -197,7 +218,8 @@ protected:
     }
     static Item mark(bool attacks, Vec2 at)
     {
-        return attacks ? pic(g_texParticleAtlas, {237, 96, 300, 144}, at, 0.8f) : pic(g_texMG, {288, 449, 368, 539}, at, 0.8f);
+        return attacks ? pic(g_texParticleAtlas, {237, 96, 300, 144}, at, 0.8f)
+                       : pic(g_texMG, {288, 449, 368, 539}, at, 0.8f);
     }
 
     CBitmapFont font24{"missing.fnt"};
@@ -254,11 +276,10 @@ TEST_F(TutorialOverlay, TheBriefingStepsShowTheirTextAndPictureWhileTheBriefingI
 TEST_F(TutorialOverlay, TheFirstLessonPointsAtThePauseButtonUnderTheLegend)
 {
     g_tutorialStep = 100;
-    const std::vector<Item> want =
-        joined({{bubble()},
-                legend(),
-                {stepText("Halt"), pic(g_texMouse, {480, 487, 580, 573}, {86, 680}),
-                 pic(g_texIG, {72, 604, 137, 675}, {890, 522}, 0.6f)}});
+    const std::vector<Item> want = joined({{bubble()},
+                                           legend(),
+                                           {stepText("Halt"), pic(g_texMouse, {480, 487, 580, 573}, {86, 680}),
+                                            pic(g_texIG, {72, 604, 137, 675}, {890, 522}, 0.6f)}});
     expectDrawn(overlay(), want);
 }
 
@@ -272,17 +293,16 @@ TEST_F(TutorialOverlay, TheMarkerPulsesAboutItsTopLeftCornerAfterTheText)
         g_tutorialStep = 101;
         g_hintOpen = 1;
         g_hintId = 1;
-        expectDrawn(overlay(),
-                    joined({{bubble()},
-                            cardsOfHint(1), // no description
-                            legend(),
-                            {stepText("Time"), marker}}));
+        expectDrawn(overlay(), joined({{bubble()},
+                                       cardsOfHint(1), // no description
+                                       legend(),
+                                       {stepText("Time"), marker}}));
         g_tutorialStep = 102;
         g_hintOpen = 0;
-        expectDrawn(overlay(), joined({{bubble()},
-                                       legend(),
-                                       {stepText("Crossbow"), marker,
-                                        pic(g_texFiBi, {0, 0, 121, 121}, {850, 560}, 0.8f)}}));
+        expectDrawn(overlay(),
+                    joined({{bubble()},
+                            legend(),
+                            {stepText("Crossbow"), marker, pic(g_texFiBi, {0, 0, 121, 121}, {850, 560}, 0.8f)}}));
     }
 }
 
@@ -296,7 +316,8 @@ TEST_F(TutorialOverlay, ThePlacingStepJoinsItsTwoTextsWithAnEmptyLine)
     archive.reset();
     std::vector<TextRow> without = kTexts;
     std::erase_if(without, [](const TextRow& row) { return row.key == "TEXT_TUT_102_1"; });
-    archive = std::make_unique<ArchiveFixture>(std::vector<PackFile>{{"alleSprachenTexte.dif", bytesOfText(difOf(without))}});
+    archive =
+        std::make_unique<ArchiveFixture>(std::vector<PackFile>{{"alleSprachenTexte.dif", bytesOfText(difOf(without))}});
     ASSERT_TRUE(CLanguageTexts::instance()->loadFromDif("alleSprachenTexte.dif"));
     expectDrawn(overlay(), joined({{bubble()}, legend(), {stepText("\n\nRight"), arrow}}));
 }
@@ -341,8 +362,7 @@ TEST_F(TutorialOverlay, TheLaterLessonsTextsStandAloneOrBesideTheirHint)
     g_hintId = 5;
     expectDrawn(overlay(), hintInTheTutorialLevel(5, "Bat"));
     g_tutorialStep = 110; // past the legend's steps: the bubble and the cards alone
-    expectDrawn(overlay(), joined({{bubble()},
-                                   cardsOfHint(5)}));
+    expectDrawn(overlay(), joined({{bubble()}, cardsOfHint(5)}));
 }
 
 TEST_F(TutorialOverlay, TheFirstLevelsHintsComeWithTheirTextAndNoLegend)

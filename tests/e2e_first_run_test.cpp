@@ -27,9 +27,9 @@ const std::string kNameTheProfile = "wait 500\n" + kCheckpoint + "type anna\n" +
 
 // From the main menu: PLAY, the opening story paged twice and closed, the briefing's three boxes
 // by the level-map button, and START.
-const std::string kIntoTheTutorial = kPlayButton + kCheckpoint + kOnTheStory + kCheckpoint + kOnTheStory +
-                                     kCheckpoint + kStoryPageButton + kCheckpoint + kLevelMapButton + kCheckpoint +
-                                     kLevelMapButton + kCheckpoint + kStartButton;
+const std::string kIntoTheTutorial = kPlayButton + kCheckpoint + kOnTheStory + kCheckpoint + kOnTheStory + kCheckpoint +
+                                     kStoryPageButton + kCheckpoint + kLevelMapButton + kCheckpoint + kLevelMapButton +
+                                     kCheckpoint + kStartButton;
 
 // The checkpoints of kNameTheProfile and kIntoTheTutorial before START.
 std::vector<Expected> namedAndBriefed()
@@ -83,8 +83,8 @@ TEST(EndToEndFirstRun, ANewPlayerIsLedFromTheNameDialogThroughTheTutorialIntoThe
                                     appData.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<Checkpoint> got = checkpoints(run.out);
-    expectCheckpoints(got, joined(joined(namedAndBriefed(), tutorialLevelSteps()),
-                                  joined({kTutorialLevelWon}, firstLevelSteps())));
+    expectCheckpoints(
+        got, joined(joined(namedAndBriefed(), tutorialLevelSteps()), joined({kTutorialLevelWon}, firstLevelSteps())));
     const size_t won = namedAndBriefed().size() + tutorialLevelSteps().size();
     expectShown(got, kNamedAndBriefedScreens);
     // The second tutorial value, read back as 0 above, is in the file: the new profile wrote it.
@@ -103,8 +103,7 @@ TEST(EndToEndFirstRun, ANewPlayerIsLedFromTheNameDialogThroughTheTutorialIntoThe
 TEST(EndToEndFirstRun, ARestartMidTutorialResumesTheLessonsAtTheSavedStep)
 {
     TempFolder appData, shots;
-    const RunResult first =
-        runScript(kNameTheProfile + kIntoTheTutorial + firstLessons() + "quit\n", appData.path());
+    const RunResult first = runScript(kNameTheProfile + kIntoTheTutorial + firstLessons() + "quit\n", appData.path());
     ASSERT_EQ(first.exitCode, 0) << first.err;
     ASSERT_EQ(checkpoints(first.out).back().savedStep, 104);
 

@@ -41,8 +41,8 @@ std::string icon(int row, int column)
 TEST(EndToEndHelp, HelpOpensTheIllustratedPagesWithTheHelpTrack)
 {
     PlayerFolder player;
-    const RunResult run =
-        runScript("wait 500\nstate\n" + kHelpButton + "state\nquit\n", player.path(), KESTRANES_TEST_DATA, 7, "--record-audio");
+    const RunResult run = runScript("wait 500\nstate\n" + kHelpButton + "state\nquit\n", player.path(),
+                                    KESTRANES_TEST_DATA, 7, "--record-audio");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto states = stateLines(run.out);
     ASSERT_EQ(states.size(), 2u) << run.out << run.err;

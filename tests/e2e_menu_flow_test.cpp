@@ -37,8 +37,8 @@ struct MenuRow {
 
 // The options keep the menu's track; every other screen starts its own.
 const MenuRow kMenuRows[] = {
-    {"OPTIONS", "click 65 65\n", 99, "Intro.mp3"},    {"PROFILES", "click 150 500\n", 2, "Profil.mp3"},
-    {"HELP", "click 670 575\n", 3, "hilfe.mp3"},       {"TROPHIES", "click 408 589\n", 5, "trophy.mp3"},
+    {"OPTIONS", "click 65 65\n", 99, "Intro.mp3"}, {"PROFILES", "click 150 500\n", 2, "Profil.mp3"},
+    {"HELP", "click 670 575\n", 3, "hilfe.mp3"},   {"TROPHIES", "click 408 589\n", 5, "trophy.mp3"},
     {"SHOP", "click 905 500\n", 4, "shop.mp3"},
 };
 
@@ -47,8 +47,8 @@ TEST(EndToEndMenuFlow, AFirstRunNamesItsPlayerVisitsEveryScreenAndBackAndPlaysTh
     // Each screen is entered with the volume one step lower, so every BACK has a new value to write.
     std::string script = "wait 500\nstate\ntype anna\n" + kEnter + "state\nsettings PrName1\n";
     for (const MenuRow& row : kMenuRows)
-        script += kOptionsButton + kVolumeDown + kBack + row.click + "state\n" + kBack +
-                  "state\nsettings MusicVolume\n";
+        script +=
+            kOptionsButton + kVolumeDown + kBack + row.click + "state\n" + kBack + "state\nsettings MusicVolume\n";
     // PLAY; the story's page button; the briefing's menu button; PLAY again.
     script += kPlay + "state\nclick 975 700\nwait 100\nstate\n" + kLevelMenu + "state\nsettings GSt1\n" + kPlay +
               "state\nquit\n";
@@ -120,13 +120,13 @@ TEST(EndToEndMenuFlow, TheOptionsChangeEverySettingInTheMenusAndOverALevelInOneR
 {
     PlayerFolder player;
     keepUsualOptions(player);
-    const std::string inMenus = kOptionsButton + kFullScreen + kMusic + kSound + kGameCursor + kOptionsReport +
-                                kMusic + kVolumeDown + kVolumeDown + kOptionsReport + kBack + kOptionsReport;
+    const std::string inMenus = kOptionsButton + kFullScreen + kMusic + kSound + kGameCursor + kOptionsReport + kMusic +
+                                kVolumeDown + kVolumeDown + kOptionsReport + kBack + kOptionsReport;
     const std::string overLevel = kPlay + kStart + "wait 300\n" + kLevelMenu + kPauseOptions + kFullScreen + kSound +
-                                  kSystemCursor + kVolumeUp + kOptionsReport + kBack + kOptionsReport +
-                                  kPauseContinue + "wait 300\n" + kOptionsReport;
-    const RunResult run = runScript("wait 300\n" + inMenus + overLevel + "quit\n", player.path(),
-                                    KESTRANES_TEST_DATA, 7, "--record-audio");
+                                  kSystemCursor + kVolumeUp + kOptionsReport + kBack + kOptionsReport + kPauseContinue +
+                                  "wait 300\n" + kOptionsReport;
+    const RunResult run = runScript("wait 300\n" + inMenus + overLevel + "quit\n", player.path(), KESTRANES_TEST_DATA,
+                                    7, "--record-audio");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<OptionsReport> r = optionsReportsOf(run.out);
     ASSERT_EQ(r.size(), 6u) << run.out << run.err;
@@ -194,8 +194,8 @@ struct MainMenuButton {
     int x, y, hoverId;
 };
 const MainMenuButton kMainMenuButtons[] = {
-    {"QUIT", 975, 46, 1},      {"OPTIONS", 65, 65, 2999},   {"PLAY", 785, 315, 6}, {"PROFILES", 150, 500, 2},
-    {"HELP", 670, 575, 3},     {"TROPHIES", 408, 589, 5},   {"SHOP", 905, 500, 4},
+    {"QUIT", 975, 46, 1},  {"OPTIONS", 65, 65, 2999}, {"PLAY", 785, 315, 6}, {"PROFILES", 150, 500, 2},
+    {"HELP", 670, 575, 3}, {"TROPHIES", 408, 589, 5}, {"SHOP", 905, 500, 4},
 };
 
 TEST(EndToEndMenuFlow, OnEveryScreenTheMainMenusButtonsNeitherLightNorAct)
@@ -249,8 +249,8 @@ TEST(EndToEndMenuFlow, TheClickThatChangesTheScreenDoesNotReachTheControlUnderIt
 TEST(EndToEndMenuFlow, TheNameDialogsOkDoesNotPressPlayUnderIt)
 {
     TempFolder appData;
-    const RunResult run = runScript("wait 500\ntype eva\nclick 720 300\nwait 100\nstate\nsettings PrName1\nquit\n",
-                                    appData.path());
+    const RunResult run =
+        runScript("wait 500\ntype eva\nclick 720 300\nwait 100\nstate\nsettings PrName1\nquit\n", appData.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<std::string> states = stateLines(run.out);
     ASSERT_EQ(states.size(), 1u) << run.out << run.err;

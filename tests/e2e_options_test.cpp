@@ -39,7 +39,7 @@ TEST(EndToEndOptions, TheScreenChangesEverySettingByClicksAndWritesEachAtOnce)
         EXPECT_EQ(report.key("MusicVolume"), 70) << "written only when the options are left";
     }
     const OptionsReport &opened = r[0], &full = r[1], &silent = r[2], &mute = r[3], &gameCursor = r[4], &back = r[5],
-                 &stepped = r[6], &dragged = r[7];
+                        &stepped = r[6], &dragged = r[7];
     EXPECT_EQ(stateField(opened.state, "musicVolumeSlider"), 70);
     EXPECT_EQ(stateField(opened.state, "fullscreen"), 0);
     EXPECT_EQ(stateField(full.state, "fullscreen"), 1);
@@ -60,8 +60,8 @@ TEST(EndToEndOptions, TheScreenChangesEverySettingByClicksAndWritesEachAtOnce)
 TEST(EndToEndOptions, ThePanelOverALevelChangesTheSettingsAndItsBackReturnsToThePauseMenu)
 {
     const RunResult run =
-        runOptions("level 0\nwait 500\n" + kOpenPanel + kOptionsReport + kMusic + kSound + kGameCursor +
-                   kFullScreen + kVolumeUp + kVolumeUp + kOptionsReport + kPanelBack + kOptionsReport);
+        runOptions("level 0\nwait 500\n" + kOpenPanel + kOptionsReport + kMusic + kSound + kGameCursor + kFullScreen +
+                   kVolumeUp + kVolumeUp + kOptionsReport + kPanelBack + kOptionsReport);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<OptionsReport> r = optionsReportsOf(run.out);
     ASSERT_EQ(r.size(), 3u) << run.out << run.err;

@@ -52,12 +52,12 @@ const std::string kEnter = "key 28 down\nwait 32\nkey 28 up\nwait 32\n";
 TEST(EndToEndProfiles, AFirstRunNamesProfileOneByTypingAndEnter)
 {
     const PrintedRun run = runFromFirstStart("state\n"
-                                      "type anna\n"
-                                      "key 14 down\nwait 32\nkey 14 up\nwait 32\n" // Backspace
-                                      "key 44 down\nwait 32\nkey 44 up\nwait 32\n" // Y on a German keyboard
-                                      "key 21 down\nwait 32\nkey 21 up\nwait 32\n" // Z on a German keyboard
-                                      "state\n" +
-                                      kEnter + "state\nsettings PrName1\nsettings PRO1\nsettings APR\n");
+                                             "type anna\n"
+                                             "key 14 down\nwait 32\nkey 14 up\nwait 32\n" // Backspace
+                                             "key 44 down\nwait 32\nkey 44 up\nwait 32\n" // Y on a German keyboard
+                                             "key 21 down\nwait 32\nkey 21 up\nwait 32\n" // Z on a German keyboard
+                                             "state\n" +
+                                             kEnter + "state\nsettings PrName1\nsettings PRO1\nsettings APR\n");
     ASSERT_EQ(run.states.size(), 3u);
     EXPECT_EQ(value(run.states[0], "nameDialogState"), "2");
     EXPECT_EQ(value(run.states[0], "menuScreen"), "0");
@@ -98,11 +98,13 @@ TEST(EndToEndProfiles, AnEmptyNameBecomesTheDefaultNameOfTheLanguage)
 TEST(EndToEndProfiles, TheProfilesScreenCreatesSwitchesAndDeletesOnTheSecondPress)
 {
     const std::string script = "type anna\n" + kEnter +
-                               "click 150 500\nwait 32\nstate\n"         // PROFILES
-                               "click 715 335\nwait 32\nstate\n"         // slot 2's create button
-                               "type ben\n" + kEnter + "state\nsettings PrName2\nsettings PRO2\nsettings APR\n"
-                               "click 300 200\nwait 32\nstate\nsettings APR\n" // slot 1's name
-                               "click 300 335\nwait 32\nstate\n"               // slot 2's name
+                               "click 150 500\nwait 32\nstate\n" // PROFILES
+                               "click 715 335\nwait 32\nstate\n" // slot 2's create button
+                               "type ben\n" +
+                               kEnter +
+                               "state\nsettings PrName2\nsettings PRO2\nsettings APR\n"
+                               "click 300 200\nwait 32\nstate\nsettings APR\n"  // slot 1's name
+                               "click 300 335\nwait 32\nstate\n"                // slot 2's name
                                "click 880 335\nwait 32\nstate\nsettings PRO2\n" // delete, first press
                                "click 880 335\nwait 32\nstate\nsettings PRO2\nsettings APR\n";
     const PrintedRun run = runFromFirstStart(script);

@@ -641,11 +641,10 @@ TEST(EndToEndShop, ShopOpensTheShopWhereEachKindOfItemIsBoughtByClicksAndWritten
     PlayerFolder player;
     player.set("StarKomplett1", 2663);
     const std::string script = "wait 500\nstate\n" + kShopButton + "state\n" + shopItem(0) + "state\n" + kBuyButton +
-                               "state\nsettings StarKomplett1\nsettings shop1_0\nsettings shop1_13\n" +
-                               shopBuy(10) + "state\n" + kBuyButton + "state\n" + shopBuy(11) + shopBuy(1) +
-                               shopBuy(4) + "state\n" + shopBuy(2) +
-                               "state\nsettings shop1_2\nsettings shop1_9\nsettings shop1_13\n" + kBuyButton +
-                               "state\nsettings StarKomplett1\nsettings shop1_2\nquit\n";
+                               "state\nsettings StarKomplett1\nsettings shop1_0\nsettings shop1_13\n" + shopBuy(10) +
+                               "state\n" + kBuyButton + "state\n" + shopBuy(11) + shopBuy(1) + shopBuy(4) + "state\n" +
+                               shopBuy(2) + "state\nsettings shop1_2\nsettings shop1_9\nsettings shop1_13\n" +
+                               kBuyButton + "state\nsettings StarKomplett1\nsettings shop1_2\nquit\n";
     const RunResult run = runScript(script, player.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto states = stateLines(run.out);
@@ -815,7 +814,7 @@ const std::string kReplayButton = clickOn(366, 436, 500, 575);
 const std::string kNextLevelButton = clickOn(600, 670, 500, 575);
 const std::string kLevelEndMenuPoint = "move 518 537\n";
 const std::string kStoryPageButton = clickOn(950, 1003, 680, 700); // above the speed button beneath it
-const std::string kOnTheStory = "click 512 300\n";                  // away from every button
+const std::string kOnTheStory = "click 512 300\n";                 // away from every button
 
 // A defence of the content pack's first campaign level, built by clicks as the gold comes in, that
 // loses no life; fast, the level ends in its 16th round, some eight minutes of play.
@@ -825,7 +824,7 @@ std::string defendTheFirstLevel()
     for (const char* unit : {"1 11 4", "1 2 2", "1 5 4", "1 11 2", "1 5 6", "3 2 3", "3 3 2", "3 11 3"})
         script += std::string("place ") + unit + "\n";
     script += kSpeedButton;
-    const std::vector<std::vector<const char*>> later = {{"3 9 2", "3 11 6"},         {"3 7 2", "3 9 4"},
+    const std::vector<std::vector<const char*>> later = {{"3 9 2", "3 11 6"},          {"3 7 2", "3 9 4"},
                                                          {"3 5 2", "3 6 6", "3 12 6"}, {"3 8 6", "3 6 2", "3 8 2"},
                                                          {"3 10 6", "3 9 6", "3 7 6"}, {"2 3 3", "2 6 4", "2 3 5"}};
     for (const auto& round : later) {
@@ -959,10 +958,10 @@ TEST(EndToEndLevelEnd, TheOpeningStoryOfANewProfilePagesClosesByItsButtonAndTheL
 {
     PlayerFolder player;
     player.set("GSt1", 0);
-    const RunResult run = runScript("level 0 briefing\nwait 200\nstate\n" + kOnTheStory + "state\n" + kOnTheStory +
-                                        "state\n" + kStoryPageButton + "state\nsettings GSt1\n" + kStartButton +
-                                        "wait 10000\nstate\nquit\n",
-                                    player.path());
+    const RunResult run =
+        runScript("level 0 briefing\nwait 200\nstate\n" + kOnTheStory + "state\n" + kOnTheStory + "state\n" +
+                      kStoryPageButton + "state\nsettings GSt1\n" + kStartButton + "wait 10000\nstate\nquit\n",
+                  player.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto states = stateLines(run.out);
     ASSERT_EQ(states.size(), 5u) << run.out << run.err;

@@ -33,28 +33,26 @@ protected:
 
 TEST_F(TutorialEndToEnd, TheBriefingBoxesLeadToTheFirstKestraneAndARestartResumesTheLessons)
 {
-    const RunResult first =
-        runScript("wait 200\nlevel -1 briefing\n" + kCheckpoint + kLevelMapButton + kCheckpoint + kLevelMapButton +
-                      kCheckpoint + kStartButton + firstLessons() + "quit\n",
-                  player.path());
+    const RunResult first = runScript("wait 200\nlevel -1 briefing\n" + kCheckpoint + kLevelMapButton + kCheckpoint +
+                                          kLevelMapButton + kCheckpoint + kStartButton + firstLessons() + "quit\n",
+                                      player.path());
     ASSERT_EQ(first.exitCode, 0) << first.err;
-    expectCheckpoints(checkpoints(first.out),
-                      {
-                          {"briefing box 90", 90, 1, 0, 0, kAnyPhase, 0, 0},
-                          {"the map, box 91", 91, 1, 0, 0, kAnyPhase, 91, 0},
-                          {"box 92", 92, 1, 0, 0, kAnyPhase, 92, 0},
-                          {"START: the level waits", 100, 1, 0, 0, kHalted, 100, 0},
-                          {"pause: hint 1, running", 101, 1, 1, 1, kRunning, 101, 1},
-                          {"pause again: halted", 102, 1, 1, 1, kHalted, 102, 1},
-                          {"the crossbow picked", 103, 1, 2, 0, kHalted, 103, 2},
-                          {"placed: running", 104, 1, 2, 0, kRunning, 104, 2},
-                      });
+    expectCheckpoints(checkpoints(first.out), {
+                                                  {"briefing box 90", 90, 1, 0, 0, kAnyPhase, 0, 0},
+                                                  {"the map, box 91", 91, 1, 0, 0, kAnyPhase, 91, 0},
+                                                  {"box 92", 92, 1, 0, 0, kAnyPhase, 92, 0},
+                                                  {"START: the level waits", 100, 1, 0, 0, kHalted, 100, 0},
+                                                  {"pause: hint 1, running", 101, 1, 1, 1, kRunning, 101, 1},
+                                                  {"pause again: halted", 102, 1, 1, 1, kHalted, 102, 1},
+                                                  {"the crossbow picked", 103, 1, 2, 0, kHalted, 103, 2},
+                                                  {"placed: running", 104, 1, 2, 0, kRunning, 104, 2},
+                                              });
 
     // A new start of the program finds the saved step and begins the lessons again, without the
     // briefing boxes and with no hint pending.
-    const RunResult second =
-        runScript("wait 200\n" + kCheckpoint + "level -1 briefing\n" + kCheckpoint + kStartButton + firstLessons() + "quit\n",
-                  player.path());
+    const RunResult second = runScript("wait 200\n" + kCheckpoint + "level -1 briefing\n" + kCheckpoint + kStartButton +
+                                           firstLessons() + "quit\n",
+                                       player.path());
     ASSERT_EQ(second.exitCode, 0) << second.err;
     const std::vector<Checkpoint> resumed = checkpoints(second.out);
     ASSERT_FALSE(resumed.empty());
@@ -73,11 +71,10 @@ TEST_F(TutorialEndToEnd, TheBriefingBoxesLeadToTheFirstKestraneAndARestartResume
 TEST_F(TutorialEndToEnd, EveryBubbleIsFollowedToTheEndOfTheTutorialAndThroughTheFirstLevelsHints)
 {
     TempFolder shots;
-    const RunResult run = runScript("wait 200\nlevel -1 briefing\n" + kLevelMapButton + kLevelMapButton + kStartButton +
-                                        firstLessons() + tutorialLevelHints() + "level 0 briefing\n" +
-                                        firstLevelHints(shots.path()) +
-                                        "quit\n",
-                                    player.path());
+    const RunResult run =
+        runScript("wait 200\nlevel -1 briefing\n" + kLevelMapButton + kLevelMapButton + kStartButton + firstLessons() +
+                      tutorialLevelHints() + "level 0 briefing\n" + firstLevelHints(shots.path()) + "quit\n",
+                  player.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     expectCheckpoints(checkpoints(run.out), joined(tutorialLevelSteps(), firstLevelSteps()));
 
@@ -138,10 +135,10 @@ TEST_F(TutorialEndToEnd, SixMoreCrossbowsAfterTheLessonsWinTheTutorialLevel)
         SCOPED_TRACE(c.what);
         PlayerFolder fresh;
         beforeTheTutorial(fresh);
-        const RunResult run = runScript("wait 200\nlevel -1 briefing\n" + kLevelMapButton + kLevelMapButton +
-                                            kStartButton + firstLessons() + tutorialLevelHints() + c.building +
-                                            waitMs(300000) + "state\nquit\n",
-                                        fresh.path());
+        const RunResult run =
+            runScript("wait 200\nlevel -1 briefing\n" + kLevelMapButton + kLevelMapButton + kStartButton +
+                          firstLessons() + tutorialLevelHints() + c.building + waitMs(300000) + "state\nquit\n",
+                      fresh.path());
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const std::vector<std::string> lines = stateLines(run.out);
         ASSERT_FALSE(lines.empty());

@@ -55,7 +55,8 @@ void forEachVisibleTexel(const Rect& source, int x, int y, const Rect& visible, 
         for (int u = source.left; u < source.right; ++u) {
             const int sx = x + u - source.left;
             const int sy = y + v - source.top;
-            if (sx >= visible.left && sx < visible.right && sy >= visible.top && sy < visible.bottom) visit(u, v, sx, sy);
+            if (sx >= visible.left && sx < visible.right && sy >= visible.top && sy < visible.bottom)
+                visit(u, v, sx, sy);
         }
 }
 

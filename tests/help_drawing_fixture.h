@@ -58,7 +58,8 @@ protected:
         for (const auto& [slot, name] : slots()) ASSERT_TRUE(pngLoadFileTex(slot, name, true, false)) << name;
         ASSERT_TRUE(CLanguageTexts::instance()->loadFromDif("alleSprachenTexte.dif"));
         CLanguageTexts::instance()->setLanguage(0);
-        for (auto [font, page] : {std::pair{&bold60, "bold60.png"}, {&bold35, "bold35.png"}, {&plain24, "plain24.png"}}) {
+        for (auto [font, page] :
+             {std::pair{&bold60, "bold60.png"}, {&bold35, "bold35.png"}, {&plain24, "plain24.png"}}) {
             Texture* texture = nullptr;
             ASSERT_TRUE(gobCreateTextureEx(page, 0, &texture, true));
             fillLetterFont(*font, texture); // the font owns its page now
@@ -81,8 +82,12 @@ protected:
 
     static std::vector<std::pair<Texture**, const char*>> slots()
     {
-        return {{&g_texM1Sky, "m1_sky.png"}, {&g_texMM, "mm.png"},   {&g_texBackground, "UM-HG.png"},
-                {&g_texMG, "MG.png"},        {&g_texIG, "IG.png"},   {&g_texFiBi, "FiBi.png"},
+        return {{&g_texM1Sky, "m1_sky.png"},
+                {&g_texMM, "mm.png"},
+                {&g_texBackground, "UM-HG.png"},
+                {&g_texMG, "MG.png"},
+                {&g_texIG, "IG.png"},
+                {&g_texFiBi, "FiBi.png"},
                 {&g_texHelpPicture, "hilfe1.png"}};
     }
 

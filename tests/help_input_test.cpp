@@ -31,11 +31,11 @@ protected:
     {
         LevelControlsTest::SetUp();
         m_levelArchive = g_gobArchive;
-        m_pictures = std::make_unique<ArchiveFixture>(std::vector<PackFile>{
-            {"hilfe1.png", pngFilled(kPictureWidth[0], 2, 0xFFFFFFFF)},
-            {"hilfe2.png", pngFilled(kPictureWidth[1], 2, 0xFFFFFFFF)},
-            {"hilfe3.png", pngFilled(kPictureWidth[2], 2, 0xFFFFFFFF)},
-            {"UM-HG.png", pngFilled(kBackgroundWidth, 2, 0xFFFFFFFF)}});
+        m_pictures = std::make_unique<ArchiveFixture>(
+            std::vector<PackFile>{{"hilfe1.png", pngFilled(kPictureWidth[0], 2, 0xFFFFFFFF)},
+                                  {"hilfe2.png", pngFilled(kPictureWidth[1], 2, 0xFFFFFFFF)},
+                                  {"hilfe3.png", pngFilled(kPictureWidth[2], 2, 0xFFFFFFFF)},
+                                  {"UM-HG.png", pngFilled(kBackgroundWidth, 2, 0xFFFFFFFF)}});
         g_inGame = 0;
         g_menuScreen = 0;
         g_showMouse = 1;
@@ -146,7 +146,8 @@ TEST_F(HelpInput, TheHelpButtonTakesItsInclusiveRectangle)
         g_menuScreen = 0;
         menuClick(c.x, c.y);
         EXPECT_EQ(g_menuScreen, c.opens ? 3 : 0) << c.x << ", " << c.y;
-        const std::vector<int> sounds = c.opens ? std::vector<int>{kSoundHelpHover, kSoundMenuPick} : std::vector<int>{};
+        const std::vector<int> sounds =
+            c.opens ? std::vector<int>{kSoundHelpHover, kSoundMenuPick} : std::vector<int>{};
         EXPECT_EQ(played(), sounds) << c.x << ", " << c.y;
         g_hoverButton = 0;
     }
@@ -242,10 +243,10 @@ TEST_F(HelpInput, TheArrowStateNamesTheArrowUnderTheCursor)
     struct Case {
         int page, x, y, state;
     };
-    for (Case c : {Case{0, 600, 670, 1}, Case{0, 660, 726, 1}, Case{2, 630, 698, 1}, Case{0, 599, 698, 0},
-                   Case{0, 661, 698, 0}, Case{0, 630, 669, 0}, Case{0, 630, 727, 0}, Case{0, 430, 698, 0},
-                   Case{1, 400, 670, 2}, Case{2, 460, 726, 2}, Case{1, 399, 698, 0}, Case{1, 461, 698, 0},
-                   Case{1, 500, 698, 0}}) {
+    for (Case c :
+         {Case{0, 600, 670, 1}, Case{0, 660, 726, 1}, Case{2, 630, 698, 1}, Case{0, 599, 698, 0}, Case{0, 661, 698, 0},
+          Case{0, 630, 669, 0}, Case{0, 630, 727, 0}, Case{0, 430, 698, 0}, Case{1, 400, 670, 2}, Case{2, 460, 726, 2},
+          Case{1, 399, 698, 0}, Case{1, 461, 698, 0}, Case{1, 500, 698, 0}}) {
         g_helpPage = c.page;
         menuFrame(c.x, c.y, false);
         EXPECT_EQ(g_helpArrowState, c.state) << c.page << " " << c.x << ", " << c.y;
@@ -311,8 +312,8 @@ TEST_F(HelpInput, EachTabIsChosenInsideItsColumnsWithTheTabSound)
     };
     for (Case c : {Case{548, 8, 0}, Case{656, 250, 0}, Case{673, 8, 1}, Case{783, 250, 1}, Case{799, 120, 2},
                    Case{907, 120, 2}, Case{924, 120, 3}, Case{977, 120, 3}, Case{547, 120, -1}, Case{657, 120, -1},
-                   Case{672, 120, -1}, Case{784, 120, -1}, Case{798, 120, -1}, Case{908, 120, -1},
-                   Case{923, 120, -1}, Case{978, 120, -1}, Case{602, 7, -1}, Case{602, 251, -1}}) {
+                   Case{672, 120, -1}, Case{784, 120, -1}, Case{798, 120, -1}, Case{908, 120, -1}, Case{923, 120, -1},
+                   Case{978, 120, -1}, Case{602, 7, -1}, Case{602, 251, -1}}) {
         g_helpSubPage = 2;
         g_lexiconSelection = 5;
         menuFrame(c.x, c.y, true);
@@ -357,7 +358,7 @@ TEST_F(HelpInput, BetweenAndBesideTheIconsAndOnTheOtherTabsNothingIsSelected)
     struct Point {
         int x, y;
     };
-    const Point outside[] = {{89, 245}, {186, 245}, {221, 245}, {321, 245}, {357, 245}, {457, 245},
+    const Point outside[] = {{89, 245},  {186, 245}, {221, 245}, {321, 245}, {357, 245}, {457, 245},
                              {137, 189}, {137, 301}, {137, 329}, {137, 441}, {137, 474}, {137, 581}};
     for (int tab : {0, 1, 2, 3}) {
         openTab(tab);

@@ -45,8 +45,8 @@ protected:
             files.push_back({"Map" + std::to_string(n) + ".png", pngFilled(2, 2, 0xFF00FF00)});
             files.push_back({"Map" + std::to_string(n) + "_1.png", pngFilled(2, 2, 0xFF0000FF)});
         }
-        for (const char* picture : {"MapK.png", "intro.png", "um-hg.png", "m1.png", "m1_eng.png", "bossende1.png",
-                                    "bossende2.png"})
+        for (const char* picture :
+             {"MapK.png", "intro.png", "um-hg.png", "m1.png", "m1_eng.png", "bossende1.png", "bossende2.png"})
             files.push_back({picture, pngFilled(2, 2, 0xFFFFFFFF)});
         const std::string path = m_dir / "Kestrane.gob";
         ASSERT_TRUE(gobWriteFile(path, files));

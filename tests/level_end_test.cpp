@@ -114,19 +114,18 @@ TEST_P(LevelRatingTable, TheResultGivesTheStars)
     EXPECT_EQ(g_levelStars, c.levelStars);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LevelEnd, LevelRatingTable,
-    ::testing::Values(RatingCase{"OnePointNoLifeLost", 10, 0, 0, 15, 15, 301, 3},
-                      RatingCase{"OnePointOneLifeLost", 10, 0, 0, 14, 15, 1, 0},
-                      RatingCase{"NothingButEveryLife", 0, 0, 0, 15, 15, 300, 2},
-                      RatingCase{"KillsAndPointsDividedDown", 9, 19, 0, 15, 15, 301, 3},
-                      RatingCase{"MoreLivesThanAtTheStart", 0, 0, 1, 16, 15, 301, 3},
-                      RatingCase{"HighResultWithALifeLost", 50000, 0, 0, 1, 15, 5000, 2},
-                      RatingCase{"Exactly200WithALifeLost", 2000, 0, 0, 5, 15, 200, 1},
-                      RatingCase{"Above200WithALifeLost", 2000, 0, 1, 5, 15, 201, 2},
-                      RatingCase{"Exactly100WithALifeLost", 500, 500, 0, 5, 15, 100, 0},
-                      RatingCase{"StarsCount", 0, 0, 101, 5, 15, 101, 1}),
-    caseName<RatingCase>);
+INSTANTIATE_TEST_SUITE_P(LevelEnd, LevelRatingTable,
+                         ::testing::Values(RatingCase{"OnePointNoLifeLost", 10, 0, 0, 15, 15, 301, 3},
+                                           RatingCase{"OnePointOneLifeLost", 10, 0, 0, 14, 15, 1, 0},
+                                           RatingCase{"NothingButEveryLife", 0, 0, 0, 15, 15, 300, 2},
+                                           RatingCase{"KillsAndPointsDividedDown", 9, 19, 0, 15, 15, 301, 3},
+                                           RatingCase{"MoreLivesThanAtTheStart", 0, 0, 1, 16, 15, 301, 3},
+                                           RatingCase{"HighResultWithALifeLost", 50000, 0, 0, 1, 15, 5000, 2},
+                                           RatingCase{"Exactly200WithALifeLost", 2000, 0, 0, 5, 15, 200, 1},
+                                           RatingCase{"Above200WithALifeLost", 2000, 0, 1, 5, 15, 201, 2},
+                                           RatingCase{"Exactly100WithALifeLost", 500, 500, 0, 5, 15, 100, 0},
+                                           RatingCase{"StarsCount", 0, 0, 101, 5, 15, 101, 1}),
+                         caseName<RatingCase>);
 
 TEST_F(LevelEnd, StarsForTheResultsAtTheBoundaries)
 {
@@ -135,9 +134,9 @@ TEST_F(LevelEnd, StarsForTheResultsAtTheBoundaries)
         bool lifeLost;
         int stars;
     };
-    for (const Case& c : {Case{301, false, 3}, Case{300, false, 2}, Case{301, true, 2}, Case{9999, true, 2},
-                          Case{201, true, 2}, Case{200, false, 1}, Case{101, true, 1}, Case{100, false, 0},
-                          Case{0, false, 0}, Case{-5, true, 0}})
+    for (const Case& c :
+         {Case{301, false, 3}, Case{300, false, 2}, Case{301, true, 2}, Case{9999, true, 2}, Case{201, true, 2},
+          Case{200, false, 1}, Case{101, true, 1}, Case{100, false, 0}, Case{0, false, 0}, Case{-5, true, 0}})
         EXPECT_EQ(levelStarsFor(c.result, c.lifeLost), c.stars) << c.result << " " << c.lifeLost;
 }
 

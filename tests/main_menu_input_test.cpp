@@ -116,8 +116,8 @@ struct HoverCase {
 TEST_F(MainMenuInput, EachButtonTakesItsHoverIdInsideItsInclusiveBoxOnly)
 {
     const HoverCase cases[] = {
-        {"QUIT", kQuit, 0, 1},    {"BACK on the main menu", kBack, 0, 33}, {"BACK on the trophies", kBack, 5, 33},
-        {"PLAY", kPlay, 0, 6},    {"TROPHIES", kTrophies, 0, 5},
+        {"QUIT", kQuit, 0, 1}, {"BACK on the main menu", kBack, 0, 33}, {"BACK on the trophies", kBack, 5, 33},
+        {"PLAY", kPlay, 0, 6}, {"TROPHIES", kTrophies, 0, 5},
     };
     for (const HoverCase& c : cases) {
         g_menuScreen = c.screen;
@@ -126,8 +126,8 @@ TEST_F(MainMenuInput, EachButtonTakesItsHoverIdInsideItsInclusiveBoxOnly)
             at(x, y);
             EXPECT_EQ(g_hoverId, c.id) << c.name << " at " << x << ", " << y;
         }
-        for (auto [x, y] : {std::pair{b.left - 1, midY(b)}, {b.right + 1, midY(b)}, {midX(b), b.top - 1},
-                            {midX(b), b.bottom + 1}}) {
+        for (auto [x, y] :
+             {std::pair{b.left - 1, midY(b)}, {b.right + 1, midY(b)}, {midX(b), b.top - 1}, {midX(b), b.bottom + 1}}) {
             at(x, y);
             EXPECT_EQ(g_hoverId, 0) << c.name << " at " << x << ", " << y;
         }
@@ -518,8 +518,8 @@ TEST_F(ResumeDialog, EachHoverFlagIsSetInsideItsInclusiveBoxOnly)
             int lit = g_resumeDialogHoverYes + g_resumeDialogHoverNo + g_playDialogCloseHover;
             EXPECT_EQ(lit, 1) << x << ", " << y;
         }
-        for (auto [x, y] : {std::pair{b.left - 1, midY(b)}, {b.right + 1, midY(b)}, {midX(b), b.top - 1},
-                            {midX(b), b.bottom + 1}}) {
+        for (auto [x, y] :
+             {std::pair{b.left - 1, midY(b)}, {b.right + 1, midY(b)}, {midX(b), b.top - 1}, {midX(b), b.bottom + 1}}) {
             at(x, y);
             EXPECT_EQ(*c.flag, 0) << x << ", " << y;
         }

@@ -1,7 +1,7 @@
 // The name editor in the main loop: it runs on every screen while the window is active, and
 // the frames it ends go on without the frame cap.
-#include "game/main_loop.h"
 #include "game/frame_steps.h"
+#include "game/main_loop.h"
 #include "tests/program_fixture.h"
 #include "world/game_state.h"
 

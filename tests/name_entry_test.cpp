@@ -172,7 +172,7 @@ TEST_F(NameEntry, RefusedNamesBecomeTheSlotsDefaultName)
         {"", "ZED", true},
         {"          ", "ZED", true}, // ten blanks
         {"ANNA", "ANNA", true},
-        {"ANNA", "ANNAS", false}, // shorter than ten letters: only an exact match is refused
+        {"ANNA", "ANNAS", false},             // shorter than ten letters: only an exact match is refused
         {"ANNABELLEX", "ANNABELLEXYZ", true}, // the first ten characters decide
         {"ANNABELLEX", "ANNABELLEY", false},
         {"ADA", "ZED", true}, // slot 1's own name, from slot 2

@@ -128,10 +128,14 @@ struct ControlBox {
 };
 
 constexpr ControlBox kBoxes[] = {
-    {"full screen", 890, 980, 70, 160, 1},     {"music", 80, 260, 378, 463, 20},
-    {"volume down", 287, 348, 390, 448, 25},   {"volume up", 827, 888, 390, 448, 26},
-    {"slider", 360, 810, 390, 448, 2600},      {"sound", 80, 260, 229, 303, 20},
-    {"system cursor", 350, 500, 549, 623, 20999}, {"game cursor", 550, 700, 549, 623, 21999},
+    {"full screen", 890, 980, 70, 160, 1},
+    {"music", 80, 260, 378, 463, 20},
+    {"volume down", 287, 348, 390, 448, 25},
+    {"volume up", 827, 888, 390, 448, 26},
+    {"slider", 360, 810, 390, 448, 2600},
+    {"sound", 80, 260, 229, 303, 20},
+    {"system cursor", 350, 500, 549, 623, 20999},
+    {"game cursor", 550, 700, 549, 623, 21999},
     {"back", 942, 1016, 682, 718, 1},
 };
 
@@ -144,9 +148,9 @@ TEST_F(OptionsInput, EachControlActsInsideItsInclusiveRectangleAndSetsItsLatch)
             int x, y;
             bool inside;
         };
-        const Point points[] = {{c.left, c.top, true},       {c.right, c.top, true},    {c.left, c.bottom, true},
-                                {c.right, c.bottom, true},   {c.left - 1, midY, false}, {c.right + 1, midY, false},
-                                {midX, c.top - 1, false},    {midX, c.bottom + 1, false}};
+        const Point points[] = {{c.left, c.top, true},     {c.right, c.top, true},     {c.left, c.bottom, true},
+                                {c.right, c.bottom, true}, {c.left - 1, midY, false},  {c.right + 1, midY, false},
+                                {midX, c.top - 1, false},  {midX, c.bottom + 1, false}};
         for (const Point& p : points) {
             showPanel();
             g_playMusic = 1;
@@ -240,8 +244,8 @@ TEST_F(OptionsInput, TheSliderMapsTheCursorFrom395To775OntoTheVolumeSilently)
     struct Case {
         int x, volume;
     };
-    for (Case c : {Case{360, 0}, Case{394, 0}, Case{395, 0}, Case{398, 0}, Case{399, 1}, Case{432, 9},
-                   Case{433, 10}, Case{584, 49}, Case{585, 50}, Case{774, 99}, Case{775, 100}, Case{810, 100}}) {
+    for (Case c : {Case{360, 0}, Case{394, 0}, Case{395, 0}, Case{398, 0}, Case{399, 1}, Case{432, 9}, Case{433, 10},
+                   Case{584, 49}, Case{585, 50}, Case{774, 99}, Case{775, 100}, Case{810, 100}}) {
         clickAt(c.x, kVolumeY);
         EXPECT_EQ(g_musicVolumeSlider, c.volume) << c.x;
     }
@@ -391,8 +395,9 @@ TEST_F(OptionsInput, OverALevelEachControlIsLitOnlyWhileTheCursorIsOnIt)
     struct Case {
         int x, y, id;
     };
-    const Case cases[] = {{kMusicX, kMusicY, 50},          {kVolumeDownX, kVolumeY, 44},     {kVolumeUpX, kVolumeY, 45},
-                          {600, kVolumeY, 4500},           {kSoundX, kSoundY, 51},           {kSystemCursorX, kCursorY, 51999},
+    const Case cases[] = {{kMusicX, kMusicY, 50},          {kVolumeDownX, kVolumeY, 44},
+                          {kVolumeUpX, kVolumeY, 45},      {600, kVolumeY, 4500},
+                          {kSoundX, kSoundY, 51},          {kSystemCursorX, kCursorY, 51999},
                           {kGameCursorX, kCursorY, 52999}, {kBackX, kBackY, 33}};
     showPanel();
     for (const Case& c : cases) {

@@ -89,12 +89,11 @@ TEST_F(ProfilesMenu, CreateButtonsOfFreeSlotsAndDeleteButtonsOfUsedSlotsTakeThei
         int32_t id;
     };
     const Case cases[] = {
-        {671, 157, 0},          // slot 1 is in use: no create button
-        {837, 157, 36},         {925, 241, 36}, {836, 200, 0}, {926, 200, 0}, {880, 156, 0}, {880, 242, 0},
-        {kDeleteX, kRowY[1], 37},
-        {671, 431, 35},         {760, 517, 35}, {670, 475, 0}, {761, 475, 0},
-        {kDeleteX, kRowY[2], 0}, // slot 3 is free: no delete button
-        {kCreateX, 260, 0},      // between the rows
+        {671, 157, 0}, // slot 1 is in use: no create button
+        {837, 157, 36},     {925, 241, 36},           {836, 200, 0},  {926, 200, 0},  {880, 156, 0},
+        {880, 242, 0},      {kDeleteX, kRowY[1], 37}, {671, 431, 35}, {760, 517, 35}, {670, 475, 0},
+        {761, 475, 0},      {kDeleteX, kRowY[2], 0}, // slot 3 is free: no delete button
+        {kCreateX, 260, 0},                          // between the rows
     };
     for (const Case& c : cases) {
         moveTo(c.x, c.y);

@@ -101,7 +101,9 @@ TEST_F(ShopInput, EachLevelCostsItsNumberTimesTheFactorAndExactlyThePriceLeavesN
     }
 }
 
-TEST_F(ShopInput, TheGoldBlessingCostsTwoHundredAndFiftyStarsInAllAndTheMasterForgeThreeHundredAndSeventyFiveThenSevenHundredAndFifty)
+TEST_F(
+    ShopInput,
+    TheGoldBlessingCostsTwoHundredAndFiftyStarsInAllAndTheMasterForgeThreeHundredAndSeventyFiveThenSevenHundredAndFifty)
 {
     g_starComplete[0] = 1000;
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(gameShopBuy(0, 1));
@@ -163,8 +165,9 @@ TEST_F(ShopInput, BuyChargesTheCurrentProfileAndWritesItsKeysAtOnce)
         const char* itemKey;
         const char* purchasesKey;
     };
-    for (const Case& c : {Case{1, "StarKomplett1", "shop1_1", "shop1_13"}, Case{2, "StarKomplett2", "shop2_1", "shop2_13"},
-                          Case{3, "StarKomplett3", "shop3_1", "shop3_13"}}) {
+    for (const Case& c :
+         {Case{1, "StarKomplett1", "shop1_1", "shop1_13"}, Case{2, "StarKomplett2", "shop2_1", "shop2_13"},
+          Case{3, "StarKomplett3", "shop3_1", "shop3_13"}}) {
         SCOPED_TRACE(c.profile);
         for (ProfileProgress& p : g_profileProgress) p.fill(0);
         for (int32_t& s : g_starComplete) s = 500;
@@ -191,8 +194,8 @@ TEST_F(ShopInput, ARefusedPurchaseChangesWritesAndSoundsNothing)
         const char* what;
         int item, level, stars, profile;
     };
-    for (const Case& c : {Case{"too few stars", 3, 1, 149, 1}, Case{"complete", 1, 4, 9000, 1},
-                          Case{"no profile", 0, 0, 9000, 0}}) {
+    for (const Case& c :
+         {Case{"too few stars", 3, 1, 149, 1}, Case{"complete", 1, 4, 9000, 1}, Case{"no profile", 0, 0, 9000, 0}}) {
         SCOPED_TRACE(c.what);
         progress().fill(0);
         progress()[c.item] = c.level;
@@ -233,8 +236,8 @@ TEST_F(ShopInput, AnItemIsHoveredInsideItsInclusiveCellOnly)
     struct Case {
         int x, y, item; // -1: none
     };
-    const Case cases[] = {{77, 35, 0},   {186, 145, 0}, {76, 90, -1},   {187, 90, -1},  {130, 34, -1},
-                          {130, 146, -1}, {227, 220, 4}, {486, 710, 11}, {487, 710, -1}, {200, 90, -1},
+    const Case cases[] = {{77, 35, 0},    {186, 145, 0},  {76, 90, -1},   {187, 90, -1},  {130, 34, -1},
+                          {130, 146, -1}, {227, 220, 4},  {486, 710, 11}, {487, 710, -1}, {200, 90, -1},
                           {300, 180, -1}, {377, 600, 11}, {336, 520, 7},  {300, 711, -1}};
     for (const Case& c : cases) {
         hover(c.x, c.y);

@@ -24,8 +24,8 @@ protected:
         linkPack();
         auto offset = [](int v) { return std::to_string(v + kIniIntegerOffset); };
         writeSettingsLines("APR=" + offset(1) + "\r\nPRO1=" + offset(1) + "\r\nPrName1=Tester\r\nTuTZ1=" + offset(120) +
-                           "\r\nGSt1=" + offset(1) + "\r\nStarKomplett1=" + offset(stars) + "\r\nL=" +
-                           offset(language) + "\r\n");
+                           "\r\nGSt1=" + offset(1) + "\r\nStarKomplett1=" + offset(stars) +
+                           "\r\nL=" + offset(language) + "\r\n");
         ASSERT_TRUE(mainStartUp());
         ASSERT_EQ(g_menuScreen, 0);
         ASSERT_EQ(g_nameDialogState, 0);
@@ -90,10 +90,13 @@ long distanceToBuyButton(const ArgbImage& shot, const ArgbImage& picture)
     long distance = 0;
     for (int y = 492; y < 555; ++y)
         for (int x = 657; x < 849; ++x) {
-            const uint32_t texel = pixelAt(picture, static_cast<int>((x - 655) / 0.95), 603 + static_cast<int>((y - 490) / 0.95));
+            const uint32_t texel =
+                pixelAt(picture, static_cast<int>((x - 655) / 0.95), 603 + static_cast<int>((y - 490) / 0.95));
             const uint32_t shown = pixelAt(shot, x, y);
             if (texel >> 24 != 0xFFu) continue;
-            for (int shift : {0, 8, 16}) distance += std::abs(static_cast<int>((texel >> shift) & 0xFFu) - static_cast<int>((shown >> shift) & 0xFFu));
+            for (int shift : {0, 8, 16})
+                distance +=
+                    std::abs(static_cast<int>((texel >> shift) & 0xFFu) - static_cast<int>((shown >> shift) & 0xFFu));
         }
     return distance;
 }

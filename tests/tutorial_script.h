@@ -156,9 +156,9 @@ inline std::string sixMoreCrossbows()
 inline std::string tutorialLevelHints()
 {
     return moreCrossbows() + waitMs(25000) + kCheckpoint + kPauseButton + kCheckpoint + waitMs(60000) + kCheckpoint +
-           kPauseButton + kCheckpoint + waitMs(105000) + kCheckpoint + clickCell(3, 2) + kCheckpoint + clickCell(12, 0) +
-           kCheckpoint + waitMs(15000) + kCheckpoint + kPauseButton + kCheckpoint + waitMs(40000) + kCheckpoint +
-           kPauseButton + kCheckpoint;
+           kPauseButton + kCheckpoint + waitMs(105000) + kCheckpoint + clickCell(3, 2) + kCheckpoint +
+           clickCell(12, 0) + kCheckpoint + waitMs(15000) + kCheckpoint + kPauseButton + kCheckpoint + waitMs(40000) +
+           kCheckpoint + kPauseButton + kCheckpoint;
 }
 
 // The first campaign level from its briefing with its three hints, the first one pictured in
@@ -168,9 +168,9 @@ inline std::string firstLevelHints(const std::string& shots)
     std::string script = kCheckpoint + kStartButton + kCheckpoint;
     for (auto [column, row] : {std::pair{2, 2}, {11, 2}, {11, 4}, {5, 4}, {5, 6}, {3, 4}, {7, 2}, {7, 4}})
         script += "place 1 " + std::to_string(column) + " " + std::to_string(row) + "\n";
-    return script + kPauseButton + kCheckpoint + waitMs(90000) + kCheckpoint + "screenshot " + shots +
-           "/open.png\n" + kPauseButton + "screenshot " + shots + "/closed.png\n" + kCheckpoint + waitMs(95000) +
-           kCheckpoint + kPauseButton + kCheckpoint + waitMs(100000) + kCheckpoint + kPauseButton + kCheckpoint;
+    return script + kPauseButton + kCheckpoint + waitMs(90000) + kCheckpoint + "screenshot " + shots + "/open.png\n" +
+           kPauseButton + "screenshot " + shots + "/closed.png\n" + kCheckpoint + waitMs(95000) + kCheckpoint +
+           kPauseButton + kCheckpoint + waitMs(100000) + kCheckpoint + kPauseButton + kCheckpoint;
 }
 
 // The checkpoints of firstLessons() and tutorialLevelHints() after START, the level left running

@@ -62,10 +62,7 @@ protected:
         g_tutorialMState = 3;
         for (const char* key : {"TuTZ1", "MTuTZ1", "ETE1"}) iniWriteInt(key, kUnsaved);
     }
-    static TutorialState now()
-    {
-        return {g_tutorialStep, g_tutorialActive, g_hintId, g_hintOpen, g_levelPhase};
-    }
+    static TutorialState now() { return {g_tutorialStep, g_tutorialActive, g_hintId, g_hintOpen, g_levelPhase}; }
     static void expectCase(const Case& c, const std::function<void()>& event)
     {
         SCOPED_TRACE(c.what);
@@ -170,8 +167,11 @@ TEST_F(Tutorial, ABuildPickClosesAtMostOneHintAndMovesTheEarlyStepsOn)
         {5, {"with the box off", kTutorialLevel, {106, 0, 3, 1, kHalted}, {106, 0, 4, 0, kRunning}}},
         {7, {"types 6 and 7 close nothing", kTutorialLevel, {104, 1, 2, 1, kHalted}, {104, 1, 2, 1, kHalted}}},
         {1, {"level 0's hints stay", 0, {111, 1, 10, 1, kHalted}, {111, 1, 10, 1, kHalted}}},
-        {1, {"a level end keeps its phase", kTutorialLevel, {104, 1, 2, 1, kLevelEndOrStory},
-             {104, 0, 3, 0, kLevelEndOrStory}}},
+        {1,
+         {"a level end keeps its phase",
+          kTutorialLevel,
+          {104, 1, 2, 1, kLevelEndOrStory},
+          {104, 0, 3, 0, kLevelEndOrStory}}},
     };
     for (const ArgumentCase& p : cases) expectCase(p.c, [&] { tutorialTypePicked(p.argument); });
 }
@@ -217,8 +217,8 @@ TEST_F(Tutorial, ASpawnOpensTheHintThatWaitsForItsTypeAndHaltsTheLevel)
         {kEnemyThief, {"hint 12 before its step", 0, {112, 0, 12, 0, kRunning}, {112, 0, 12, 0, kRunning}}},
         {kEnemyBoar, {"hint 10 in another level", 2, {111, 0, 10, 0, kRunning}, {111, 0, 10, 0, kRunning}}},
         {kEnemyBat, {"hint 5 from step 110", kTutorialLevel, {110, 0, 5, 0, kRunning}, {110, 0, 5, 0, kRunning}}},
-        {kEnemySkeleton, {"hint 3 waits for a ghost", kTutorialLevel, {104, 0, 3, 0, kRunning},
-                          {104, 0, 3, 0, kRunning}}},
+        {kEnemySkeleton,
+         {"hint 3 waits for a ghost", kTutorialLevel, {104, 0, 3, 0, kRunning}, {104, 0, 3, 0, kRunning}}},
         {kEnemySkeleton, {"hint 2 in level 0", 0, {104, 0, 2, 0, kRunning}, {104, 0, 2, 0, kRunning}}},
         {kEnemyBeetle, {"no hint for beetles", kTutorialLevel, {101, 1, 1, 1, kRunning}, {101, 1, 1, 1, kRunning}}},
     };
@@ -233,10 +233,11 @@ TEST_F(Tutorial, TheEndOfTheThirdWaveAsksForAUnitsPanel)
         {5, {"after the fourth", kTutorialLevel, {104, 0, 5, 0, kRunning}, {104, 0, 5, 0, kRunning}}},
         {4, {"at another step", kTutorialLevel, {103, 1, 2, 0, kRunning}, {103, 1, 2, 0, kRunning}}},
     };
-    for (const ArgumentCase& w : cases) expectCase(w.c, [&] {
-        g_waveIndex = w.argument;
-        tutorialWaveEnded();
-    });
+    for (const ArgumentCase& w : cases)
+        expectCase(w.c, [&] {
+            g_waveIndex = w.argument;
+            tutorialWaveEnded();
+        });
 }
 
 TEST_F(Tutorial, ARichStarPurseInTheSecondLevelPointsToTheShopUnsaved)

@@ -98,10 +98,10 @@ void setPaddedName(char (&slot)[kNameBytes], const char* text)
 
 void resetScreenAndFlow()
 {
-    for (int32_t* v : {&g_inGame, &g_menuScreen, &g_levelPhase, &g_briefingOpen, &g_levelMapOpen, &g_levelChosen,
-                       &g_storyMode, &g_storyChapter, &g_gameOverBox, &g_resumeDialogOpen, &g_nameDialogState,
-                       &g_clickLatch, &g_hoverButton, &g_hoverId, &g_helpSubPage, &g_helpPage, &g_lexiconGridPage,
-                       &g_lexiconArrowState, &g_helpArrowState}) {
+    for (int32_t* v :
+         {&g_inGame, &g_menuScreen, &g_levelPhase, &g_briefingOpen, &g_levelMapOpen, &g_levelChosen, &g_storyMode,
+          &g_storyChapter, &g_gameOverBox, &g_resumeDialogOpen, &g_nameDialogState, &g_clickLatch, &g_hoverButton,
+          &g_hoverId, &g_helpSubPage, &g_helpPage, &g_lexiconGridPage, &g_lexiconArrowState, &g_helpArrowState}) {
         *v = 0;
     }
     g_pauseMenuOpen = 0;

@@ -15,18 +15,13 @@ struct ShopItem {
 };
 
 inline constexpr ShopItem kShopItemTable[kShopItems] = {
-    {"TEXT_GOLD_BLESSING_UPGRADE", 4, 25},  // +15 start gold a level
-    {"TEXT_PIGGY_BANK_UPGRADE", 4, 90},     // +15 gold a level for each thief caught
-    {"TEXT_WEAPON_SUPER_UPGRADE", 2, 375},  // every unit type
-    {"TEXT_WEAPON1_UPGRADE", 2, 75},
-    {"TEXT_WEAPON2_UPGRADE", 2, 75},
-    {"TEXT_WEAPON3_UPGRADE", 2, 85},
-    {"TEXT_WEAPON4_UPGRADE", 2, 85},
-    {"TEXT_WEAPON5_UPGRADE", 2, 90},
-    {"TEXT_WEAPON6_UPGRADE", 2, 100},
-    {"TEXT_WEAPON7_UPGRADE", 2, 200},
-    {"TEXT_WEAPON8_UPGRADE", 1, 999}, // the first ability
-    {"TEXT_WEAPON9_UPGRADE", 1, 999}, // the second ability
+    {"TEXT_GOLD_BLESSING_UPGRADE", 4, 25}, // +15 start gold a level
+    {"TEXT_PIGGY_BANK_UPGRADE", 4, 90},    // +15 gold a level for each thief caught
+    {"TEXT_WEAPON_SUPER_UPGRADE", 2, 375}, // every unit type
+    {"TEXT_WEAPON1_UPGRADE", 2, 75},       {"TEXT_WEAPON2_UPGRADE", 2, 75},  {"TEXT_WEAPON3_UPGRADE", 2, 85},
+    {"TEXT_WEAPON4_UPGRADE", 2, 85},       {"TEXT_WEAPON5_UPGRADE", 2, 90},  {"TEXT_WEAPON6_UPGRADE", 2, 100},
+    {"TEXT_WEAPON7_UPGRADE", 2, 200},      {"TEXT_WEAPON8_UPGRADE", 1, 999}, // the first ability
+    {"TEXT_WEAPON9_UPGRADE", 1, 999},                                        // the second ability
 };
 
 static_assert(kProgressStartGold == 0 && kProgressType12Bonus == 1 && kProgressFirstUpgradeItem == 2 &&

@@ -297,7 +297,13 @@ void swTurnSprite(TexelRows texels, const Rect& source, const Affine2D& m, Color
         const int last = std::clamp(static_cast<int>(std::ceil(to)), first, span);
         uint32_t* row = screen.pixels + static_cast<ptrdiff_t>(y) * screen.pitch + clip.left;
         const TurnedRow walk{texels.pixels + static_cast<ptrdiff_t>(source.top) * texels.pitch + source.left,
-                               texels.pitch, u, v, du, dv, w, h};
+                             texels.pitch,
+                             u,
+                             v,
+                             du,
+                             dv,
+                             w,
+                             h};
         uint32_t run[kRun];
         for (int x = first; x < last; x += kRun) {
             const int count = std::min(kRun, last - x);

@@ -14,8 +14,8 @@
 #include "world/level_start.h"
 #include "world/level_tables.h"
 #include "world/profiles.h"
-#include "world/story.h"
 #include "world/shop_items.h"
+#include "world/story.h"
 
 #include <algorithm>
 #include <cctype>
@@ -99,8 +99,8 @@ int storyPanel()
 // The level end, the story over the level and the fireworks.
 void printLevelEnd(std::ostream& out)
 {
-    const int rockets = static_cast<int>(std::count_if(std::begin(g_rocketState), std::end(g_rocketState),
-                                                       [](int32_t state) { return state != 0; }));
+    const int rockets = static_cast<int>(
+        std::count_if(std::begin(g_rocketState), std::end(g_rocketState), [](int32_t state) { return state != 0; }));
     out << "\"levelEndState\":" << g_levelEndState << ",\"levelStars\":" << g_levelStars
         << ",\"storyChapter\":" << g_storyChapter << ",\"storyPanel\":" << storyPanel()
         << ",\"rocketsInFlight\":" << rockets << ",\"fireworksSalvos\":" << g_fireworksSalvos
@@ -139,7 +139,8 @@ ScriptSession::ScriptSession(uint32_t seed, const std::string& appData, bool rec
     : m_ownAppData(appData.empty() ? std::make_unique<TempFolder>() : nullptr),
       m_appDataOverride(m_ownAppData ? m_ownAppData->path() : appData),
       // The game seeds its generator from the tick count at start-up, so the clock starts at the seed.
-      m_backend(seed, {.window = false, .audio = recordAudio}), m_recordAudio(recordAudio)
+      m_backend(seed, {.window = false, .audio = recordAudio}),
+      m_recordAudio(recordAudio)
 {
     m_backend.install();
 }
@@ -169,10 +170,9 @@ void ScriptSession::printState(std::ostream& out) const
         << ",\"briefingOpen\":" << g_briefingOpen << ",\"levelMapOpen\":" << g_levelMapOpen
         << ",\"pauseMenuOpen\":" << int{g_pauseMenuOpen} << ",\"optionsOpen\":" << int{g_optionsOpen}
         << ",\"gameOverBox\":" << g_gameOverBox << ",\"gameSpeed\":" << g_gameSpeed << ",\"storyMode\":" << g_storyMode
-        << ",\"tutorialStep\":" << g_tutorialStep << ",\"hintOpen\":" << g_hintOpen
-        << ",\"hintId\":" << g_hintId << ",\"tutorialActive\":" << g_tutorialActive
-        << ",\"nameDialogOpen\":" << (g_nameDialogState == 2 ? 1 : 0) << ",\"infoPanelOpen\":" << g_infoPanelOpen
-        << ",\"selectedUnit\":" << g_selectedKestrane << ",";
+        << ",\"tutorialStep\":" << g_tutorialStep << ",\"hintOpen\":" << g_hintOpen << ",\"hintId\":" << g_hintId
+        << ",\"tutorialActive\":" << g_tutorialActive << ",\"nameDialogOpen\":" << (g_nameDialogState == 2 ? 1 : 0)
+        << ",\"infoPanelOpen\":" << g_infoPanelOpen << ",\"selectedUnit\":" << g_selectedKestrane << ",";
     printLevelEnd(out);
     out << "\"resumeDialogOpen\":" << g_resumeDialogOpen << ",\"music\":\""
         << (m_recordAudio ? m_backend.audio.runningTrackName() : "") << "\",";

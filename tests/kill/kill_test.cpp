@@ -163,8 +163,8 @@ TEST_F(SaveKills, EveryKillLeavesTheOldOrTheNewSettingsAndSnapshot)
         before = now;
         ++survived;
     }
-    std::printf("kills survived: %d, %d of them after files changed, last round on disk %d\n", survived,
-                changed, before.progress[0]);
+    std::printf("kills survived: %d, %d of them after files changed, last round on disk %d\n", survived, changed,
+                before.progress[0]);
     EXPECT_GE(changed, kFewestChanges);
 }
 

@@ -19,11 +19,11 @@ namespace {
 
 constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
-constexpr uint32_t kThinkMs = 400;               // virtual time between two looks at the screen
+constexpr uint32_t kThinkMs = 400;                 // virtual time between two looks at the screen
 constexpr uint32_t kLevelLimitMs = 60 * 60 * 1000; // a level still running after this is lost
 constexpr int kNormalSpeed = 1;
 constexpr int kFastSpeed = 3;
-constexpr int kActionsPerLook = 8;               // builds and upgrades between two waits
+constexpr int kActionsPerLook = 8; // builds and upgrades between two waits
 
 // The cells around a unit that its shots reach, by type 1..7.
 constexpr int kReachCells[kBuildTypes] = {1, 1, 1, 1, 1, 1, 4};

@@ -39,7 +39,7 @@ private:
     struct View {
         int phase = 0, gold = 0, lives = 0, gameOverBox = 0, levelEndState = 0, levelStars = 0;
         int gameSpeed = 0, carryType = 0, round = 0;
-        uint32_t clockMs = 0; // the watch beside the screen
+        uint32_t clockMs = 0;  // the watch beside the screen
         std::vector<int> grid; // row-major, kGridColumns a row
         std::vector<int> buildTypes;
         std::vector<Unit> units;

@@ -23,8 +23,10 @@ inline std::vector<int> intArray(const std::string& state, const std::string& ke
     int depth = 0;
     for (size_t i = state.find('[', at); i < state.size(); ++i) {
         const char c = state[i];
-        if (c == '[') ++depth;
-        else if (c == ']' && --depth == 0) break;
+        if (c == '[')
+            ++depth;
+        else if (c == ']' && --depth == 0)
+            break;
         else if (c == '-' || std::isdigit(static_cast<unsigned char>(c))) {
             char* end = nullptr;
             values.push_back(static_cast<int>(std::strtol(state.c_str() + i, &end, 10)));
