@@ -1,6 +1,7 @@
 #include "tests/e2e/campaign/campaign_player.h"
 
 #include "tests/e2e/campaign/state_text.h"
+#include "tests/first_run_steps.h"
 #include "tests/script_runner_fixture.h"
 
 #include "game/build_bar.h"
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <iomanip>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -24,6 +26,8 @@ constexpr uint32_t kLevelLimitMs = 60 * 60 * 1000; // a level still running afte
 constexpr int kNormalSpeed = 1;
 constexpr int kFastSpeed = 3;
 constexpr int kActionsPerLook = 8;               // builds and upgrades between two waits
+constexpr int kHaltedPhase = 1;
+constexpr int kLeadOnTries = 6;                  // screens between a level-end dialog and the next briefing
 
 // The cells around a unit that its shots reach, by type 1..7.
 constexpr int kReachCells[kBuildTypes] = {1, 1, 1, 1, 1, 1, 4};
@@ -77,6 +81,13 @@ void CampaignPlayer::command(const std::string& line)
     m_session.run(line, ignored);
 }
 
+void CampaignPlayer::script(const std::string& lines)
+{
+    std::istringstream in(lines);
+    for (std::string line; std::getline(in, line);)
+        command(line);
+}
+
 CampaignPlayer::View CampaignPlayer::look()
 {
     std::ostringstream out;
@@ -92,6 +103,10 @@ CampaignPlayer::View CampaignPlayer::look()
     view.gameSpeed = intField(state, "gameSpeed");
     view.carryType = intField(state, "carryType");
     view.round = intField(state, "round");
+    view.level = intField(state, "level");
+    view.briefingOpen = intField(state, "briefingOpen");
+    view.storyMode = intField(state, "storyMode");
+    view.hintOpen = intField(state, "hintOpen");
     for (const std::string& enemy : objects(state, "enemies")) view.enemyTypes.push_back(intField(enemy, "type"));
     view.clockMs = m_session.clockMs();
     view.grid = intArray(state, "grid");
@@ -236,12 +251,17 @@ void CampaignPlayer::spend(View view)
 
 LevelRecord CampaignPlayer::play(int level)
 {
+    command("level " + std::to_string(level) + " briefing");
+    command("wait 100");
+    return playBriefed(level);
+}
+
+LevelRecord CampaignPlayer::playBriefed(int level)
+{
     m_refused.assign(kGridCells, false);
     m_built = 0;
     m_upgraded = 0;
     m_noCellLeft = false;
-    command("level " + std::to_string(level) + " briefing");
-    command("wait 100");
     clickIn(preparationDifficultyButton(true));
     clickIn(preparationStartButton());
     command("wait 100");
@@ -252,6 +272,8 @@ LevelRecord CampaignPlayer::play(int level)
     record.livesAtStart = view.lives;
     const uint32_t startMs = view.clockMs;
     while (m_session.running() && !levelOver(view) && view.clockMs - startMs < kLevelLimitMs) {
+        // The first level starts halted and a hint halts the level: the pause button runs it on.
+        if (view.phase == kHaltedPhase || view.hintOpen != 0) script(tutorial_script::kPauseButton);
         spend(view);
         chooseSpeed(look());
         command("wait " + std::to_string(kThinkMs));
@@ -267,6 +289,34 @@ LevelRecord CampaignPlayer::play(int level)
     return record;
 }
 
+LevelRecord CampaignPlayer::playFirstRun()
+{
+    const uint32_t startMs = m_session.clockMs();
+    script(tutorial_script::firstRunThroughTheTutorial());
+    const View view = look();
+    LevelRecord record;
+    record.level = -1;
+    record.won = view.levelEndState != 0 && view.lives > 0;
+    record.livesAtStart = view.lives;
+    record.livesLeft = view.lives;
+    record.stars = view.levelStars;
+    record.goldLeft = view.gold;
+    record.gameMs = view.clockMs - startMs;
+    return record;
+}
+
+bool CampaignPlayer::leadOn(int level)
+{
+    for (int tries = 0; tries < kLeadOnTries; ++tries) {
+        const View view = look();
+        if (view.briefingOpen != 0 && view.level == level && view.storyMode == 0) return true;
+        if (view.storyMode != 0)
+            script(tutorial_script::kStoryPageButton + "wait 200\n");
+        else
+            script(tutorial_script::kNextLevelButton);
+    }
+    return false;
+}
 LevelRecord playCampaignLevel(int level, uint32_t seed, std::ostream* trace)
 {
     PlayerFolder player;
@@ -277,6 +327,25 @@ LevelRecord playCampaignLevel(int level, uint32_t seed, std::ostream* trace)
     record = CampaignPlayer(session, trace).play(level);
     session.finish();
     return record;
+}
+
+std::vector<LevelRecord> playCampaignFromFirstRun(int last, uint32_t seed, std::ostream* trace)
+{
+    TempFolder appData;
+    ScriptSession session(seed, appData.path());
+    std::vector<LevelRecord> records;
+    if (!session.start()) return records;
+    CampaignPlayer player(session, trace);
+    records.push_back(player.playFirstRun());
+    for (int level = 0; level <= last && records.back().won; ++level) {
+        if (!player.leadOn(level)) {
+            if (trace) *trace << "the level-end dialog does not lead on to level " << level << "\n";
+            break;
+        }
+        records.push_back(player.playBriefed(level));
+    }
+    session.finish();
+    return records;
 }
 
 bool campaignLevelWonWithMargin(const LevelRecord& record)
