@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iomanip>
+#include <iostream>
+#include <memory>
 #include <sstream>
 #include <utility>
 
@@ -256,7 +258,7 @@ LevelRecord CampaignPlayer::play(int level)
     return playBriefed(level);
 }
 
-LevelRecord CampaignPlayer::playBriefed(int level)
+LevelRecord CampaignPlayer::playBriefed(int level, uint32_t leaveAfterMs)
 {
     m_refused.assign(kGridCells, false);
     m_built = 0;
@@ -266,12 +268,23 @@ LevelRecord CampaignPlayer::playBriefed(int level)
     clickIn(preparationStartButton());
     command("wait 100");
 
-    View view = look();
     LevelRecord record;
     record.level = level;
-    record.livesAtStart = view.lives;
-    const uint32_t startMs = view.clockMs;
+    record.livesAtStart = look().lives;
+    return playOn(record, leaveAfterMs);
+}
+
+LevelRecord CampaignPlayer::playOn(LevelRecord record, uint32_t leaveAfterMs)
+{
+    // A player new to a resumed level knows of no refused cell yet.
+    if (m_refused.size() != size_t{kGridCells}) m_refused.assign(kGridCells, false);
+    View view = look();
+    const uint32_t startMs = view.clockMs - record.gameMs;
     while (m_session.running() && !levelOver(view) && view.clockMs - startMs < kLevelLimitMs) {
+        if (leaveAfterMs != 0 && view.clockMs - startMs >= leaveAfterMs && !view.enemyTypes.empty()) {
+            record.left = true;
+            break;
+        }
         // The first level starts halted and a hint halts the level: the pause button runs it on.
         if (view.phase == kHaltedPhase || view.hintOpen != 0) script(tutorial_script::kPauseButton);
         spend(view);
@@ -279,14 +292,37 @@ LevelRecord CampaignPlayer::playBriefed(int level)
         command("wait " + std::to_string(kThinkMs));
         view = look();
     }
-    record.won = view.phase == 2 || view.levelEndState != 0;
+    record.won = !record.left && (view.phase == 2 || view.levelEndState != 0);
     record.livesLeft = view.lives;
     record.stars = view.levelStars;
     record.goldLeft = view.gold;
     record.gameMs = view.clockMs - startMs;
-    record.built = m_built;
-    record.upgraded = m_upgraded;
+    record.built += m_built;
+    record.upgraded += m_upgraded;
+    m_built = 0;
+    m_upgraded = 0;
     return record;
+}
+
+std::string CampaignPlayer::lastingState()
+{
+    std::ostringstream out;
+    m_session.run("state", out);
+    const std::string state = out.str();
+    std::string kept;
+    for (const char* key : {"level", "gold", "lives", "points", "round", "roundCount", "starsCollected", "stars",
+                            "shopLevels", "tutorialStep", "grid", "buildTypes", "units"}) {
+        const std::string tag = "\"" + std::string(key) + "\":";
+        const size_t at = state.find(tag);
+        if (at == std::string::npos) continue;
+        // A number up to its comma, an array up to its closing bracket.
+        size_t end = state.find_first_of(",}", at + tag.size());
+        if (state[at + tag.size()] == '[') end = state.find("]]", at) != std::string::npos && key == std::string("grid")
+                                                     ? state.find("]]", at) + 2
+                                                     : state.find(']', at) + 1;
+        kept += state.substr(at, end - at) + " ";
+    }
+    return kept;
 }
 
 LevelRecord CampaignPlayer::playFirstRun()
@@ -329,22 +365,54 @@ LevelRecord playCampaignLevel(int level, uint32_t seed, std::ostream* trace)
     return record;
 }
 
+namespace {
+
+constexpr int kLeaveLevel = 3;             // the level left by save-and-quit and resumed
+constexpr uint32_t kLeaveAfterMs = 60000;  // game time into it
+inline const std::string kMenuButton = "click 51 721\nwait 100\n";
+inline const std::string kSaveAndQuit = "click 511 439\nwait 200\n";
+inline const std::string kResumeButton = "click 431 388\nwait 200\n";
+
+} // namespace
+
 std::vector<LevelRecord> playCampaignFromFirstRun(int last, uint32_t seed, std::ostream* trace)
 {
     TempFolder appData;
-    ScriptSession session(seed, appData.path());
+    auto session = std::make_unique<ScriptSession>(seed, appData.path());
     std::vector<LevelRecord> records;
-    if (!session.start()) return records;
-    CampaignPlayer player(session, trace);
-    records.push_back(player.playFirstRun());
+    if (!session->start()) return records;
+    auto player = std::make_unique<CampaignPlayer>(*session, trace);
+    records.push_back(player->playFirstRun());
     for (int level = 0; level <= last && records.back().won; ++level) {
-        if (!player.leadOn(level)) {
+        if (!player->leadOn(level)) {
             if (trace) *trace << "the level-end dialog does not lead on to level " << level << "\n";
             break;
         }
-        records.push_back(player.playBriefed(level));
+        LevelRecord record = player->playBriefed(level, level == kLeaveLevel ? kLeaveAfterMs : 0);
+        if (record.left) {
+            // Save and quit, start the program again on the same folder, PLAY, Resume.
+            const std::string before = player->lastingState();
+            player->script(kMenuButton + kSaveAndQuit + "quit\n");
+            session->finish();
+            // The old run gives back the settings folder's override before the new one takes it.
+            player.reset();
+            session.reset();
+            session = std::make_unique<ScriptSession>(seed, appData.path());
+            if (!session->start()) break;
+            player = std::make_unique<CampaignPlayer>(*session, trace);
+            player->script("wait 500\n" + tutorial_script::kPlayButton + kResumeButton);
+            const std::string after = player->lastingState();
+            if (trace) *trace << "before the save:  " << before << "\nafter the resume: " << after << "\n";
+            if (after != before) {
+                std::cerr << "the resumed level differs from the one saved\n";
+                break;
+            }
+            record.left = false;
+            record = player->playOn(record);
+        }
+        records.push_back(record);
     }
-    session.finish();
+    session->finish();
     return records;
 }
 

@@ -20,6 +20,7 @@ struct LevelRecord {
     uint32_t gameMs = 0; // virtual time from START to the level's end
     int built = 0;
     int upgraded = 0;
+    bool left = false; // saved and quit mid-level
 };
 
 class CampaignPlayer {
@@ -30,8 +31,14 @@ public:
     // Opens level `level` (0..19) as the level map does, picks normal difficulty, clicks START
     // and builds and upgrades until the level is won or lost, at fast speed while no enemy walks.
     LevelRecord play(int level);
-    // Plays the level whose briefing is open.
-    LevelRecord playBriefed(int level);
+    // Plays the level whose briefing is open. leaveAfterMs (0: never): after that much game time,
+    // leaves by the pause menu's save-and-quit, the record's `left` set.
+    LevelRecord playBriefed(int level, uint32_t leaveAfterMs = 0);
+    // Plays on the level shown, as resumed after a save-and-quit, adding to `record`.
+    LevelRecord playOn(LevelRecord record, uint32_t leaveAfterMs = 0);
+    // The printed state's fields that outlast the moment: the level, its gold, lives, round,
+    // ground and units, and the profile's stars; not the enemies, which walk on while a run resumes.
+    std::string lastingState();
     // From an empty settings folder: names the profile, PLAY, the opening story and the tutorial
     // level by its bubbles, to its level-end dialog. The record is the tutorial level's (-1).
     LevelRecord playFirstRun();
@@ -57,6 +64,7 @@ private:
 
     View look();
     void command(const std::string& line);
+    friend std::vector<LevelRecord> playCampaignFromFirstRun(int, uint32_t, std::ostream*);
     void script(const std::string& lines);
     void clickIn(const ScreenRect& button);
     bool levelOver(const View& view) const;
