@@ -16,21 +16,6 @@ namespace {
 
 using namespace tutorial_script;
 
-const std::string kEnter = "key 28 down\nwait 32\nkey 28 up\nwait 32\n";
-const std::string kPlayButton = "click 785 315\nwait 200\n";
-const std::string kOnTheStory = "click 512 300\n";      // away from every button: turns the page
-const std::string kStoryPageButton = "click 976 690\n"; // closes the story
-const std::string kNextLevelButton = "click 635 537\nwait 200\n";
-
-// The name dialog of the first start answered with a typed name.
-const std::string kNameTheProfile = "wait 500\n" + kCheckpoint + "type anna\n" + kEnter + kCheckpoint;
-
-// From the main menu: PLAY, the opening story paged twice and closed, the briefing's three boxes
-// by the level-map button, and START.
-const std::string kIntoTheTutorial = kPlayButton + kCheckpoint + kOnTheStory + kCheckpoint + kOnTheStory + kCheckpoint +
-                                     kStoryPageButton + kCheckpoint + kLevelMapButton + kCheckpoint + kLevelMapButton +
-                                     kCheckpoint + kStartButton;
-
 // The checkpoints of kNameTheProfile and kIntoTheTutorial before START.
 std::vector<Expected> namedAndBriefed()
 {
@@ -68,9 +53,6 @@ const std::vector<Shown> kNamedAndBriefedScreens = {
     {4, "storyMode", 2},       {5, "storyMode", 0},    {5, "briefingOpen", 1},    {6, "levelMapOpen", 1},
     {7, "levelMapOpen", 0},    {7, "briefingOpen", 1},
 };
-
-// Six more crossbows bought after the tutorial's end hold the road to the last wave.
-const std::string kHoldTheRoad = sixMoreCrossbows() + waitMs(300000) + kCheckpoint;
 
 // The tutorial level won, before the next-level button: the dialog over the level.
 const Expected kTutorialLevelWon = {"the tutorial level won", 110, 0, 5, 0, kAnyPhase, 110, 5};

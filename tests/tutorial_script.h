@@ -1,6 +1,7 @@
 // The tutorial's steps as a player clicks them through the script runner, and the checks of the
 // tutorial state and saved keys printed along the way.
 #pragma once
+#include "tests/first_run_steps.h"
 #include "tests/script_runner_fixture.h"
 
 #include <gtest/gtest.h>
@@ -13,25 +14,6 @@
 #include <vector>
 
 namespace tutorial_script {
-
-// The controls and cells the bubbles point at.
-inline const std::string kLevelMapButton = "click 120 657\n";
-inline const std::string kStartButton = "click 537 665\n";
-inline const std::string kPauseButton = "click 126 722\n";
-inline const std::string kCrossbowButton = "click 259 722\n";
-
-inline std::string clickCell(int column, int row)
-{
-    return "click " + std::to_string((column + 1) * 66 + 33) + " " + std::to_string((row + 1) * 66 + 33) + "\n";
-}
-
-inline std::string waitMs(int ms)
-{
-    return "wait " + std::to_string(ms) + "\n";
-}
-
-// The state with the tutorial keys of profile 1 as the settings file holds them.
-inline const std::string kCheckpoint = "state\nsettings TuTZ1\nsettings ETE1\nsettings MTuTZ1\n";
 
 struct Checkpoint {
     std::map<std::string, int> numbers; // the state line's top-level numbers
@@ -123,42 +105,6 @@ inline void expectCheckpoints(const std::vector<Checkpoint>& got, const std::vec
         EXPECT_TRUE(c.hasEnemy(e.newEnemy));
         EXPECT_EQ(c["round"], e.round);
     }
-}
-
-// The briefing boxes, the first lessons and the first Kestrane, from the level's start.
-inline std::string firstLessons()
-{
-    return kCheckpoint + kPauseButton + kCheckpoint + kPauseButton + kCheckpoint + kCrossbowButton + kCheckpoint +
-           clickCell(3, 2) + kCheckpoint;
-}
-
-// Six crossbows by the road: the first at the bend (3, 2), then five more, while the level runs.
-inline std::string moreCrossbows()
-{
-    std::string script;
-    for (auto [column, row] : {std::pair{5, 2}, {1, 3}, {7, 6}, {9, 6}, {1, 5}})
-        script += "place 1 " + std::to_string(column) + " " + std::to_string(row) + "\n";
-    return script;
-}
-
-// Six more crossbows bought with the gold at hand after the tutorial's end, by the road the
-// undead and the flyers take along the bottom and by the exit: enough to win the level.
-inline std::string sixMoreCrossbows()
-{
-    std::string script;
-    for (auto [column, row] : {std::pair{2, 7}, {4, 7}, {5, 6}, {11, 7}, {12, 5}, {11, 3}})
-        script += "place 1 " + std::to_string(column) + " " + std::to_string(row) + "\n";
-    return script;
-}
-
-// The hints of the tutorial level, each closed by the pause button, and the unit panel after
-// the third wave. Every wait reaches past the moment its box opens; an open hint halts the level.
-inline std::string tutorialLevelHints()
-{
-    return moreCrossbows() + waitMs(25000) + kCheckpoint + kPauseButton + kCheckpoint + waitMs(60000) + kCheckpoint +
-           kPauseButton + kCheckpoint + waitMs(105000) + kCheckpoint + clickCell(3, 2) + kCheckpoint +
-           clickCell(12, 0) + kCheckpoint + waitMs(15000) + kCheckpoint + kPauseButton + kCheckpoint + waitMs(40000) +
-           kCheckpoint + kPauseButton + kCheckpoint;
 }
 
 // The first campaign level from its briefing with its three hints, the first one pictured in

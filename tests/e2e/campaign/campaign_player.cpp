@@ -1,6 +1,7 @@
 #include "tests/e2e/campaign/campaign_player.h"
 
 #include "tests/e2e/campaign/state_text.h"
+#include "tests/first_run_steps.h"
 #include "tests/script_runner_fixture.h"
 
 #include "game/build_bar.h"
@@ -13,7 +14,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iomanip>
+#include <iostream>
+#include <memory>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -24,6 +28,8 @@ constexpr uint32_t kLevelLimitMs = 60 * 60 * 1000; // a level still running afte
 constexpr int kNormalSpeed = 1;
 constexpr int kFastSpeed = 3;
 constexpr int kActionsPerLook = 8; // builds and upgrades between two waits
+constexpr int kHaltedPhase = 1;
+constexpr int kLeadOnTries = 6; // screens between a level-end dialog and the next briefing
 
 // The cells around a unit that its shots reach, by type 1..7.
 constexpr int kReachCells[kBuildTypes] = {1, 1, 1, 1, 1, 1, 4};
@@ -77,6 +83,12 @@ void CampaignPlayer::command(const std::string& line)
     m_session.run(line, ignored);
 }
 
+void CampaignPlayer::script(const std::string& lines)
+{
+    std::istringstream in(lines);
+    for (std::string line; std::getline(in, line);) command(line);
+}
+
 CampaignPlayer::View CampaignPlayer::look()
 {
     std::ostringstream out;
@@ -92,6 +104,10 @@ CampaignPlayer::View CampaignPlayer::look()
     view.gameSpeed = intField(state, "gameSpeed");
     view.carryType = intField(state, "carryType");
     view.round = intField(state, "round");
+    view.level = intField(state, "level");
+    view.briefingOpen = intField(state, "briefingOpen");
+    view.storyMode = intField(state, "storyMode");
+    view.hintOpen = intField(state, "hintOpen");
     for (const std::string& enemy : objects(state, "enemies")) view.enemyTypes.push_back(intField(enemy, "type"));
     view.clockMs = m_session.clockMs();
     view.grid = intArray(state, "grid");
@@ -236,37 +252,106 @@ void CampaignPlayer::spend(View view)
 
 LevelRecord CampaignPlayer::play(int level)
 {
+    command("level " + std::to_string(level) + " briefing");
+    command("wait 100");
+    return playBriefed(level);
+}
+
+LevelRecord CampaignPlayer::playBriefed(int level, uint32_t leaveAfterMs)
+{
     m_refused.assign(kGridCells, false);
     m_built = 0;
     m_upgraded = 0;
     m_noCellLeft = false;
-    command("level " + std::to_string(level) + " briefing");
-    command("wait 100");
     clickIn(preparationDifficultyButton(true));
     clickIn(preparationStartButton());
     command("wait 100");
 
-    View view = look();
     LevelRecord record;
     record.level = level;
-    record.livesAtStart = view.lives;
-    const uint32_t startMs = view.clockMs;
+    record.livesAtStart = look().lives;
+    return playOn(record, leaveAfterMs);
+}
+
+LevelRecord CampaignPlayer::playOn(LevelRecord record, uint32_t leaveAfterMs)
+{
+    // A player new to a resumed level knows of no refused cell yet.
+    if (m_refused.size() != size_t{kGridCells}) m_refused.assign(kGridCells, false);
+    View view = look();
+    const uint32_t startMs = view.clockMs - record.gameMs;
     while (m_session.running() && !levelOver(view) && view.clockMs - startMs < kLevelLimitMs) {
+        if (leaveAfterMs != 0 && view.clockMs - startMs >= leaveAfterMs && !view.enemyTypes.empty()) {
+            record.left = true;
+            break;
+        }
+        // The first level starts halted and a hint halts the level: the pause button runs it on.
+        if (view.phase == kHaltedPhase || view.hintOpen != 0) script(tutorial_script::kPauseButton);
         spend(view);
         chooseSpeed(look());
         command("wait " + std::to_string(kThinkMs));
         view = look();
     }
-    record.won = view.phase == 2 || view.levelEndState != 0;
+    record.won = !record.left && (view.phase == 2 || view.levelEndState != 0);
     record.livesLeft = view.lives;
     record.stars = view.levelStars;
     record.goldLeft = view.gold;
     record.gameMs = view.clockMs - startMs;
-    record.built = m_built;
-    record.upgraded = m_upgraded;
+    record.built += m_built;
+    record.upgraded += m_upgraded;
+    m_built = 0;
+    m_upgraded = 0;
     return record;
 }
 
+std::string CampaignPlayer::lastingState()
+{
+    std::ostringstream out;
+    m_session.run("state", out);
+    const std::string state = out.str();
+    std::string kept;
+    for (const char* key : {"level", "gold", "lives", "points", "round", "roundCount", "starsCollected", "stars",
+                            "shopLevels", "tutorialStep", "grid", "buildTypes", "units"}) {
+        const std::string tag = "\"" + std::string(key) + "\":";
+        const size_t at = state.find(tag);
+        if (at == std::string::npos) continue;
+        // A number up to its comma, an array up to its closing bracket.
+        size_t end = state.find_first_of(",}", at + tag.size());
+        if (state[at + tag.size()] == '[')
+            end = state.find("]]", at) != std::string::npos && key == std::string("grid") ? state.find("]]", at) + 2
+                                                                                          : state.find(']', at) + 1;
+        kept += state.substr(at, end - at) + " ";
+    }
+    return kept;
+}
+
+LevelRecord CampaignPlayer::playFirstRun()
+{
+    const uint32_t startMs = m_session.clockMs();
+    script(tutorial_script::firstRunThroughTheTutorial());
+    const View view = look();
+    LevelRecord record;
+    record.level = -1;
+    record.won = view.levelEndState != 0 && view.lives > 0;
+    record.livesAtStart = view.lives;
+    record.livesLeft = view.lives;
+    record.stars = view.levelStars;
+    record.goldLeft = view.gold;
+    record.gameMs = view.clockMs - startMs;
+    return record;
+}
+
+bool CampaignPlayer::leadOn(int level)
+{
+    for (int tries = 0; tries < kLeadOnTries; ++tries) {
+        const View view = look();
+        if (view.briefingOpen != 0 && view.level == level && view.storyMode == 0) return true;
+        if (view.storyMode != 0)
+            script(tutorial_script::kStoryPageButton + "wait 200\n");
+        else
+            script(tutorial_script::kNextLevelButton);
+    }
+    return false;
+}
 LevelRecord playCampaignLevel(int level, uint32_t seed, std::ostream* trace)
 {
     PlayerFolder player;
@@ -277,6 +362,57 @@ LevelRecord playCampaignLevel(int level, uint32_t seed, std::ostream* trace)
     record = CampaignPlayer(session, trace).play(level);
     session.finish();
     return record;
+}
+
+namespace {
+
+constexpr int kLeaveLevel = 3;            // the level left by save-and-quit and resumed
+constexpr uint32_t kLeaveAfterMs = 60000; // game time into it
+inline const std::string kMenuButton = "click 51 721\nwait 100\n";
+inline const std::string kSaveAndQuit = "click 511 439\nwait 200\n";
+inline const std::string kResumeButton = "click 431 388\nwait 200\n";
+
+} // namespace
+
+std::vector<LevelRecord> playCampaignFromFirstRun(int last, uint32_t seed, std::ostream* trace)
+{
+    TempFolder appData;
+    auto session = std::make_unique<ScriptSession>(seed, appData.path());
+    std::vector<LevelRecord> records;
+    if (!session->start()) return records;
+    auto player = std::make_unique<CampaignPlayer>(*session, trace);
+    records.push_back(player->playFirstRun());
+    for (int level = 0; level <= last && records.back().won; ++level) {
+        if (!player->leadOn(level)) {
+            if (trace) *trace << "the level-end dialog does not lead on to level " << level << "\n";
+            break;
+        }
+        LevelRecord record = player->playBriefed(level, level == kLeaveLevel ? kLeaveAfterMs : 0);
+        if (record.left) {
+            // Save and quit, start the program again on the same folder, PLAY, Resume.
+            const std::string before = player->lastingState();
+            player->script(kMenuButton + kSaveAndQuit + "quit\n");
+            session->finish();
+            // The old run gives back the settings folder's override before the new one takes it.
+            player.reset();
+            session.reset();
+            session = std::make_unique<ScriptSession>(seed, appData.path());
+            if (!session->start()) break;
+            player = std::make_unique<CampaignPlayer>(*session, trace);
+            player->script("wait 500\n" + tutorial_script::kPlayButton + kResumeButton);
+            const std::string after = player->lastingState();
+            if (trace) *trace << "before the save:  " << before << "\nafter the resume: " << after << "\n";
+            if (after != before) {
+                std::cerr << "the resumed level differs from the one saved\n";
+                break;
+            }
+            record.left = false;
+            record = player->playOn(record);
+        }
+        records.push_back(record);
+    }
+    session->finish();
+    return records;
 }
 
 bool campaignLevelWonWithMargin(const LevelRecord& record)

@@ -20,6 +20,7 @@ struct LevelRecord {
     uint32_t gameMs = 0; // virtual time from START to the level's end
     int built = 0;
     int upgraded = 0;
+    bool left = false; // saved and quit mid-level
 };
 
 class CampaignPlayer {
@@ -30,6 +31,20 @@ public:
     // Opens level `level` (0..19) as the level map does, picks normal difficulty, clicks START
     // and builds and upgrades until the level is won or lost, at fast speed while no enemy walks.
     LevelRecord play(int level);
+    // Plays the level whose briefing is open. leaveAfterMs (0: never): after that much game time,
+    // leaves by the pause menu's save-and-quit, the record's `left` set.
+    LevelRecord playBriefed(int level, uint32_t leaveAfterMs = 0);
+    // Plays on the level shown, as resumed after a save-and-quit, adding to `record`.
+    LevelRecord playOn(LevelRecord record, uint32_t leaveAfterMs = 0);
+    // The printed state's fields that outlast the moment: the level, its gold, lives, round,
+    // ground and units, and the profile's stars; not the enemies, which walk on while a run resumes.
+    std::string lastingState();
+    // From an empty settings folder: names the profile, PLAY, the opening story and the tutorial
+    // level by its bubbles, to its level-end dialog. The record is the tutorial level's (-1).
+    LevelRecord playFirstRun();
+    // From the level-end dialog to the briefing of `level`: the next-level button, and a story
+    // in between closed by its page button. False when the dialog does not lead there.
+    bool leadOn(int level);
 
 private:
     struct Unit {
@@ -39,6 +54,7 @@ private:
     struct View {
         int phase = 0, gold = 0, lives = 0, gameOverBox = 0, levelEndState = 0, levelStars = 0;
         int gameSpeed = 0, carryType = 0, round = 0;
+        int level = 0, briefingOpen = 0, storyMode = 0, hintOpen = 0;
         uint32_t clockMs = 0;  // the watch beside the screen
         std::vector<int> grid; // row-major, kGridColumns a row
         std::vector<int> buildTypes;
@@ -48,6 +64,8 @@ private:
 
     View look();
     void command(const std::string& line);
+    friend std::vector<LevelRecord> playCampaignFromFirstRun(int, uint32_t, std::ostream*);
+    void script(const std::string& lines);
     void clickIn(const ScreenRect& button);
     bool levelOver(const View& view) const;
     void spend(View view);
@@ -69,6 +87,9 @@ private:
 // Plays `level` in a fresh run on the seed, from a new profile past the tutorial with no shop items.
 // Runs in the pack's folder.
 LevelRecord playCampaignLevel(int level, uint32_t seed, std::ostream* trace = nullptr);
+// One run from an empty settings folder: the first run through the tutorial, then the campaign
+// levels 0..`last` each led on to by the level-end dialog. One record a level, the tutorial first.
+std::vector<LevelRecord> playCampaignFromFirstRun(int last, uint32_t seed, std::ostream* trace = nullptr);
 // Won with lives to spare: a level won with one life left has no margin.
 bool campaignLevelWonWithMargin(const LevelRecord& record);
 
