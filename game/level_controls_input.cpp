@@ -1,13 +1,13 @@
 #include "game/level_controls_input.h"
 
 #include "game/build_bar.h"
+#include "game/menu_actions.h"
 #include "game/placement.h"
 #include "game/rewards.h"
 #include "game/screen_box.h"
 #include "game/startup.h"
 #include "game/tutorial.h"
 #include "platform/main_window.h"
-#include "platform/music_player.h"
 #include "platform/sound.h"
 #include "world/game_state.h"
 #include "world/level_start.h"
@@ -71,11 +71,6 @@ constexpr int kDamageOverTimeTicks = 50;
 constexpr int kSmiteBoxNear = 60;
 constexpr int kSmiteBoxFar = 180;
 
-bool freeClick()
-{
-    return mouseButtonDown(kMouseLeft) && g_clickLatch == 0;
-}
-
 bool pauseMenuOpen()
 {
     return g_pauseMenuOpen != 0;
@@ -95,7 +90,7 @@ void openPauseMenu()
 void menuButton()
 {
     g_menuButtonHover = g_gameOverBox == 0 && !pauseMenuOpen() && cursorIn(kMenuButton) ? 1 : 0;
-    if (g_menuButtonHover == 0 || !freeClick()) return;
+    if (g_menuButtonHover == 0 || !menuFreeClick()) return;
     g_clickLatch = kMenuLatch;
     if (g_briefingOpen == 1) {
         g_resumeDialogOpen = 0;
@@ -142,7 +137,7 @@ void pauseMenu()
 {
     if (!pauseMenuOpen()) return;
     for (const PauseMenuButton& button : kPauseMenu) {
-        if (!cursorIn(button.box) || !freeClick()) continue;
+        if (!cursorIn(button.box) || !menuFreeClick()) continue;
         choosePauseMenuRow(button.row);
         // After the level start of a restart, which frees the latch.
         g_clickLatch = kMenuLatch;
@@ -153,7 +148,7 @@ void pauseMenu()
 void gameOverBox()
 {
     g_quitConfirmHover = g_briefingOpen == 0 && g_gameOverBox == 1 && cursorIn(kGameOverButton) ? 1 : 0;
-    if (g_quitConfirmHover == 0 || !freeClick() || g_inGame != 1) return;
+    if (g_quitConfirmHover == 0 || !menuFreeClick() || g_inGame != 1) return;
     // Held into the main menu, the button must not click there as well.
     g_clickLatch = kMenuLatch;
     gameLeaveLevel();
@@ -167,7 +162,7 @@ bool levelControlsFree()
 void speedButton()
 {
     g_speedButtonHover = levelControlsFree() && cursorIn(kSpeedButton) ? 1 : 0;
-    if (g_speedButtonHover == 0 || !freeClick()) return;
+    if (g_speedButtonHover == 0 || !menuFreeClick()) return;
     g_clickLatch = kSpeedLatch;
     soundPlay(kSoundMenuPick);
     g_gameSpeed = g_gameSpeed == kNormalSpeed ? kFastSpeed : kNormalSpeed;
@@ -177,7 +172,7 @@ void pauseButton()
 {
     const bool canAct = levelControlsFree() && !tutorialLocksPauseButton();
     g_hintButtonHover = canAct && cursorIn(kPauseButton) ? 1 : 0;
-    if (g_hintButtonHover == 0 || !freeClick()) return;
+    if (g_hintButtonHover == 0 || !menuFreeClick()) return;
     tutorialPauseClicked();
     g_clickLatch = kPauseLatch;
     soundPlay(kSoundMenuPick);
@@ -230,7 +225,7 @@ void abilityButton(int ability)
         return;
     }
     if (state == 0) state = 1;
-    if (freeClick()) useAbility(ability);
+    if (menuFreeClick()) useAbility(ability);
 }
 
 void clearLevelSlots()
@@ -273,7 +268,7 @@ void gameAbilityButtonsInput()
 void gameSmiteClick(int enemySlot)
 {
     if (enemySlot < 0 || enemySlot >= kScanSlots) return;
-    if (g_smiteSeconds <= 0 || g_enemyState[enemySlot] != kEnemyWalking || !freeClick() ||
+    if (g_smiteSeconds <= 0 || g_enemyState[enemySlot] != kEnemyWalking || !menuFreeClick() ||
         g_levelPhase != kLevelRunning)
         return;
     const int x = g_enemyX[enemySlot];
@@ -286,7 +281,7 @@ void gameSmiteClick(int enemySlot)
 void gameShowMainMenu()
 {
     mainLoadMainMenuPicture();
-    if (g_playMusic == 1) musicPlayTrack(kMenuTrack);
+    menuStartTrack(kMenuTrack);
     soundPlay(kSoundMenuPick);
     g_inGame = 0;
     g_menuScreen = 0;
