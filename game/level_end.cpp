@@ -96,7 +96,7 @@ void storeProgress(int p, const LevelRating& rating)
     if (g_levelStars > g_reachedLevelStars) {
         iniWriteInt(profileLevelStatusKey(p, levelReached).c_str(), g_levelStars);
         g_profileLevelStatus[slot][levelReached] = g_levelStars;
-        g_starComplete[slot] += g_levelStars - std::max(g_reachedLevelStars, 0);
+        g_starComplete[slot] = addUpTo(g_starComplete[slot], g_levelStars - std::max(g_reachedLevelStars, 0));
         iniWriteInt(profileKey("StarKomplett%d", p).c_str(), g_starComplete[slot]);
     }
     const std::string reachedKey = profileKey("LVPR%d", p);

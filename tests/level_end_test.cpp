@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <iterator>
 
@@ -216,6 +218,14 @@ TEST_F(LevelEnd, StarsOwnedGrowOnlyByAnImprovedResult)
     EXPECT_EQ(g_starComplete[0], 8);
     EXPECT_EQ(key("StarKomplett1"), 8);
     EXPECT_EQ(key("Star1_1"), 3);
+}
+
+TEST_F(LevelEnd, StarsOwnedFromADamagedSettingsFileStayAtTheLargestTotal)
+{
+    g_starComplete[0] = std::numeric_limits<int32_t>::max();
+    winLevel(0, 10, 0, 0, 15);
+    ASSERT_EQ(g_levelStars, 3);
+    EXPECT_EQ(g_starComplete[0], std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(LevelEnd, AFirstResultAddsAllItsStars)
