@@ -52,6 +52,7 @@ constexpr PauseMenuButton kPauseMenu[] = {
 };
 
 enum Ability { kFreeze, kSmite, kDamageOverTime, kAbilityCount };
+static_assert(kAbilityCount == kLevelAbilities);
 struct AbilityButton {
     ScreenRect box;
     int cost;
@@ -249,6 +250,16 @@ void clearLevelSlots()
 ScreenRect levelSpeedButton()
 {
     return kSpeedButton;
+}
+
+ScreenRect levelAbilityButton(int ability)
+{
+    return ability >= 0 && ability < kAbilityCount ? kAbilityButtons[ability].box : ScreenRect{};
+}
+
+int levelAbilityCost(int ability)
+{
+    return ability >= 0 && ability < kAbilityCount ? kAbilityButtons[ability].cost : 0;
 }
 
 void gameLevelControlsInput()

@@ -10,6 +10,12 @@ void gameLevelControlsInput();
 // The speed button, which switches between normal and fast game speed.
 ScreenRect levelSpeedButton();
 
+// The three abilities, 0 freeze, 1 smite, 2 damage over time: where each button lies and the
+// gold it costs.
+constexpr int kLevelAbilities = 3;
+ScreenRect levelAbilityButton(int ability);
+int levelAbilityCost(int ability);
+
 // The level input's ability step: the freeze, smite and damage-over-time buttons.
 void gameAbilityButtonsInput();
 

@@ -106,6 +106,21 @@ void writePurchase(int item, int p)
 
 } // namespace
 
+ScreenRect shopOpenButton()
+{
+    return kShopButton;
+}
+
+ScreenRect shopItemButton(int item)
+{
+    return shopItemValid(item) ? itemBox(item) : ScreenRect{};
+}
+
+ScreenRect shopBuyButton()
+{
+    return kBuyButton;
+}
+
 void gameShopButton()
 {
     const bool onButton = shopButtonActs() && cursorIn(kShopButton);

@@ -1,5 +1,6 @@
 // The main menu's SHOP button and the shop screen's input: an item hovered and chosen, and BUY.
 #pragma once
+#include "game/screen_box.h"
 
 // SHOP on the main menu (no name or resume dialog open): opens the shop with its track and backdrop.
 void gameShopButton();
@@ -8,3 +9,8 @@ void gameShopInput();
 // The next level of `item` for profile p, when p can pay for it and the item is not complete:
 // charged, written to the settings at once, and its effect given. False when nothing was bought.
 bool gameShopBuy(int item, int p);
+
+// Where the main menu's SHOP button, item `item` (0..11) of the shop's grid and BUY lie.
+ScreenRect shopOpenButton();
+ScreenRect shopItemButton(int item);
+ScreenRect shopBuyButton();

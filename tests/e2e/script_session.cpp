@@ -72,6 +72,14 @@ void printProfileShop(std::ostream& out)
     out << "]";
 }
 
+// The ability buttons as drawn: unlocked, and the seconds each still cools down.
+void printAbilities(std::ostream& out)
+{
+    out << "\"abilities\":[" << g_abilityUnlocked[0] << "," << g_abilityUnlocked[1] << "," << g_abilityUnlocked[2]
+        << "],\"abilityCooldown\":[" << g_abilityCooldown[0] << "," << g_abilityCooldown[1] << ","
+        << g_abilityCooldown[2] << "],";
+}
+
 void printEnemies(std::ostream& out)
 {
     out << "\"enemies\":[";
@@ -194,6 +202,7 @@ void ScriptSession::printState(std::ostream& out) const
     out << "\"lexiconSelection\":" << g_lexiconSelection << ",";
     printProfileShop(out);
     out << ",";
+    printAbilities(out);
     printGrid(out);
     printUnits(out);
     out << ",";

@@ -6,9 +6,12 @@
 
 #include "game/build_bar.h"
 #include "game/level_controls_input.h"
+#include "game/level_end.h"
 #include "game/preparation_input.h"
+#include "game/shop_input.h"
 #include "game/unit_panel.h"
 #include "world/level_tables.h"
+#include "world/shop_items.h"
 #include "world/unit_types.h"
 
 #include <algorithm>
@@ -38,6 +41,31 @@ constexpr int kReachCells[kBuildTypes] = {1, 1, 1, 1, 1, 1, 4};
 constexpr double kWorthwhileScore = 0.05;
 // Above this share of enemies on the screen that cannons miss, crossbows are built instead.
 constexpr double kCannonProofShare = 0.4;
+
+// What the player buys in the shop, in this order, each as soon as its stars are there: start
+// gold, the second level of the types it builds most, and the freeze.
+struct Purchase {
+    int item;
+    int level; // the item's level after the purchase
+};
+constexpr int typeItem(int type)
+{
+    return kShopFirstTypeItem + type - 1;
+}
+constexpr Purchase kShoppingList[] = {
+    {kProgressStartGold, 1}, {typeItem(kKestraneCannon), 1}, {typeItem(kKestraneCrossbow), 1},
+    {kProgressStartGold, 2}, {kProgressAbility1, 1},         {typeItem(kKestraneVolley), 1},
+    {kProgressStartGold, 3}, {typeItem(kKestraneMortar), 1}, {kProgressStartGold, 4},
+};
+constexpr int kMainMenu = 0;
+constexpr int kShopScreen = 4;
+inline const std::string kBackButton = "click 979 700\nwait 200\n";
+inline const std::string kNewGameButton = "click 580 388\nwait 200\n";
+
+// The abilities the player uses, when at least this many enemies walk: freeze and damage over
+// time act on all of them at once. (The smite, a click on each enemy, it leaves alone.)
+constexpr int kAbilitiesUsed[] = {0, 2};
+constexpr size_t kCrowd = 12;
 
 // Free ground and special ground take a unit; the game refuses one that would close a route.
 bool buildable(int code)
@@ -104,10 +132,17 @@ CampaignPlayer::View CampaignPlayer::look()
     view.gameSpeed = intField(state, "gameSpeed");
     view.carryType = intField(state, "carryType");
     view.round = intField(state, "round");
+    view.starBalance = intField(state, "stars");
     view.level = intField(state, "level");
     view.briefingOpen = intField(state, "briefingOpen");
     view.storyMode = intField(state, "storyMode");
     view.hintOpen = intField(state, "hintOpen");
+    view.inGame = intField(state, "inGame");
+    view.menuScreen = intField(state, "menuScreen");
+    view.resumeDialogOpen = intField(state, "resumeDialogOpen");
+    view.shopLevels = intArray(state, "shopLevels");
+    view.abilities = intArray(state, "abilities");
+    view.abilityCooldown = intArray(state, "abilityCooldown");
     for (const std::string& enemy : objects(state, "enemies")) view.enemyTypes.push_back(intField(enemy, "type"));
     view.clockMs = m_session.clockMs();
     view.grid = intArray(state, "grid");
@@ -205,31 +240,61 @@ bool CampaignPlayer::build(const View& view)
     return false;
 }
 
-// The level-0 unit that reaches most walked cells: its cell, then the panel's upgrade button.
+// A unit's next level is there when the gold pays for it and, past the first, the shop's gate
+// of its type (or of every type) is open. The top level, which costs stars, the player leaves.
+bool CampaignPlayer::upgradeAllowed(const View& view, const Unit& unit) const
+{
+    if (unit.type < 1 || unit.type > kBuildTypes || unit.level >= kTopUnitLevel - 1) return false;
+    if (unitUpgradeCost(unit.type, unit.level) > view.gold) return false;
+    if (unit.level == 0) return true;
+    const auto gate = [&](int item) {
+        return static_cast<size_t>(item) < view.shopLevels.size() &&
+               view.shopLevels[static_cast<size_t>(item)] >= unit.level;
+    };
+    return gate(kProgressFirstUpgradeItem) || gate(typeItem(unit.type));
+}
+
+// The lowest-level unit that reaches most walked cells: its cell, then the panel's upgrade button.
 bool CampaignPlayer::upgrade(const View& view)
 {
     const Unit* best = nullptr;
     const std::vector<int> unwatched(kGridCells, 0);
     double bestScore = -1;
     for (const Unit& unit : view.units) {
-        if (unit.level != 0 || unit.type < 1 || unit.type > kBuildTypes) continue;
-        if (unitUpgradeCost(unit.type, 0) > view.gold) continue;
+        if (!upgradeAllowed(view, unit)) continue;
         const double score = cellScore(view, unwatched, unit.type, unit.row * kGridColumns + unit.column);
-        if (score > bestScore) {
+        if (!best || unit.level < best->level || (unit.level == best->level && score > bestScore)) {
             best = &unit;
             bestScore = score;
         }
     }
     if (!best) return false;
-    command("click " + std::to_string((best->column + 1) * kCellPixels + kCellPixels / 2) + " " +
-            std::to_string((best->row + 1) * kCellPixels + kCellPixels / 2));
-    clickIn(unitPanelUpgradeButton(best->column, best->row));
+    const Unit chosen = *best;
+    command("click " + std::to_string((chosen.column + 1) * kCellPixels + kCellPixels / 2) + " " +
+            std::to_string((chosen.row + 1) * kCellPixels + kCellPixels / 2));
+    clickIn(unitPanelUpgradeButton(chosen.column, chosen.row));
     const View after = look();
     const bool raised = std::any_of(after.units.begin(), after.units.end(), [&](const Unit& unit) {
-        return unit.column == best->column && unit.row == best->row && unit.level > 0;
+        return unit.column == chosen.column && unit.row == chosen.row && unit.level > chosen.level;
     });
     m_upgraded += raised ? 1 : 0;
     return raised;
+}
+
+// An ability that is unlocked, cooled down and paid for, while a crowd walks.
+void CampaignPlayer::useAbilities(const View& view)
+{
+    if (view.enemyTypes.size() < kCrowd || view.abilities.size() != size_t{kLevelAbilities} ||
+        view.abilityCooldown.size() != size_t{kLevelAbilities})
+        return;
+    for (const int ability : kAbilitiesUsed) {
+        const auto at = static_cast<size_t>(ability);
+        if (view.abilities[at] != 1 || view.abilityCooldown[at] != 0 || view.gold < levelAbilityCost(ability)) continue;
+        clickIn(levelAbilityButton(ability));
+        const View after = look();
+        if (after.abilityCooldown.size() > at && after.abilityCooldown[at] > 0) ++m_abilitiesUsed;
+        return; // one a look: the gold has changed
+    }
 }
 
 // Fast while no enemy is on the screen, normal speed while enemies walk: at fast speed the
@@ -262,6 +327,7 @@ LevelRecord CampaignPlayer::playBriefed(int level, uint32_t leaveAfterMs)
     m_refused.assign(kGridCells, false);
     m_built = 0;
     m_upgraded = 0;
+    m_abilitiesUsed = 0;
     m_noCellLeft = false;
     clickIn(preparationDifficultyButton(true));
     clickIn(preparationStartButton());
@@ -269,7 +335,9 @@ LevelRecord CampaignPlayer::playBriefed(int level, uint32_t leaveAfterMs)
 
     LevelRecord record;
     record.level = level;
-    record.livesAtStart = look().lives;
+    const View start = look();
+    record.livesAtStart = start.lives;
+    record.abilitiesOwned = static_cast<int>(std::count(start.abilities.begin(), start.abilities.end(), 1));
     return playOn(record, leaveAfterMs);
 }
 
@@ -286,7 +354,8 @@ LevelRecord CampaignPlayer::playOn(LevelRecord record, uint32_t leaveAfterMs)
         }
         // The first level starts halted and a hint halts the level: the pause button runs it on.
         if (view.phase == kHaltedPhase || view.hintOpen != 0) script(tutorial_script::kPauseButton);
-        spend(view);
+        useAbilities(view);
+        spend(look());
         chooseSpeed(look());
         command("wait " + std::to_string(kThinkMs));
         view = look();
@@ -294,12 +363,15 @@ LevelRecord CampaignPlayer::playOn(LevelRecord record, uint32_t leaveAfterMs)
     record.won = !record.left && (view.phase == 2 || view.levelEndState != 0);
     record.livesLeft = view.lives;
     record.stars = view.levelStars;
+    record.starBalance = view.starBalance;
     record.goldLeft = view.gold;
     record.gameMs = view.clockMs - startMs;
     record.built += m_built;
     record.upgraded += m_upgraded;
+    record.abilitiesUsed += m_abilitiesUsed;
     m_built = 0;
     m_upgraded = 0;
+    m_abilitiesUsed = 0;
     return record;
 }
 
@@ -352,6 +424,57 @@ bool CampaignPlayer::leadOn(int level)
     }
     return false;
 }
+
+// The index in the shopping list of the next purchase; the list's size when all is bought.
+int CampaignPlayer::nextPurchase(const View& view) const
+{
+    int next = 0;
+    for (const Purchase& purchase : kShoppingList) {
+        const auto item = static_cast<size_t>(purchase.item);
+        if (item >= view.shopLevels.size() || view.shopLevels[item] < purchase.level) break;
+        ++next;
+    }
+    return next;
+}
+
+// The item chosen and BUY; true when its level rose.
+bool CampaignPlayer::buy(int item)
+{
+    const int before = look().shopLevels.at(static_cast<size_t>(item));
+    clickIn(shopItemButton(item));
+    clickIn(shopBuyButton());
+    return look().shopLevels.at(static_cast<size_t>(item)) > before;
+}
+
+int CampaignPlayer::shopBetweenLevels()
+{
+    View view = look();
+    const int listed = static_cast<int>(std::size(kShoppingList));
+    int next = nextPurchase(view);
+    const auto affordable = [&](int at) {
+        if (at >= listed) return false;
+        const Purchase& purchase = kShoppingList[static_cast<size_t>(at)];
+        return view.starBalance >= shopPrice(purchase.item, purchase.level - 1);
+    };
+    if (!affordable(next)) return 0;
+    // A chapter story over the dialog takes the clicks: its page button closes it first.
+    if (view.storyMode != 0) script(tutorial_script::kStoryPageButton + "wait 200\n");
+    clickIn(kLevelEndMenuButton);
+    command("wait 200");
+    clickIn(shopOpenButton());
+    command("wait 200");
+    if (look().menuScreen != kShopScreen) return -1;
+    int bought = 0;
+    for (; affordable(next); view = look(), next = nextPurchase(view)) {
+        if (!buy(kShoppingList[next].item)) return -1;
+        ++bought;
+    }
+    script(kBackButton + tutorial_script::kPlayButton);
+    if (look().resumeDialogOpen != 0) script(kNewGameButton);
+    view = look();
+    return view.inGame == 1 && view.menuScreen == kMainMenu ? bought : -1;
+}
+
 LevelRecord playCampaignLevel(int level, uint32_t seed, std::ostream* trace)
 {
     PlayerFolder player;
@@ -383,11 +506,17 @@ std::vector<LevelRecord> playCampaignFromFirstRun(int last, uint32_t seed, std::
     auto player = std::make_unique<CampaignPlayer>(*session, trace);
     records.push_back(player->playFirstRun());
     for (int level = 0; level <= last && records.back().won; ++level) {
+        const int bought = player->shopBetweenLevels();
+        if (bought < 0) {
+            std::cerr << "the shop visit before level " << level << " went wrong\n";
+            break;
+        }
         if (!player->leadOn(level)) {
-            if (trace) *trace << "the level-end dialog does not lead on to level " << level << "\n";
+            std::cerr << "the level-end dialog does not lead on to level " << level << "\n";
             break;
         }
         LevelRecord record = player->playBriefed(level, level == kLeaveLevel ? kLeaveAfterMs : 0);
+        record.bought = bought;
         if (record.left) {
             // Save and quit, start the program again on the same folder, PLAY, Resume.
             const std::string before = player->lastingState();
@@ -420,15 +549,28 @@ bool campaignLevelWonWithMargin(const LevelRecord& record)
     return record.won && record.livesLeft > 1;
 }
 
+bool campaignUsedItsAbilities(const std::vector<LevelRecord>& records)
+{
+    int owned = 0;
+    int used = 0;
+    for (const LevelRecord& record : records) {
+        owned += record.abilitiesOwned;
+        used += record.abilitiesUsed;
+    }
+    return owned == 0 || used > 0;
+}
+
 void printLevelHeader(std::ostream& out)
 {
-    out << "level  result  lives lost  lives left  stars  gold left  game time  built  upgraded\n";
+    out << "level  result  lives lost  lives left  stars  balance  bought  gold left  game time  built  upgraded  "
+           "abilities\n";
 }
 
 void printLevelRow(std::ostream& out, const LevelRecord& r)
 {
     out << std::setw(5) << r.level << "  " << std::setw(6) << (r.won ? "won" : "LOST") << "  " << std::setw(10)
         << r.livesAtStart - r.livesLeft << "  " << std::setw(10) << r.livesLeft << "  " << std::setw(5) << r.stars
-        << "  " << std::setw(9) << r.goldLeft << "  " << std::setw(7) << r.gameMs / 1000 << " s  " << std::setw(5)
-        << r.built << "  " << std::setw(8) << r.upgraded << "\n";
+        << "  " << std::setw(7) << r.starBalance << "  " << std::setw(6) << r.bought << "  " << std::setw(9)
+        << r.goldLeft << "  " << std::setw(7) << r.gameMs / 1000 << " s  " << std::setw(5) << r.built << "  "
+        << std::setw(8) << r.upgraded << "  " << std::setw(9) << r.abilitiesUsed << "\n";
 }

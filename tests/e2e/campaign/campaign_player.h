@@ -16,10 +16,14 @@ struct LevelRecord {
     int livesAtStart = 0;
     int livesLeft = 0;
     int stars = 0;
+    int starBalance = 0; // the profile's stars to spend in the shop, after the level
     int goldLeft = 0;
     uint32_t gameMs = 0; // virtual time from START to the level's end
     int built = 0;
     int upgraded = 0;
+    int abilitiesOwned = 0; // unlocked when the level started
+    int abilitiesUsed = 0;
+    int bought = 0;    // shop purchases made before the level
     bool left = false; // saved and quit mid-level
 };
 
@@ -45,6 +49,11 @@ public:
     // From the level-end dialog to the briefing of `level`: the next-level button, and a story
     // in between closed by its page button. False when the dialog does not lead there.
     bool leadOn(int level);
+    // From the level-end dialog, when the stars pay for the next purchase of the player's list:
+    // the dialog's Menu button, SHOP, each purchase the stars pay for, BACK and PLAY (the resume
+    // dialog's New game when it opens), which starts the level reached. The number bought; -1
+    // when the screens did not go as they should.
+    int shopBetweenLevels();
 
 private:
     struct Unit {
@@ -53,8 +62,10 @@ private:
     // The part of a printed state the player acts on.
     struct View {
         int phase = 0, gold = 0, lives = 0, gameOverBox = 0, levelEndState = 0, levelStars = 0;
-        int gameSpeed = 0, carryType = 0, round = 0;
+        int gameSpeed = 0, carryType = 0, round = 0, starBalance = 0;
         int level = 0, briefingOpen = 0, storyMode = 0, hintOpen = 0;
+        int inGame = 0, menuScreen = 0, resumeDialogOpen = 0;
+        std::vector<int> shopLevels, abilities, abilityCooldown;
         uint32_t clockMs = 0;  // the watch beside the screen
         std::vector<int> grid; // row-major, kGridColumns a row
         std::vector<int> buildTypes;
@@ -72,6 +83,10 @@ private:
     void chooseSpeed(const View& view);
     bool build(const View& view);
     bool upgrade(const View& view);
+    bool upgradeAllowed(const View& view, const Unit& unit) const;
+    void useAbilities(const View& view);
+    int nextPurchase(const View& view) const;
+    bool buy(int item);
     std::vector<int> watchers(const View& view) const;
     double cellScore(const View& view, const std::vector<int>& watching, int type, int cell) const;
     int nextBuildType(const View& view) const;
@@ -81,6 +96,7 @@ private:
     std::vector<bool> m_refused; // cells where the game refused a unit
     int m_built = 0;
     int m_upgraded = 0;
+    int m_abilitiesUsed = 0;
     bool m_noCellLeft = false; // no free cell reaches the route
 };
 
@@ -92,6 +108,8 @@ LevelRecord playCampaignLevel(int level, uint32_t seed, std::ostream* trace = nu
 std::vector<LevelRecord> playCampaignFromFirstRun(int last, uint32_t seed, std::ostream* trace = nullptr);
 // Won with lives to spare: a level won with one life left has no margin.
 bool campaignLevelWonWithMargin(const LevelRecord& record);
+// Once an ability was in hand at a level's start, the campaign used one.
+bool campaignUsedItsAbilities(const std::vector<LevelRecord>& records);
 
 // The table of records: its header, and one row a level.
 void printLevelHeader(std::ostream& out);
