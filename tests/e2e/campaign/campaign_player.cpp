@@ -549,7 +549,7 @@ bool campaignLevelWonWithMargin(const LevelRecord& record)
     return record.won && record.livesLeft > 1;
 }
 
-bool campaignUsedItsAbilities(const std::vector<LevelRecord>& records)
+bool campaignUsedABoughtAbility(const std::vector<LevelRecord>& records)
 {
     int owned = 0;
     int used = 0;
@@ -557,7 +557,7 @@ bool campaignUsedItsAbilities(const std::vector<LevelRecord>& records)
         owned += record.abilitiesOwned;
         used += record.abilitiesUsed;
     }
-    return owned == 0 || used > 0;
+    return owned > 0 && used > 0;
 }
 
 void printLevelHeader(std::ostream& out)

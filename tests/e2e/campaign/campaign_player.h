@@ -108,8 +108,8 @@ LevelRecord playCampaignLevel(int level, uint32_t seed, std::ostream* trace = nu
 std::vector<LevelRecord> playCampaignFromFirstRun(int last, uint32_t seed, std::ostream* trace = nullptr);
 // Won with lives to spare: a level won with one life left has no margin.
 bool campaignLevelWonWithMargin(const LevelRecord& record);
-// Once an ability was in hand at a level's start, the campaign used one.
-bool campaignUsedItsAbilities(const std::vector<LevelRecord>& records);
+// Some level started with an ability bought, and the campaign used its abilities.
+bool campaignUsedABoughtAbility(const std::vector<LevelRecord>& records);
 
 // The table of records: its header, and one row a level.
 void printLevelHeader(std::ostream& out);

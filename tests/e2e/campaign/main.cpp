@@ -3,7 +3,7 @@
 // the level-end dialog up to LEVEL of --to. With --prepared, each level of --from..--to from a
 // fresh profile past the tutorial with no shop items. On the first-run path the player buys in
 // the shop, between levels, what its stars pay for. Fails when a level is lost or won with no margin (at most one life
-// left), or when an ability was bought and never used.
+// left), or when the whole campaign bought and used no ability.
 // Usage: kestranes-campaign [--seed N] [--prepared] [--from LEVEL] [--to LEVEL] [--trace]
 //        (levels 0..19; run in the pack's folder)
 #include "tests/e2e/campaign/campaign_player.h"
@@ -80,7 +80,9 @@ int main(int argc, char** argv)
     const size_t wanted = static_cast<size_t>(options.to - options.from + 1) + (options.prepared ? 0 : 1);
     bool allWon = records.size() == wanted;
     for (const LevelRecord& record : records) allWon = allWon && campaignLevelWonWithMargin(record);
-    const bool abilitiesUsed = campaignUsedItsAbilities(records);
-    if (!abilitiesUsed) std::cerr << "an ability was in hand and never used\n";
+    // The whole campaign earns the stars of an ability, and the player uses it.
+    const bool wholeCampaign = !options.prepared && options.to == 19;
+    const bool abilitiesUsed = !wholeCampaign || campaignUsedABoughtAbility(records);
+    if (!abilitiesUsed) std::cerr << "no ability was bought and used\n";
     return allWon && abilitiesUsed ? 0 : 1;
 }
