@@ -166,4 +166,41 @@ TEST(EndToEndMainMenu, NewGameStartsTheLevelOverAsTheFirstPlayDid)
     EXPECT_EQ(levelPart(fresh), levelPart(first));
 }
 
+// A new game left from its briefing by the menu button leaves the briefing flag set; a resume
+// after it must still show the saved level running, not a briefing whose START would send the
+// next round over the saved enemies.
+TEST(EndToEndMainMenu, ResumeAfterANewGameLeftFromItsBriefingShowsTheSavedLevel)
+{
+    Player player(3);
+    const RunResult run = runMenuScript(player, playSaveAndPlayAgain() + kClickNewGame + "state\n" + kClickMenuButton +
+                                                    "state\n" + kClickPlay + kClickResume + "state\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> states = stateLines(run.out);
+    ASSERT_EQ(states.size(), 7u) << run.out << run.err;
+    const std::string &paused = states[1], &briefed = states[4], &leftAgain = states[5], &resumed = states[6];
+    ASSERT_EQ(number(briefed, "briefingOpen"), 1);
+    ASSERT_EQ(number(leftAgain, "inGame"), 0);
+
+    EXPECT_EQ(number(resumed, "inGame"), 1);
+    EXPECT_EQ(number(resumed, "briefingOpen"), 0);
+    EXPECT_EQ(number(resumed, "phase"), 0);
+    for (const char* key : {"level", "gold", "lives", "round", "points"})
+        EXPECT_EQ(number(resumed, key), number(paused, key)) << key;
+    const auto units = [](const std::string& state) {
+        const size_t at = state.find("\"units\":");
+        return state.substr(at, state.find(']', at) - at);
+    };
+    EXPECT_EQ(units(resumed), units(paused));
+    // The saved enemies walk on (a walk step may have run since), none wiped by a new round.
+    const auto enemies = [](const std::string& state) {
+        size_t count = 0;
+        for (size_t at = state.find("{\"slot\":", state.find("\"enemies\":")); at != std::string::npos;
+             at = state.find("{\"slot\":", at + 1))
+            ++count;
+        return count;
+    };
+    EXPECT_EQ(enemies(resumed), enemies(paused));
+    EXPECT_GT(enemies(paused), 0u);
+}
+
 } // namespace

@@ -98,13 +98,15 @@ TEST_F(LevelStart, TheLevelPlayedByModeAndProgress)
         {9, 3, kStartReplay, 3},    {-7, 0, kStartNewGame, -1},
     };
     for (const LevelChoice& c : cases) {
-        g_profileLevelReached[0] = c.reached;
-        g_currentLevel = c.level;
-        gameStartLevel(c.level, c.mode);
-        EXPECT_EQ(g_currentLevel, c.played) << c.reached << " " << c.mode;
-        EXPECT_EQ(levelOfLives(), c.played) << c.reached << " " << c.mode;
-        EXPECT_EQ(g_briefingOpen, c.mode < 3 ? 1 : 0);
-        g_briefingOpen = 0;
+        for (const int before : {0, 1}) { // the level before left from its briefing, or not
+            g_profileLevelReached[0] = c.reached;
+            g_currentLevel = c.level;
+            g_briefingOpen = before;
+            gameStartLevel(c.level, c.mode);
+            EXPECT_EQ(g_currentLevel, c.played) << c.reached << " " << c.mode;
+            EXPECT_EQ(levelOfLives(), c.played) << c.reached << " " << c.mode;
+            EXPECT_EQ(g_briefingOpen, c.mode < 3 ? 1 : 0) << c.mode << " after " << before;
+        }
     }
 }
 
@@ -235,7 +237,7 @@ TEST_F(LevelStart, ResumeRestoresTheSavedLevelUnderItsDifficulty)
 
     g_difficulty = 1; // casual would cut level 0 to 15 rounds
     g_profileLevelReached[0] = 12;
-    g_briefingOpen = 0;
+    g_briefingOpen = 1; // another level was left from its briefing in between
     gameStartLevel(0, kStartResume);
     EXPECT_EQ(g_currentLevel, 0);
     EXPECT_EQ(g_difficulty, 0);

@@ -160,9 +160,9 @@ void gameStartLevel(int level, int mode)
     g_clickLatch = 0;
     resetLevelControls();
     levelResetRoute();
-    if (mode < 3) {
-        g_briefingOpen = 1;
-    }
+    // Only a level begun anew opens the briefing. A replay or a resume starts without it, also
+    // after a level that was left from its briefing, which leaves the flag set.
+    g_briefingOpen = mode < 3 ? 1 : 0;
     if (profileSlotValid(g_currentProfile) && g_storySeen[g_currentProfile - 1] == 0) {
         g_storyMode = 2;
         g_levelPhase = kLevelEndOrStory;
