@@ -7,6 +7,7 @@
 #include "world/level_tables.h"
 #include "world/profiles.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -45,7 +46,8 @@ void drawValues()
 {
     drawNumber(305, g_money, g_numberStyle);
     drawNumber(885, g_points, g_numberStyle);
-    drawNumber(755, g_lives, g_numberStyle);
+    // Several enemies leaving in one step can take the lives below 0: the player has none left.
+    drawNumber(755, std::max(g_lives, 0), g_numberStyle);
     drawRound();
     drawPicture(g_texLB, {170, 747, 187, 769}, {590, 13});
     drawNumber(607, g_roundCount, g_numberStyle);

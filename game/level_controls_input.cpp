@@ -1,6 +1,7 @@
 #include "game/level_controls_input.h"
 
 #include "game/build_bar.h"
+#include "game/level_end.h"
 #include "game/menu_actions.h"
 #include "game/placement.h"
 #include "game/rewards.h"
@@ -88,9 +89,12 @@ void openPauseMenu()
     g_infoPanelOpen = 0;
 }
 
+// A finished level has its own dialog's Menu button: its pause menu would save a level already
+// credited, and each resume of it would end it and credit it again.
 void menuButton()
 {
-    g_menuButtonHover = g_gameOverBox == 0 && !pauseMenuOpen() && cursorIn(kMenuButton) ? 1 : 0;
+    const bool acts = g_gameOverBox == 0 && !pauseMenuOpen() && !levelEndDialogOpen();
+    g_menuButtonHover = acts && cursorIn(kMenuButton) ? 1 : 0;
     if (g_menuButtonHover == 0 || !menuFreeClick()) return;
     g_clickLatch = kMenuLatch;
     if (g_briefingOpen == 1) {

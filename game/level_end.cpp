@@ -221,6 +221,11 @@ LevelRating levelRating()
     return rating;
 }
 
+bool levelEndDialogOpen()
+{
+    return g_levelEndState != 0;
+}
+
 // Only a shown level ends: the simulation also runs on in the menus after a level was left
 // running, and a wave finished there must not credit the level left.
 void gameLevelCompleteTest()

@@ -24,6 +24,9 @@ constexpr ScreenRect kLevelEndNextButton{600, 670, 500, 575};
 constexpr ScreenRect kLevelEndMenuButton{483, 553, 500, 575};
 constexpr ScreenRect kStoryPageButton{950, 1003, 680, 720};
 
+// The level-end dialog (or a chapter story over it) stands over the finished level.
+bool levelEndDialogOpen();
+
 // The main loop's level-complete test: once the last round is over, rates the level, stores
 // the profile's progress and opens the level-end dialog (or a chapter story over it).
 void gameLevelCompleteTest();

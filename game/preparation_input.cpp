@@ -82,12 +82,20 @@ void levelButtons()
     g_clickLatch = kPreparationLatch;
 }
 
+// A level that casual mode shortens starts again under the new difficulty, as the level map
+// would start it: else its rounds and waves stayed those of the difficulty it was loaded
+// under, and a resume, which reads the file under the saved difficulty, would not match them.
 void difficultyButton(const ScreenRect& box, int from, int to)
 {
     if (!mouseButtonDown(kMouseLeft) || g_clickLatch != 0 || g_difficulty != from || !cursorIn(box)) return;
     soundPlay(kSoundLevelStart);
     g_difficulty = to;
-    gameComputeStartMoney();
+    if (levelCutForCasual(g_currentLevel)) {
+        gameStartLevel(g_currentLevel, kStartChosen);
+        g_clickLatch = kPreparationLatch;
+    } else {
+        gameComputeStartMoney();
+    }
 }
 
 void briefing()

@@ -121,12 +121,6 @@ void readProfileSlots(int32_t storedActive)
     }
 }
 
-// With no slot chosen the player names slot 1.
-void loadActiveProfile(bool noneChosen)
-{
-    profileLoad(g_currentProfile);
-    if (noneChosen) g_nameDialogState = 2;
-}
 
 // --- Window, device and input ---
 
@@ -349,8 +343,10 @@ bool mainStartUp()
     readDisplaySettings();
     fillNameTexts();
     const int32_t storedActive = iniReadInt("APR", 1);
+    // A stored slot outside 1..3, 0 included, reads as slot 1 and keeps its name: only a first
+    // run asks for one.
     readProfileSlots(storedActive);
-    loadActiveProfile(storedActive == 0);
+    profileLoad(g_currentProfile);
     if (!gameLoadLevel(0)) {
         mainErrorBox("gameLoadLevel fehlgeschlagen!");
         return false;

@@ -123,8 +123,11 @@ TEST_F(DamagedSnapshot, ARealSaveLoadsAndCountersNoGameReachesAreRefused)
         const char* name;
         int entry;
     };
-    const Counter counters[] = {{"round", 3251},  {"enemies spawned", 3253}, {"gold", 3258},
-                                {"points", 3259}, {"stars collected", 3262}, {"enemies killed", 3263}};
+    const Counter counters[] = {{"enemies spawned", 3253},
+                                {"gold", 3258},
+                                {"points", 3259},
+                                {"stars collected", 3262},
+                                {"enemies killed", 3263}};
     for (const Counter& c : counters) {
         for (const int64_t value : {int64_t{INT32_MAX}, int64_t{kLevelCounterLimit} + 1}) {
             std::vector<uint8_t> damaged = saved;
@@ -138,6 +141,14 @@ TEST_F(DamagedSnapshot, ARealSaveLoadsAndCountersNoGameReachesAreRefused)
         ASSERT_EQ(g_savedGameFlag, 1) << c.name << " at its limit";
         gameSaveSnapshot();
         EXPECT_TRUE(snapshotReadChecked()) << "the game's own save with " << c.name << " at its limit";
+    }
+    // The round goes no further than the level's round count: one round past it, the level was
+    // finished, and its end must not be credited again by a resume.
+    for (const int32_t value : {int32_t{INT32_MAX}, g_roundCount + 1}) {
+        std::vector<uint8_t> damaged = saved;
+        putLe(damaged, 4 * 3251, static_cast<uint64_t>(value), 4);
+        expectTheContract(damaged, "round " + std::to_string(value));
+        EXPECT_EQ(g_savedGameFlag, 0) << "round " << value;
     }
 }
 

@@ -129,6 +129,18 @@ TEST_F(Hud, ValuesThenIconsInTheirPlaces)
     }
 }
 
+// Several enemies leaving in one step can take the lives below 0: the HUD shows none left.
+TEST_F(Hud, LivesBelowZeroShowAsZero)
+{
+    g_lives = -3;
+    const std::vector<Placed> draws = frame();
+    size_t at = 0;
+    expectDigits(draws, at, "120", 305);
+    expectDigits(draws, at, "5", 885);
+    expectDigits(draws, at, "0", 755);
+    expectDigits(draws, at, "3", 570);
+}
+
 TEST_F(Hud, TheRoundNumberEndsAtTheSlashWhateverItsDigits)
 {
     struct Case {

@@ -84,15 +84,32 @@ TEST(EndToEndProfiles, AnEmptyNameBecomesTheDefaultNameOfTheLanguage)
     EXPECT_EQ(value(english.states[0], "nameDialogState"), "0");
     EXPECT_EQ(english.answers, (std::vector<std::string>{"Player 1"}));
 
-    // German, and no profile chosen yet: the dialog opens at start-up as well.
+    // German, a second profile created on the profiles screen and left unnamed.
     TempFolder appData;
-    appData.write("Tesk Kestranes ENG/pack_v2.ini", "[Brv]\r\nL=1000\r\nAPR=1000\r\n");
-    const RunResult german = runScript("wait 500\nstate\n" + kEnter + "settings PrName1\nquit\n", appData.path());
+    appData.write("Tesk Kestranes ENG/pack_v2.ini", "[Brv]\r\nL=1000\r\nAPR=1001\r\nPRO1=1001\r\nPrName1=ANNA\r\n");
+    const RunResult german = runScript("wait 500\nclick 150 500\nwait 32\nclick 715 335\nwait 32\nstate\n" + kEnter +
+                                           "settings PrName2\nsettings PrName1\nquit\n",
+                                       appData.path());
     ASSERT_EQ(german.exitCode, 0) << german.err;
     const auto states = stateLines(german.out);
     ASSERT_EQ(states.size(), 1u);
     EXPECT_EQ(value(states[0], "nameDialogState"), "2");
-    EXPECT_EQ(answers(german.out), (std::vector<std::string>{"Spieler 1"}));
+    EXPECT_EQ(answers(german.out), (std::vector<std::string>{"Spieler 2", "ANNA"}));
+}
+
+// A stored profile slot of 0 reads as slot 1: no name dialog opens and slot 1 keeps its name.
+TEST(EndToEndProfiles, AStoredSlotOfZeroKeepsTheFirstProfileAndItsName)
+{
+    TempFolder appData;
+    appData.write("Tesk Kestranes ENG/pack_v2.ini", "[Brv]\r\nAPR=1000\r\nPRO1=1001\r\nPrName1=ANNA\r\n");
+    const RunResult run =
+        runScript("wait 500\nstate\ntype bob\n" + kEnter + "settings PrName1\nquit\n", appData.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto states = stateLines(run.out);
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_EQ(value(states[0], "nameDialogState"), "0");
+    EXPECT_EQ(value(states[0], "currentProfile"), "1");
+    EXPECT_EQ(answers(run.out), std::vector<std::string>{"ANNA"}) << "typing names no profile";
 }
 
 TEST(EndToEndProfiles, TheProfilesScreenCreatesSwitchesAndDeletesOnTheSecondPress)

@@ -797,6 +797,40 @@ TEST(EndToEndPreparation, ALevelButtonOverTheCasualButtonDoesNotSwitchTheDifficu
     EXPECT_EQ(field(states[2], "gold"), field(states[0], "gold") + 60) << "casual from level 5 on";
 }
 
+// Casual play shortens the first two levels to 15 and 20 rounds. The program starts in casual
+// mode, so their briefings open casual: normal picked there gives the level's own rounds, and a
+// level saved after it resumes with the same rounds, not finished before its last waves.
+TEST(EndToEndPreparation, OnTheFirstTwoLevelsTheDifficultyButtonsGiveTheirRoundsAndAResumeKeepsThem)
+{
+    struct Case {
+        int level, casualRounds;
+    };
+    for (const Case c : {Case{0, 15}, Case{1, 20}}) {
+        SCOPED_TRACE(c.level);
+        PlayerFolder player;
+        const std::string play = "wait 300\nlevel " + std::to_string(c.level) + " briefing\nstate\n" + kNormalButton +
+                                 "state\n" + kCasualButton + "state\n" + kNormalButton + kStartButton + "wait 3000\n" +
+                                 kMenuButton + kSaveAndQuitButton + "wait 300\nquit\n";
+        const RunResult first = runScript(play, player.path());
+        ASSERT_EQ(first.exitCode, 0) << first.err;
+        const RunResult resume =
+            runScript("wait 300\nclick 785 315\nwait 200\nclick 431 388\nwait 200\nstate\nquit\n", player.path());
+        ASSERT_EQ(resume.exitCode, 0) << resume.err;
+        const auto states = stateLines(first.out + resume.out);
+        ASSERT_EQ(states.size(), 4u) << first.out << first.err << resume.out << resume.err;
+        const std::string &opened = states[0], &normal = states[1], &casual = states[2], &resumed = states[3];
+        EXPECT_EQ(field(opened, "roundCount"), c.casualRounds);
+        EXPECT_GT(field(normal, "roundCount"), c.casualRounds);
+        EXPECT_EQ(field(normal, "briefingOpen"), 1);
+        EXPECT_EQ(field(normal, "level"), c.level);
+        EXPECT_EQ(field(casual, "roundCount"), c.casualRounds);
+        EXPECT_EQ(field(resumed, "inGame"), 1);
+        EXPECT_EQ(field(resumed, "level"), c.level);
+        EXPECT_EQ(field(resumed, "roundCount"), field(normal, "roundCount"));
+        EXPECT_EQ(field(resumed, "levelEndState"), 0);
+    }
+}
+
 TEST(EndToEndPreparation, TheMenuButtonInTheBriefingLeavesTheLevel)
 {
     const RunResult run = runOnSmallLevel("level 0 briefing\n" + kMenuButton + "state\nquit\n");
@@ -931,6 +965,28 @@ TEST(EndToEndLevelEnd, TheMenuButtonReturnsToTheMainMenuAndHoldsTheLatchWhileThe
     EXPECT_NE(field(held, "clickLatch"), 0);
     EXPECT_EQ(field(released, "menuScreen"), 0);
     EXPECT_EQ(field(released, "clickLatch"), 0);
+}
+
+// A finished level is left by its dialog: the level's menu button opens no pause menu, whose
+// save and quit would store a level already credited, to be ended and credited again by each
+// resume.
+TEST(EndToEndLevelEnd, AFinishedLevelOpensNoPauseMenuAndIsNotCreditedTwice)
+{
+    PlayerFolder player;
+    const RunResult run = runScript(defendTheFirstLevel() + "settings HiSc1\n" + kMenuButton + "state\n" +
+                                        kSaveAndQuitButton + "state\nsettings OLD\nsettings HiSc1\nquit\n",
+                                    player.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto states = stateLines(run.out);
+    ASSERT_EQ(states.size(), 2u) << run.out << run.err;
+    EXPECT_EQ(field(states[0], "pauseMenuOpen"), 0);
+    EXPECT_EQ(field(states[0], "levelEndState"), 2) << "the dialog stays";
+    EXPECT_EQ(field(states[1], "inGame"), 1) << "no save and quit under the dialog";
+    const std::vector<int> answers = settingsAnswers(run.out);
+    ASSERT_EQ(answers.size(), 3u) << run.out;
+    EXPECT_GT(answers[0], 0) << "the level was won and scored";
+    EXPECT_EQ(answers[1], 0) << "nothing saved";
+    EXPECT_EQ(answers[2], answers[0]);
 }
 
 TEST(EndToEndLevelEnd, ALostLevelShowsTheGameOverBoxAndLeavesTheProgressAsItWas)

@@ -182,7 +182,7 @@ TEST_F(StartUpTest, StoredActiveSlotOutsideOneToThreeTakesSlotOne)
         int32_t dialog;
     };
     const Case cases[] = {
-        {"1000", 1, 2}, // none chosen: slot 1 is named anew
+        {"1000", 1, 0}, // none chosen: slot 1 keeps its name
         {"1007", 1, 0},
         {"997", 1, 0},
         {"1003", 3, 0},

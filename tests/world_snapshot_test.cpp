@@ -425,7 +425,8 @@ TEST_F(Snapshot, DamagedSnapshotsAreRefused)
 }
 
 // The level file checks only the waves its level plays, so a resumed wave and round may not
-// run the waves past them. The level here starts at round 2 and plays 14 waves (rounds 2..15).
+// run the waves past them, nor the round past the last (the level was finished). The level here
+// starts at round 2 and plays 14 waves (rounds 2..15).
 TEST_F(Snapshot, AResumeThatWouldRunPastTheLevelsWavesIsRefused)
 {
     struct Case {
@@ -434,7 +435,7 @@ TEST_F(Snapshot, AResumeThatWouldRunPastTheLevelsWavesIsRefused)
         bool resumes;
     };
     const Case cases[] = {
-        {1, 2, true}, {14, 15, true}, {14, 16, true}, {15, 15, false}, {10, 2, false}, {3, 1, false},
+        {1, 2, true}, {14, 15, true}, {14, 16, false}, {15, 15, false}, {10, 2, false}, {3, 1, false},
     };
     for (const Case& c : cases) {
         g_waveIndex = c.wave;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <initializer_list>
+#include <iterator>
 #include <vector>
 
 #include "platform/gob.h"
@@ -36,16 +37,29 @@ bool isWaveType(int32_t v)
     return v == 0 || isEnemyType(v) || v == kRandomLowType || v == kRandomHighType;
 }
 
+// Casual mode shortens the first two levels: their round count, and the wave columns from the
+// first one cut on emptied.
+struct CasualCut {
+    int level;
+    int32_t roundCount;
+    int firstCutColumn;
+};
+constexpr CasualCut kCasualCuts[] = {{0, 15, 16}, {1, 20, 21}};
+constexpr int kLastCutColumn = 37; // the first groups' last wave column
+
+const CasualCut* casualCutInForce()
+{
+    if (g_difficulty != 1) return nullptr;
+    for (const CasualCut& cut : kCasualCuts)
+        if (cut.level == g_currentLevel) return &cut;
+    return nullptr;
+}
+
 // The round count in force after the casual cut.
 int32_t effectiveRoundCount(const LevelBytes& bytes)
 {
-    if (g_difficulty == 1 && g_currentLevel == 0) {
-        return 15;
-    }
-    if (g_difficulty == 1 && g_currentLevel == 1) {
-        return 20;
-    }
-    return bytes.value(levelRow::startValues, startColumn::roundsByFive) * 5;
+    const CasualCut* cut = casualCutInForce();
+    return cut ? cut->roundCount : bytes.value(levelRow::startValues, startColumn::roundsByFive) * 5;
 }
 
 int32_t startRound(const LevelBytes& bytes)
@@ -167,16 +181,13 @@ void storeStartValues(const LevelBytes& bytes)
     }
 }
 
-// Casual mode shortens the first two levels and empties the first groups of the cut waves.
 void applyCasualCut()
 {
-    if (g_difficulty != 1 || (g_currentLevel != 0 && g_currentLevel != 1)) {
-        return;
-    }
-    g_roundCount = g_currentLevel == 0 ? 15 : 20;
-    const int firstCut = g_currentLevel == 0 ? 16 : 21;
+    const CasualCut* cut = casualCutInForce();
+    if (!cut) return;
+    g_roundCount = cut->roundCount;
     for (auto& row : g_waveEnemyType) {
-        for (int c = firstCut; c <= 37; ++c) {
+        for (int c = cut->firstCutColumn; c <= kLastCutColumn; ++c) {
             row[c] = 0;
         }
     }
@@ -205,6 +216,12 @@ bool gameLoadLevelData(const uint8_t* data, size_t size)
     gameComputeStartMoney();
     g_startLives = g_lives;
     return true;
+}
+
+bool levelCutForCasual(int level)
+{
+    return std::any_of(std::begin(kCasualCuts), std::end(kCasualCuts),
+                       [level](const CasualCut& cut) { return cut.level == level; });
 }
 
 bool gameLoadLevel(int level)

@@ -12,5 +12,8 @@
 bool gameLoadLevel(int level);
 // The same on the bytes of a level file.
 bool gameLoadLevelData(const uint8_t* data, size_t size);
+// Whether casual mode reads the file of `level` shorter (fewer rounds and waves), so that a
+// change of difficulty must read it again.
+bool levelCutForCasual(int level);
 // The start gold from the level's base gold, the difficulty and the shop's start-gold level.
 void gameComputeStartMoney();

@@ -205,6 +205,13 @@ bool wavesWithinLevel()
     return wave + g_roundCount - round <= levelWavesToPlay(g_round, g_roundCount);
 }
 
+// A level past its last round was finished (its end dialog was up): resumed, it would end at
+// once and its result would be credited again.
+bool roundsLeft()
+{
+    return g_snapshotImage[kValuesStart + 1] <= g_roundCount;
+}
+
 void refuseSnapshot(int p)
 {
     g_savedGameFlag = 0;
@@ -285,7 +292,7 @@ int32_t snapshotDifficulty()
 void gameLoadSnapshot()
 {
     const int p = g_saveSlot;
-    if (!snapshotReadChecked() || !wavesWithinLevel()) {
+    if (!snapshotReadChecked() || !wavesWithinLevel() || !roundsLeft()) {
         if (profileSlotValid(p)) {
             refuseSnapshot(p);
         }
