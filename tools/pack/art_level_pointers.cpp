@@ -68,22 +68,23 @@ void paintMarks(cairo_t* cr)
 }
 
 // Speech bubble of the tutorial, also the resume dialog's panel: white inside, where the one
-// white texel of the texel boxes lies, with the close button at its lower right.
+// white texel of the texel boxes lies, with the close button at its lower right. The white
+// reaches below the resume dialog's Yes and No, so the tail is short.
 void paintBubble(cairo_t* cr)
 {
-    cairo_move_to(cr, 84, 612);
-    cairo_line_to(cr, 58, 640);
-    cairo_line_to(cr, 124, 612);
+    cairo_move_to(cr, 84, 632);
+    cairo_line_to(cr, 60, 641);
+    cairo_line_to(cr, 124, 632);
     cairo_close_path(cr);
     fillFlat(cr, palette::cream, 3);
-    roundedRect(cr, 52, 426, 413, 200, 26);
+    roundedRect(cr, 52, 426, 413, 212, 26);
     fillFlat(cr, palette::cream, 3);
-    cairo_move_to(cr, 86, 610);
-    cairo_line_to(cr, 64, 634);
-    cairo_line_to(cr, 121, 610);
+    cairo_move_to(cr, 86, 630);
+    cairo_line_to(cr, 66, 637);
+    cairo_line_to(cr, 121, 630);
     cairo_close_path(cr);
     fillFlat(cr, palette::cream, 0);
-    roundedRect(cr, 60, 434, 397, 184, 20);
+    roundedRect(cr, 60, 434, 397, 196, 20);
     fillFlat(cr, kWhite, 0);
     disc(cr, 442, 615, 16, palette::danger, 2);
     for (double s : {-1.0, 1.0}) {
