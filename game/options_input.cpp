@@ -127,7 +127,6 @@ bool met(Needs needs)
     switch (needs) {
     case Needs::NoNameDialog: return g_nameDialogState != kNameDialogOpen;
     case Needs::MusicOn: return g_nameDialogState != kNameDialogOpen && g_playMusic == 1;
-    // The menus' own BACK serves the options screen.
     case Needs::PanelOpen: return g_nameDialogState == 0 && g_optionsOpen == 1;
     }
     return false;
@@ -215,9 +214,17 @@ bool pressed(Control control)
     return control == Control::VolumeSlider ? mouseButtonDown(kMouseLeft) : menuFreeClick();
 }
 
+// The panel's BACK is not there on the options screen, where the menus' own BACK, run before,
+// owns the id both share: it must not give that id back.
+bool shown(const OptionsControl& c)
+{
+    return c.needs != Needs::PanelOpen || g_optionsOpen == 1;
+}
+
 void controlsInput()
 {
     for (const OptionsControl& c : kControls) {
+        if (!shown(c)) continue;
         const bool onControl = cursorIn(c.box) && met(c.needs);
         showHover(c.hoverId, onControl);
         if (c.hoverButton != 0) menuHoverSound(onControl, c.hoverButton, c.hoverSound, c.reset);

@@ -57,6 +57,18 @@ TEST(EndToEndOptions, TheScreenChangesEverySettingByClicksAndWritesEachAtOnce)
     EXPECT_EQ(stateField(dragged.state, "musicVolumeSlider"), 50);
 }
 
+// BACK lights on the options screen as on every other screen, and only while the cursor is on it.
+TEST(EndToEndOptions, TheScreensBackLightsUnderTheCursor)
+{
+    const RunResult run = runOptions(kOptionsButton + "move 979 700\nwait 50\nstate\nmove 600 650\nwait 50\nstate\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> states = stateLines(run.out);
+    ASSERT_EQ(states.size(), 2u) << run.out << run.err;
+    EXPECT_EQ(stateField(states[0], "menuScreen"), 99);
+    EXPECT_EQ(stateField(states[0], "hoverId"), 33);
+    EXPECT_EQ(stateField(states[1], "hoverId"), 0);
+}
+
 TEST(EndToEndOptions, ThePanelOverALevelChangesTheSettingsAndItsBackReturnsToThePauseMenu)
 {
     const RunResult run =
