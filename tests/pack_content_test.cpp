@@ -25,6 +25,16 @@
 
 namespace {
 
+// The lines the game draws `text` in when it wraps it at `width` pixels.
+std::vector<std::string> wrappedLines(const CBitmapFont& font, const std::string& text, double scale, int width)
+{
+    std::vector<TextToken> tokens;
+    std::vector<std::string> lines;
+    font.tokenize(text, tokens, true);
+    font.wrapTokens(tokens, scale, width, lines, true);
+    return lines;
+}
+
 const std::string kData = KESTRANES_TEST_DATA;
 
 // The generated archive installed as the game's archive.
@@ -301,9 +311,9 @@ TEST_F(PackArchive, TextsFitThePlacesTheGameDrawsThemIn)
         all.push_back({key, "DejaVuSansMono_bold.fnt", 14, 142, 2});
     // The tutorial bubble holds nine lines from y 490; some steps wrap at x 900 instead of 970.
     for (const char* key :
-         {"TEXT_TUT_90", "TEXT_TUT_91", "TEXT_TUT_92", "TEXT_TUT_100", "TEXT_TUT_101", "TEXT_TUT_101_1", "TEXT_TUT_103",
-          "TEXT_TUT_105", "TEXT_TUT_106_WIN", "TEXT_TUT_121", "TEXT_TUT_123", "TEXT_TUT_501", "TEXT_TUT_503",
-          "TEXT_TUT_505", "TEXT_TUT_507", "TEXT_TUT_509", "TEXT_TUT_511", "TEXT_TUT_513", "TEXT_TUT_102_1"})
+         {"TEXT_TUT_92", "TEXT_TUT_101", "TEXT_TUT_101_1", "TEXT_TUT_103", "TEXT_TUT_105", "TEXT_TUT_106_WIN",
+          "TEXT_TUT_121", "TEXT_TUT_123", "TEXT_TUT_501", "TEXT_TUT_503", "TEXT_TUT_505", "TEXT_TUT_507", "TEXT_TUT_509",
+          "TEXT_TUT_511", "TEXT_TUT_513", "TEXT_TUT_102_1"})
         all.push_back({key, "IskoolaPota24.fnt", 17, 270, 6});
     std::map<std::string, std::unique_ptr<CBitmapFont>> fonts;
     for (const Place& place : all) {
@@ -313,14 +323,47 @@ TEST_F(PackArchive, TextsFitThePlacesTheGameDrawsThemIn)
         const double scale = static_cast<double>(place.size) / font->size;
         for (int language = 0; language < 2; ++language) {
             texts->setLanguage(language);
-            const std::string& text = texts->getText(place.key);
-            std::vector<TextToken> tokens;
-            std::vector<std::string> lines;
-            font->tokenize(text, tokens, true);
-            font->wrapTokens(tokens, scale, place.width, lines, true);
+            const std::vector<std::string> lines = wrappedLines(*font, texts->getText(place.key), scale, place.width);
             EXPECT_LE(static_cast<int>(lines.size()), place.maxLines) << place.key << " in language " << language;
             for (const auto& line : lines)
                 EXPECT_LE(font->textWidth(line, scale), place.width + 0.5) << place.key << ": " << line;
+        }
+    }
+}
+
+// A tutorial step whose picture stands in the bubble 30 px below the text start: the lines it
+// covers must end left of it. The text wraps at x 970 from (630, 490), 28 * 17 / 24 px a line, and
+// the bubble holds eight lines.
+TEST_F(PackArchive, TutorialTextsEndLeftOfTheirStepPictures)
+{
+    auto* texts = CLanguageTexts::instance();
+    ASSERT_TRUE(texts->loadFromDif("alleSprachenTexte.dif"));
+    struct StepPicture {
+        const char* key;
+        int left, top, bottom; // the picture on screen
+    };
+    const StepPicture steps[] = {
+        {"TEXT_TUT_90", 750, 520, 665},
+        {"TEXT_TUT_91", 770, 520, 665},
+        {"TEXT_TUT_100", 890, 522, 565},
+    };
+    constexpr int kTextLeft = 630, kTextTop = 490, kTextRight = 970, kBubbleLines = 8;
+    const CBitmapFont font("IskoolaPota24.fnt");
+    ASSERT_TRUE(font.loaded);
+    const double scale = 17.0 / font.size;
+    const double lineHeight = font.lineHeight * scale;
+    for (const StepPicture& step : steps) {
+        for (int language = 0; language < 2; ++language) {
+            texts->setLanguage(language);
+            const std::vector<std::string> lines =
+                wrappedLines(font, texts->getText(step.key), scale, kTextRight - kTextLeft);
+            EXPECT_LE(static_cast<int>(lines.size()), kBubbleLines) << step.key << " in language " << language;
+            for (size_t i = 0; i < lines.size(); ++i) {
+                const double top = kTextTop + lineHeight * static_cast<double>(i);
+                if (top + lineHeight <= step.top || top >= step.bottom) continue;
+                EXPECT_LE(kTextLeft + font.textWidth(lines[i], scale), step.left)
+                    << step.key << " in language " << language << ": " << lines[i];
+            }
         }
     }
 }
