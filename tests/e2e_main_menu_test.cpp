@@ -192,15 +192,8 @@ TEST(EndToEndMainMenu, ResumeAfterANewGameLeftFromItsBriefingShowsTheSavedLevel)
     };
     EXPECT_EQ(units(resumed), units(paused));
     // The saved enemies walk on (a walk step may have run since), none wiped by a new round.
-    const auto enemies = [](const std::string& state) {
-        size_t count = 0;
-        for (size_t at = state.find("{\"slot\":", state.find("\"enemies\":")); at != std::string::npos;
-             at = state.find("{\"slot\":", at + 1))
-            ++count;
-        return count;
-    };
-    EXPECT_EQ(enemies(resumed), enemies(paused));
-    EXPECT_GT(enemies(paused), 0u);
+    EXPECT_EQ(stateListCount(resumed, "enemies"), stateListCount(paused, "enemies"));
+    EXPECT_GT(stateListCount(paused, "enemies"), 0);
 }
 
 } // namespace

@@ -27,17 +27,6 @@ int field(const std::string& state, const std::string& key)
     return stateField(state, key);
 }
 
-int countOf(const std::string& state, const std::string& list)
-{
-    const size_t start = state.find("\"" + list + "\":[");
-    if (start == std::string::npos) return -1;
-    const size_t end = state.find(']', start);
-    const std::string items = state.substr(start, end - start);
-    int count = 0;
-    for (size_t at = items.find("{\"slot\""); at != std::string::npos; at = items.find("{\"slot\"", at + 1)) ++count;
-    return count;
-}
-
 TEST(EndToEnd, AFirstRunStartsInTheMainMenuCreatesProfileOneAndQuits)
 {
     TempFolder appData;
@@ -82,7 +71,7 @@ TEST(EndToEnd, ALevelIsPlayedWithPlacedUnitsWavesAndRewards)
     EXPECT_EQ(field(started, "inGame"), 1);
     EXPECT_EQ(field(started, "phase"), 0);
     EXPECT_EQ(field(started, "level"), 0);
-    EXPECT_GT(countOf(placed, "units"), 0);
+    EXPECT_GT(stateListCount(placed, "units"), 0);
     EXPECT_LT(field(placed, "gold"), field(started, "gold"));
     EXPECT_GT(field(played, "gold"), field(placed, "gold"));
     EXPECT_GT(field(played, "points"), field(placed, "points"));
@@ -219,7 +208,7 @@ TEST(EndToEndLevelInput, APathCellIsRefusedWithTheTypeKeptInHandAndARightClickRe
     const auto states = stateLines(run.out);
     ASSERT_EQ(states.size(), 3u) << run.out << run.err;
     const int gold = field(states[0], "gold");
-    EXPECT_EQ(countOf(states[1], "units"), 0);
+    EXPECT_EQ(stateListCount(states[1], "units"), 0);
     EXPECT_EQ(field(states[1], "carryType"), 3);
     EXPECT_EQ(field(states[1], "gold"), gold - 18);
     EXPECT_EQ(field(states[2], "carryType"), 0);
@@ -235,11 +224,11 @@ TEST(EndToEndLevelInput, ATypeTheGoldDoesNotCoverCannotBePicked)
     const auto states = stateLines(run.out);
     ASSERT_EQ(states.size(), 3u) << run.out << run.err;
     const int left = field(states[0], "gold") - 36;
-    ASSERT_EQ(countOf(states[1], "units"), 2);
+    ASSERT_EQ(stateListCount(states[1], "units"), 2);
     ASSERT_EQ(field(states[1], "gold"), left);
     ASSERT_TRUE(left >= 0 && left < 10) << left;
     EXPECT_EQ(field(states[2], "carryType"), 0);
-    EXPECT_EQ(countOf(states[2], "units"), 2);
+    EXPECT_EQ(stateListCount(states[2], "units"), 2);
     EXPECT_EQ(field(states[2], "gold"), left);
 }
 
@@ -282,7 +271,7 @@ TEST(EndToEndLevelInput, ACellUnderAnEnemyIsRefused)
     bool enemyThere = false;
     for (const auto& cell : enemyCells(placed[0])) enemyThere = enemyThere || cell == std::make_pair(6, 4);
     EXPECT_TRUE(enemyThere) << placed[0];
-    EXPECT_EQ(countOf(placed[0], "units"), 0);
+    EXPECT_EQ(stateListCount(placed[0], "units"), 0);
     EXPECT_EQ(field(placed[0], "carryType"), 1);
 }
 
@@ -307,7 +296,7 @@ TEST(EndToEndLevelInput, TheUnitPanelOpensOnAUnitUpgradesItAndSellsIt)
     EXPECT_EQ(unitField(upgraded, 0, "level"), 1);
     EXPECT_EQ(field(upgraded, "gold"), gold - 15);
     EXPECT_EQ(field(upgraded, "infoPanelOpen"), 0);
-    EXPECT_EQ(countOf(sold, "units"), 0);
+    EXPECT_EQ(stateListCount(sold, "units"), 0);
     EXPECT_EQ(field(sold, "gold"), gold - 15 + 12);
     EXPECT_EQ(unitField(again, 0, "x"), 3 * 66) << "the sold unit's cell takes a new one";
 }
@@ -372,7 +361,7 @@ TEST(EndToEndLevelControls, ThePauseButtonHaltsTheEnemiesAndResumesThem)
     const auto states = stateLines(run.out);
     ASSERT_EQ(states.size(), 3u) << run.out << run.err;
     const std::string &paused = states[0], &later = states[1], &resumed = states[2];
-    ASSERT_GT(countOf(paused, "enemies"), 0) << paused;
+    ASSERT_GT(stateListCount(paused, "enemies"), 0) << paused;
     EXPECT_EQ(field(paused, "phase"), 1);
     EXPECT_EQ(enemyCells(later), enemyCells(paused));
     EXPECT_EQ(enemyField(later, 0, "x"), enemyField(paused, 0, "x"));
@@ -452,7 +441,7 @@ TEST(EndToEndLevelControls, RestartStartsTheLevelAfreshWithoutItsBriefing)
     EXPECT_EQ(field(restarted, "round"), field(start, "round"));
     EXPECT_EQ(field(restarted, "points"), 0);
     EXPECT_EQ(field(restarted, "gameSpeed"), 1);
-    EXPECT_EQ(countOf(restarted, "units"), 0);
+    EXPECT_EQ(stateListCount(restarted, "units"), 0);
 }
 
 TEST(EndToEndLevelControls, SaveAndQuitWritesTheSnapshotAndMarksItInTheSettings)
@@ -941,7 +930,7 @@ TEST(EndToEndLevelEnd, TheReplayButtonStartsTheLevelAgainAtOnce)
     EXPECT_EQ(field(replayed, "levelEndState"), 0);
     EXPECT_EQ(field(replayed, "round"), 1);
     EXPECT_EQ(field(replayed, "lives"), 15);
-    EXPECT_EQ(countOf(replayed, "units"), 0);
+    EXPECT_EQ(stateListCount(replayed, "units"), 0);
 }
 
 TEST(EndToEndLevelEnd, TheMenuButtonReturnsToTheMainMenuAndHoldsTheLatchWhileTheButtonIsDown)
@@ -959,7 +948,7 @@ TEST(EndToEndLevelEnd, TheMenuButtonReturnsToTheMainMenuAndHoldsTheLatchWhileThe
     EXPECT_EQ(field(pressed, "menuScreen"), 0);
     EXPECT_NE(field(pressed, "clickLatch"), 0);
     EXPECT_EQ(field(pressed, "phase"), 2) << "the phase keeps its value in the menus";
-    EXPECT_EQ(countOf(pressed, "units"), 0);
+    EXPECT_EQ(stateListCount(pressed, "units"), 0);
     // Held on the main menu's TROPHIES button, the click does not reach it.
     EXPECT_EQ(field(held, "menuScreen"), 0);
     EXPECT_NE(field(held, "clickLatch"), 0);
@@ -1037,7 +1026,7 @@ TEST(EndToEndLevelEnd, TheOpeningStoryOfANewProfilePagesClosesByItsButtonAndTheL
     EXPECT_EQ(settingsAnswers(run.out), std::vector<int>{1});
     EXPECT_EQ(field(running, "briefingOpen"), 0);
     EXPECT_EQ(field(running, "phase"), 0);
-    EXPECT_GT(countOf(running, "enemies"), 0);
+    EXPECT_GT(stateListCount(running, "enemies"), 0);
 }
 
 TEST(EndToEndLevelEnd, TheTenthLevelEndsWithTheChapterStoryAndItsButtonLaunchesTheFireworks)

@@ -62,6 +62,17 @@ inline int stateField(const std::string& state, const std::string& key)
     return at == std::string::npos ? -9999 : std::atoi(state.c_str() + at + tag.size());
 }
 
+// The number of objects in a top-level list of a state line (units, enemies); -1 when it is missing.
+inline int stateListCount(const std::string& state, const std::string& list)
+{
+    const size_t start = state.find("\"" + list + "\":[");
+    if (start == std::string::npos) return -1;
+    const std::string items = state.substr(start, state.find(']', start) - start);
+    int count = 0;
+    for (size_t at = items.find("{\"slot\""); at != std::string::npos; at = items.find("{\"slot\"", at + 1)) ++count;
+    return count;
+}
+
 // The quoted text of a top-level key of a state line; "<missing>" when it is missing.
 inline std::string stateText(const std::string& state, const std::string& key)
 {

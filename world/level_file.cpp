@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <initializer_list>
-#include <iterator>
 #include <vector>
 
 #include "platform/gob.h"
@@ -47,12 +46,16 @@ struct CasualCut {
 constexpr CasualCut kCasualCuts[] = {{0, 15, 16}, {1, 20, 21}};
 constexpr int kLastCutColumn = 37; // the first groups' last wave column
 
+const CasualCut* casualCutOf(int level)
+{
+    for (const CasualCut& cut : kCasualCuts)
+        if (cut.level == level) return &cut;
+    return nullptr;
+}
+
 const CasualCut* casualCutInForce()
 {
-    if (g_difficulty != 1) return nullptr;
-    for (const CasualCut& cut : kCasualCuts)
-        if (cut.level == g_currentLevel) return &cut;
-    return nullptr;
+    return g_difficulty == 1 ? casualCutOf(g_currentLevel) : nullptr;
 }
 
 // The round count in force after the casual cut.
@@ -220,8 +223,7 @@ bool gameLoadLevelData(const uint8_t* data, size_t size)
 
 bool levelCutForCasual(int level)
 {
-    return std::any_of(std::begin(kCasualCuts), std::end(kCasualCuts),
-                       [level](const CasualCut& cut) { return cut.level == level; });
+    return casualCutOf(level) != nullptr;
 }
 
 bool gameLoadLevel(int level)
